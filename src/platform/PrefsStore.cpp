@@ -1,0 +1,350 @@
+#include "platform/PrefsStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+
+// The file exists but is not a preferences database we can use; opening moves it aside.
+struct UnusableDatabase {
+    std::string reason;
+};
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StmtFinalize {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbClose>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+
+// The advisory lock that keeps a second game off the data directory; released when closed,
+// also when the process dies.
+class LockFile {
+  public:
+    LockFile() = default;
+    explicit LockFile(int fd) : fd_(fd) {}
+    LockFile(LockFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    LockFile& operator=(LockFile&& o) noexcept {
+        std::swap(fd_, o.fd_);
+        return *this;
+    }
+    ~LockFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+std::string ErrnoText(int err) {
+    return std::error_code(err, std::generic_category()).message();
+}
+
+// The process id a holder wrote into the lock file, as " (process N)", or "" when unknown.
+std::string LockHolder(int fd) {
+    char buf[32] = {};
+    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return "";
+    std::string pid(buf, static_cast<size_t>(n));
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid.empty() ? "" : " (process " + pid + ")";
+}
+
+LockFile AcquireLock(const fs::path& dir) {
+    const fs::path lockPath = dir / PrefsStore::kLockFileName;
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw PrefsError("cannot open the lock file " + lockPath.string() + ": " +
+                         ErrnoText(errno));
+    LockFile lock(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK)
+            throw PrefsLockedError("the data directory " + dir.string() +
+                                   " is in use by another running TileTrio" + LockHolder(fd) +
+                                   "; close that game first, or start this one with --data-dir "
+                                   "naming another directory");
+        throw PrefsError("cannot lock " + lockPath.string() + ": " + ErrnoText(err));
+    }
+    // Who holds it, so that a refused second game can say so. Best effort only.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    }
+    return lock;
+}
+
+// "20261229-221501" in local time, for the name of a file moved aside.
+std::string LocalStamp(int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+fs::path WithSuffix(fs::path p, std::string_view suffix) {
+    p += std::string(suffix);
+    return p;
+}
+
+// SQLite's companion files of a database in WAL mode. A stale WAL next to a fresh database would
+// be replayed into it, so they move together with the database.
+constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+
+// Renames the database (and its companions) to a free timestamped name; never overwrites.
+fs::path MoveAside(const fs::path& file) {
+    const std::string base = ".corrupt-" + LocalStamp(Clock::NowUnixSeconds());
+    fs::path aside;
+    for (int n = 0;; ++n) {
+        aside = WithSuffix(file, base + (n == 0 ? "" : "-" + std::to_string(n)));
+        bool taken = fs::exists(aside);
+        for (auto c : kCompanions) taken = taken || fs::exists(WithSuffix(aside, c));
+        if (!taken) break;
+    }
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec)
+        throw PrefsError("cannot move the unusable preferences file " + file.string() + " to " +
+                         aside.string() + ": " + ec.message() + "; nothing was changed");
+    for (auto c : kCompanions) {
+        if (!fs::exists(WithSuffix(file, c))) continue;
+        fs::rename(WithSuffix(file, c), WithSuffix(aside, c), ec);
+        if (ec)
+            throw PrefsError("moved the unusable preferences file " + file.string() + " to " +
+                             aside.string() + " but cannot move " + WithSuffix(file, c).string() +
+                             ": " + ec.message());
+    }
+    return aside;
+}
+
+// Resets a reused statement when the call is done with it, whatever the outcome.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* s_;
+};
+
+}  // namespace
+
+struct PrefsStore::Impl {
+    LockFile lock;  // declared first: released last, after the database is closed
+    fs::path file;
+    DbPtr db;
+    StmtPtr select, upsertInt, upsertText, remove;
+
+    void Close() {
+        select.reset();
+        upsertInt.reset();
+        upsertText.reset();
+        remove.reset();
+        db.reset();
+    }
+
+    [[noreturn]] void FailOpen(int rc, std::string_view step) const {
+        const std::string msg = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw UnusableDatabase{msg};
+        throw PrefsError("cannot open the preferences store " + Name() + " (" + std::string(step) +
+                         "): " + msg);
+    }
+
+    std::string Name() const { return file.empty() ? std::string(":memory:") : file.string(); }
+
+    StmtPtr Prepare(const char* sql) const {
+        sqlite3_stmt* raw = nullptr;
+        const int rc =
+            sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        StmtPtr s(raw);
+        if (rc != SQLITE_OK) FailOpen(rc, sql);
+        return s;
+    }
+
+    // Runs a statement of the opening sequence; returns the first column of its first row.
+    std::string QueryText(const char* sql) const {
+        StmtPtr s = Prepare(sql);
+        const int rc = sqlite3_step(s.get());
+        if (rc == SQLITE_DONE) return "";
+        if (rc != SQLITE_ROW) FailOpen(rc, sql);
+        const unsigned char* text = sqlite3_column_text(s.get(), 0);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+
+    // Throws UnusableDatabase when the file is not (or no longer) a preferences database.
+    void Open(bool durable) {
+        sqlite3* raw = nullptr;
+        const std::string name = Name();
+        const int rc = sqlite3_open_v2(
+            name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+            nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) FailOpen(rc, "open");
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), 2000);  // an inspecting sqlite3 shell may hold a moment
+
+        const std::string check = QueryText("PRAGMA quick_check");
+        if (check != "ok") throw UnusableDatabase{"integrity check: " + check};
+        const std::string mode = QueryText("PRAGMA journal_mode=WAL");
+        if (durable && mode != "wal")
+            LogLine("Preferences: ", name, " cannot use a WAL journal here, using ", mode);
+        QueryText("PRAGMA synchronous=FULL");
+        QueryText(
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
+            "text_value TEXT, CHECK ((int_value IS NULL) <> (text_value IS NULL)))");
+        try {
+            select = Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
+            upsertInt = Prepare(
+                "INSERT INTO prefs(key, int_value, text_value) VALUES (?1, ?2, NULL) "
+                "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL");
+            upsertText = Prepare(
+                "INSERT INTO prefs(key, int_value, text_value) VALUES (?1, NULL, ?2) "
+                "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = "
+                "excluded.text_value");
+            remove = Prepare("DELETE FROM prefs WHERE key = ?1");
+        } catch (const PrefsError&) {
+            // A valid database whose prefs table has another shape: not ours to change in place.
+            throw UnusableDatabase{std::string("unexpected prefs table: ") +
+                                   sqlite3_errmsg(db.get())};
+        }
+    }
+
+    [[noreturn]] void Fail(std::string_view action, std::string_view key) const {
+        throw PrefsError("preferences store " + Name() + ": cannot " + std::string(action) + " \"" +
+                         std::string(key) + "\": " + sqlite3_errmsg(db.get()));
+    }
+
+    void BindKey(sqlite3_stmt* s, std::string_view key) const {
+        if (sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+            SQLITE_OK)
+            Fail("use key", key);
+    }
+
+    // Steps the lookup of `key`; true when a row is there to read.
+    bool FindRow(std::string_view key) const {
+        BindKey(select.get(), key);
+        const int rc = sqlite3_step(select.get());
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Fail("read", key);
+        return false;
+    }
+
+    void RunWrite(sqlite3_stmt* s, std::string_view key) const {
+        if (sqlite3_step(s) != SQLITE_DONE) Fail("write", key);
+    }
+};
+
+PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+PrefsStore::PrefsStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) {
+    std::error_code ec;
+    if (!fs::is_directory(dataDir, ec))
+        throw PrefsError("the data directory " + dataDir.string() + " does not exist");
+    impl_->lock = AcquireLock(dataDir);
+    impl_->file = dataDir / kFileName;
+    try {
+        impl_->Open(true);
+    } catch (const UnusableDatabase& bad) {
+        impl_->Close();
+        const fs::path aside = MoveAside(impl_->file);
+        LogLine("Preferences: ", impl_->file.string(), " is not a usable database (", bad.reason,
+                "); moved it to ", aside.string(), " and started a fresh store");
+        try {
+            impl_->Open(true);
+        } catch (const UnusableDatabase& again) {
+            throw PrefsError("cannot start a fresh preferences store " + impl_->file.string() +
+                             ": " + again.reason);
+        }
+    }
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    auto impl = std::make_unique<Impl>();
+    try {
+        impl->Open(false);
+    } catch (const UnusableDatabase& bad) {
+        throw PrefsError("cannot open an in-memory preferences store: " + bad.reason);
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+}
+
+PrefsStore::~PrefsStore() = default;
+
+const fs::path& PrefsStore::FilePath() const {
+    return impl_->file;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    StatementUse use(impl_->select.get());
+    if (!impl_->FindRow(key) || sqlite3_column_type(impl_->select.get(), 0) != SQLITE_INTEGER)
+        return defaultValue;
+    const sqlite3_int64 v = sqlite3_column_int64(impl_->select.get(), 0);
+    // Wider than 32 bits was not written by us: as foreign as a value of the other kind.
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(v);
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    sqlite3_stmt* s = impl_->select.get();
+    StatementUse use(s);
+    if (!impl_->FindRow(key) || sqlite3_column_type(s, 1) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    StatementUse use(impl_->select.get());
+    return impl_->FindRow(key);
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    sqlite3_stmt* s = impl_->upsertInt.get();
+    StatementUse use(s);
+    impl_->BindKey(s, key);
+    if (sqlite3_bind_int64(s, 2, value) != SQLITE_OK) impl_->Fail("write", key);
+    impl_->RunWrite(s, key);
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    sqlite3_stmt* s = impl_->upsertText.get();
+    StatementUse use(s);
+    impl_->BindKey(s, key);
+    if (sqlite3_bind_text64(s, 2, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK)
+        impl_->Fail("write", key);
+    impl_->RunWrite(s, key);
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt* s = impl_->remove.get();
+    StatementUse use(s);
+    impl_->BindKey(s, key);
+    impl_->RunWrite(s, key);
+}
+
+}  // namespace eng

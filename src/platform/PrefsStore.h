@@ -1,0 +1,73 @@
+#pragma once
+// The persistent preferences store: 32-bit integer and string values under string keys.
+//
+// Backed by SQLite in `<dataDir>/prefs.sqlite`, one table
+//   prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)
+// with exactly one of the two values set per row. The journal is WAL with synchronous=FULL, and
+// every setter returns only after its change is a committed transaction, so a value survives the
+// process being killed right after the call.
+//
+// While a store is open it holds an exclusive advisory lock on `<dataDir>/prefs.lock`; a second
+// game on the same data directory is refused with PrefsLockedError instead of sharing the file.
+// A file that is not a usable preferences database is renamed to
+// `prefs.sqlite.corrupt-YYYYMMDD-HHMMSS` (never overwritten, never deleted), the move is logged,
+// and a fresh store is started.
+//
+// Not thread-safe: the game uses it from the main thread only.
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The store could not be opened, read or written (disk full, permissions, I/O error...).
+class PrefsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Another process (normally a second running game) holds the data directory.
+class PrefsLockedError : public PrefsError {
+  public:
+    using PrefsError::PrefsError;
+};
+
+class PrefsStore {
+  public:
+    static constexpr std::string_view kFileName = "prefs.sqlite";
+    static constexpr std::string_view kLockFileName = "prefs.lock";
+
+    // Opens (or creates) the store in an existing directory. Throws PrefsLockedError when the
+    // directory is in use by another store, PrefsError when it cannot be opened at all.
+    explicit PrefsStore(const std::filesystem::path& dataDir);
+    // A store that lives in memory only (no file, no lock): for tests of code that writes
+    // player state but does not care about persistence.
+    static std::unique_ptr<PrefsStore> InMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // A key that is absent, or holds a value of the other kind, reads as the default.
+    int GetInt(std::string_view key, int defaultValue) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    bool HasKey(std::string_view key) const;
+
+    // Each setter is one durable transaction; a value of the other kind under the key is replaced.
+    // Failures throw PrefsError: a change that was not stored is never reported as done.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+    // The database file; empty for an in-memory store.
+    const std::filesystem::path& FilePath() const;
+
+  private:
+    struct Impl;
+    explicit PrefsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

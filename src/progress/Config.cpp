@@ -1,0 +1,598 @@
+#include "progress/Config.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+
+namespace {
+
+eng::PrefsStore* g_store = nullptr;
+
+eng::PrefsStore& Store() {
+    if (g_store == nullptr)
+        throw std::logic_error("Config is not bound to a preferences store (call Config::Bind)");
+    return *g_store;
+}
+
+template <class... Args>
+eng::Event<Args...> WithNoOpSubscriber() {
+    eng::Event<Args...> e;
+    e.Add([](Args...) {});
+    return e;
+}
+
+// A key made of a prefix and an enumeration member's name.
+std::string MemberKey(std::string_view prefix, std::string_view member) {
+    if (member.empty()) throw std::invalid_argument("no stored key for this enumeration value");
+    return std::string(prefix) + std::string(member);
+}
+
+// A whole decimal number, nothing before or after it.
+template <class Int>
+std::optional<Int> ParseWhole(std::string_view text) {
+    Int value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// "12_3" -> (12, 3).
+std::optional<std::pair<int, int>> ParseLevelStarEntry(const nlohmann::json& element) {
+    if (!element.is_string()) return std::nullopt;
+    const std::string& text = element.get_ref<const std::string&>();
+    const size_t sep = text.find('_');
+    if (sep == std::string::npos) return std::nullopt;
+    const auto level = ParseWhole<int>(std::string_view(text).substr(0, sep));
+    const auto stars = ParseWhole<int>(std::string_view(text).substr(sep + 1));
+    if (!level || !stars) return std::nullopt;
+    return std::pair{*level, *stars};
+}
+
+std::string LevelStarRecord(const LevelStarMap& stars) {
+    nlohmann::json record = nlohmann::json::array();
+    for (const auto& [level, star] : stars)
+        record.push_back(std::to_string(level) + "_" + std::to_string(star));
+    return record.dump();  // compact: ["1_3","2_1"]
+}
+
+// Seconds from 1970-01-01 to 2020-01-01, both UTC.
+constexpr int64_t kEpoch2020 = 1577836800;
+
+int PlayingLevel() {
+    return Config::playingLevelProvider ? Config::playingLevelProvider() : 0;
+}
+
+bool IsSet(std::string_view key, int absentValue) {
+    return Store().GetInt(key, absentValue) == 1;
+}
+
+// Two digits at least, sign in front: -5 gives "-05".
+std::string TwoDigits(int64_t v) {
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return v < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+// ---- State (the initial values here and in ResetRunTimeState are the same table) ---------------
+
+int Config::currCoin = 0;
+bool Config::isSound = true;
+bool Config::isMusic = true;
+int Config::currPiggyBankCoin = 0;
+LevelStarMap Config::currDic_LevelStars;
+int Config::currLevel = 1;
+
+Config::GAME_STATE Config::gameState = Config::GAME_STATE::START;
+std::vector<Config::START_MOVE_TYPE> Config::listStartMoveType;
+Config::THEME_TYPE Config::currTheme = Config::THEME_TYPE::fruits;
+bool Config::isSelectLevel = false;
+int Config::currSelectLevel = 1;
+bool Config::isHackMode = false;
+bool Config::isShowTut2 = false;
+bool Config::isShowTut3 = false;
+bool Config::isShowTut4 = false;
+std::function<int()> Config::playingLevelProvider;
+
+int Config::SPIN_PRICE = 150;
+int Config::ADD_PIGGYBANK_COIN = 5;
+int Config::PIGGYBANK_COIN_MAX = 2000;
+int Config::PIGGYBANK_COIN_MIN = 1000;
+int Config::PIGGYBANK_COIN_xVALUE = 1;
+int Config::CHEST_STAR_MAX = 15;
+float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
+int Config::COIN_PRICE_ITEM = 100;
+
+eng::Event<int> Config::OnChangeCoin = WithNoOpSubscriber<int>();
+eng::Event<> Config::OnChangeSpin_LastTime = WithNoOpSubscriber<>();
+eng::Event<> Config::OnChange_PiggyBank_Coin = WithNoOpSubscriber<>();
+
+void Config::Bind(eng::PrefsStore* store) {
+    g_store = store;
+}
+
+void Config::ResetRunTimeState() {
+    currCoin = 0;
+    isSound = true;
+    isMusic = true;
+    currPiggyBankCoin = 0;
+    currDic_LevelStars.clear();
+    currLevel = 1;
+
+    gameState = GAME_STATE::START;
+    listStartMoveType.clear();
+    currTheme = THEME_TYPE::fruits;
+    isSelectLevel = false;
+    currSelectLevel = 1;
+    isHackMode = false;
+    isShowTut2 = isShowTut3 = isShowTut4 = false;
+    playingLevelProvider = nullptr;
+
+    SPIN_PRICE = 150;
+    ADD_PIGGYBANK_COIN = 5;
+    PIGGYBANK_COIN_MAX = 2000;
+    PIGGYBANK_COIN_MIN = 1000;
+    PIGGYBANK_COIN_xVALUE = 1;
+    CHEST_STAR_MAX = 15;
+    AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
+    COIN_PRICE_ITEM = 100;
+}
+
+// ---- Coins and boosters ------------------------------------------------------------------------
+
+int Config::GetCoin() {
+    return Store().GetInt(COIN, 100);
+}
+
+void Config::SetCoin(int coinValue) {
+    Store().SetInt(COIN, coinValue);
+    currCoin = coinValue;
+    OnChangeCoin.Invoke(coinValue);
+}
+
+int Config::GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType) {
+    const int absent = itemHelpType == ITEMHELP_TYPE::UNDO ? 3 : 4;
+    return Store().GetInt(MemberKey("", ToString(itemHelpType)), absent);
+}
+
+void Config::SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count) {
+    Store().SetInt(MemberKey("", ToString(itemHelpType)), count);
+}
+
+void Config::BuySucces_ItemShop(const ConfigItemShopData& itemShopData) {
+    const auto addBooster = [&](ITEMHELP_TYPE type) {
+        SetCount_ItemHelp(type, GetCount_ItemHelp(type) + itemShopData.countItem);
+    };
+    switch (itemShopData.shopItemType) {
+        case SHOPITEM::COIN:
+            SetCoin(currCoin + itemShopData.countItem);
+            break;
+        case SHOPITEM::UNDO:
+            addBooster(ITEMHELP_TYPE::UNDO);
+            break;
+        case SHOPITEM::SUGGEST:
+            addBooster(ITEMHELP_TYPE::SUGGEST);
+            break;
+        case SHOPITEM::SHUFFLE:
+            addBooster(ITEMHELP_TYPE::SHUFFLE);
+            break;
+    }
+}
+
+Config::SHOPITEM Config::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpType) {
+    switch (itemHelpType) {
+        case ITEMHELP_TYPE::UNDO:
+            return SHOPITEM::UNDO;
+        case ITEMHELP_TYPE::SUGGEST:
+            return SHOPITEM::SUGGEST;
+        default:
+            return SHOPITEM::SHUFFLE;
+    }
+}
+
+int Config::GetCountItem_Pack_ItemType(SHOPITEM shopItemType,
+                                       const ConfigPackData& configPackData) {
+    for (const auto& line : configPackData.configItemShopDatas)
+        if (line.shopItemType == shopItemType) return line.countItem;
+    return 0;
+}
+
+// ---- Settings ----------------------------------------------------------------------------------
+
+void Config::GetSound() {
+    isSound = IsSet(SOUND, 1);
+}
+void Config::GetMusic() {
+    isMusic = IsSet(MUSIC, 1);
+}
+
+void Config::SetSound(bool on) {
+    Store().SetInt(SOUND, on ? 1 : 0);
+    isSound = on;
+}
+
+void Config::SetMusic(bool on) {
+    Store().SetInt(MUSIC, on ? 1 : 0);
+    isMusic = on;
+}
+
+// ---- Spin timer --------------------------------------------------------------------------------
+
+int64_t Config::GetTimeStamp() {
+    return eng::Clock::NowUnixSeconds() - kEpoch2020;
+}
+
+void Config::SetSpin_LastTime() {
+    Store().SetString(SPIN_LASTTIME, std::to_string(GetTimeStamp()));
+    OnChangeSpin_LastTime.Invoke();
+}
+
+int64_t Config::GetSpinLastTime() {
+    return ParseWhole<int64_t>(Store().GetString(SPIN_LASTTIME, "0")).value_or(0);
+}
+
+bool Config::CheckSpinAvaiable() {
+    // last + TIME_SPIN < now, written so that a huge stored value cannot overflow.
+    return GetSpinLastTime() < GetTimeStamp() - TIME_SPIN;
+}
+
+// ---- Piggy bank --------------------------------------------------------------------------------
+
+void Config::AddPiggyBank_Coin() {
+    if (currPiggyBankCoin >= PIGGYBANK_COIN_MAX) return;
+    SetPiggyBank(std::min(currPiggyBankCoin + ADD_PIGGYBANK_COIN, PIGGYBANK_COIN_MAX));
+}
+
+void Config::SetPiggyBank(int piggyBankCoin) {
+    Store().SetInt(PIGGYBANK, piggyBankCoin);
+    currPiggyBankCoin = piggyBankCoin;
+    OnChange_PiggyBank_Coin.Invoke();
+}
+
+int Config::GetPiggyBank() {
+    return Store().GetInt(PIGGYBANK, 0);
+}
+
+// ---- Star chest --------------------------------------------------------------------------------
+
+void Config::SetChestCountStar(int _countStar) {
+    Store().SetInt(CHEST_STAR, std::min(_countStar, CHEST_STAR_MAX));
+}
+
+int Config::GetChestCountStar() {
+    return Store().GetInt(CHEST_STAR, 0);
+}
+
+// ---- Level stars and progress ------------------------------------------------------------------
+
+void Config::SetLevelStar(int level, int star) {
+    LevelStarMap updated = currDic_LevelStars;
+    if (!updated.contains(level) || star > updated.at(level)) updated.insert_or_assign(level, star);
+    const std::string record = LevelStarRecord(updated);
+    eng::Log::Write(record);
+    Store().SetString(LEVEL_STAR, record);
+    currDic_LevelStars = std::move(updated);
+}
+
+void Config::GetLevelStar() {
+    currDic_LevelStars.clear();
+    if (!Store().HasKey(LEVEL_STAR)) return;
+    const auto record = nlohmann::json::parse(Store().GetString(LEVEL_STAR, ""), nullptr, false);
+    if (!record.is_array()) {
+        eng::LogLine("levelStar: the stored record is not a JSON array; no level stars loaded");
+        return;
+    }
+    for (const auto& element : record) {
+        const auto entry = ParseLevelStarEntry(element);
+        if (!entry) {
+            eng::LogLine("levelStar: skipped malformed element ", element.dump());
+            continue;
+        }
+        const auto [level, stars] = *entry;
+        // The game never writes a level twice; if it is there twice, the best result counts.
+        if (!currDic_LevelStars.contains(level) || stars > currDic_LevelStars.at(level))
+            currDic_LevelStars.insert_or_assign(level, stars);
+    }
+}
+
+int Config::LevelStar(int level) {
+    return currDic_LevelStars.contains(level) ? currDic_LevelStars.at(level) : 0;
+}
+
+int Config::GetCountStars() {
+    int total = 0;
+    for (const auto& [level, stars] : currDic_LevelStars) total += stars;
+    return total;
+}
+
+void Config::SetCurrLevel(int _currLevel) {
+    if (_currLevel <= currLevel) return;
+    Store().SetInt(CURR_LEVEL, _currLevel);
+    currLevel = _currLevel;
+}
+
+void Config::GetCurrLevel() {
+    currLevel = Store().GetInt(CURR_LEVEL, 1);
+}
+
+// ---- Tutorial flags ----------------------------------------------------------------------------
+
+void Config::SetTut_1_Finished() {
+    Store().SetInt(TUT_1, 1);
+}
+void Config::SetTut_2_Finished() {
+    Store().SetInt(TUT_2, 1);
+}
+void Config::SetTut_3_Finished() {
+    Store().SetInt(TUT_3, 1);
+}
+void Config::SetTut_4_Finished() {
+    Store().SetInt(TUT_4, 1);
+}
+bool Config::GetTut_1_Finished() {
+    return IsSet(TUT_1, 0);
+}
+bool Config::GetTut_2_Finished() {
+    return IsSet(TUT_2, 1);
+}
+bool Config::GetTut_3_Finished() {
+    return IsSet(TUT_3, 0);
+}
+bool Config::GetTut_4_Finished() {
+    return IsSet(TUT_4, 0);
+}
+bool Config::CheckTutorial_1() {
+    return PlayingLevel() == 1 && !GetTut_1_Finished();
+}
+bool Config::CheckTutorial_2() {
+    return PlayingLevel() == 2 && !GetTut_2_Finished();
+}
+bool Config::CheckTutorial_3() {
+    return PlayingLevel() == 3 && !GetTut_3_Finished();
+}
+bool Config::CheckTutorial_4() {
+    return PlayingLevel() == 4 && !GetTut_4_Finished();
+}
+
+void Config::SetTut_Finished(TUT tut) {
+    Store().SetInt(MemberKey("", ToString(tut)), 1);
+}
+bool Config::GetTut_Finished(TUT tut) {
+    return IsSet(MemberKey("", ToString(tut)), 0);
+}
+
+// ---- Purchases, rating, advertisements ---------------------------------------------------------
+
+void Config::SetBuyIAP(IAP_ID idPack) {
+    Store().SetInt(MemberKey(IAP, ToString(idPack)), 1);
+}
+bool Config::GetBuyIAP(IAP_ID idPack) {
+    return IsSet(MemberKey(IAP, ToString(idPack)), 0);
+}
+void Config::SetRate() {
+    Store().SetInt(RATE, 1);
+}
+bool Config::GetRate() {
+    return IsSet(RATE, 0);
+}
+void Config::SetRemoveAd() {
+    Store().SetInt(REMOVE_AD, 1);
+}
+bool Config::GetRemoveAd() {
+    return IsSet(REMOVE_AD, 0);
+}
+
+// ---- Daily allowances --------------------------------------------------------------------------
+
+int Config::GetCurrDayTime() {
+    const eng::LocalDate today = eng::Clock::ToLocal(eng::Clock::NowUnixSeconds());
+    return today.year * 10000 + today.dayOfYear;
+}
+
+void Config::SetDaily_FreeCoin() {
+    Store().SetInt(DAILY_FREECOIN, GetCurrDayTime());
+}
+void Config::SetDaily_VideoCoin() {
+    Store().SetInt(DAILY_VIDEOCOIN, GetCurrDayTime());
+}
+void Config::SetDaily_FreeRevive() {
+    Store().SetInt(DAILY_FREEREVIVE, GetCurrDayTime());
+}
+int Config::GetDaily_FreeCoin() {
+    return Store().GetInt(DAILY_FREECOIN, 0);
+}
+int Config::GetDaily_VideoCoin() {
+    return Store().GetInt(DAILY_VIDEOCOIN, 0);
+}
+int Config::GetDaily_FreeRevive() {
+    return Store().GetInt(DAILY_FREEREVIVE, 0);
+}
+bool Config::CheckDaily_FreeCoin() {
+    return GetCurrDayTime() > GetDaily_FreeCoin();
+}
+bool Config::CheckDaily_VideoCoin() {
+    return GetCurrDayTime() > GetDaily_VideoCoin();
+}
+bool Config::CheckDaily_FreeRevive() {
+    return true;
+}
+
+int Config::GetDaily_VideoCoin_Count() {
+    return Store().GetInt(DAILY_VIDEOCOIN_COUNT, 10);
+}
+void Config::SetDaily_VideoCoin_Count(int count) {
+    Store().SetInt(DAILY_VIDEOCOIN_COUNT, count);
+}
+
+void Config::SetDaily_VideoCoin_AddCount() {
+    const int count = GetDaily_VideoCoin_Count();
+    if (count >= 1) SetDaily_VideoCoin_Count(count - 1);
+}
+
+// ---- Formatting --------------------------------------------------------------------------------
+
+std::string Config::FormatTime(int time) {
+    const int64_t t = time;
+    return TwoDigits(t / 3600) + ":" + TwoDigits(t % 3600 / 60) + ":" + TwoDigits(t % 60);
+}
+
+// ---- Member names ------------------------------------------------------------------------------
+
+std::string_view ToString(Config::ITEM_TYPE v) {
+    static constexpr std::string_view kNames[] = {
+        "ITEM_1",  "ITEM_2",  "ITEM_3",  "ITEM_4",  "ITEM_5",  "ITEM_6",  "ITEM_7",
+        "ITEM_8",  "ITEM_9",  "ITEM_10", "ITEM_11", "ITEM_12", "ITEM_13", "ITEM_14",
+        "ITEM_15", "ITEM_16", "ITEM_17", "ITEM_18", "ITEM_19", "ITEM_20"};
+    const int i = static_cast<int>(v) - 1;
+    return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "";
+}
+
+std::string_view ToString(Config::START_MOVE_TYPE v) {
+    using E = Config::START_MOVE_TYPE;
+    switch (v) {
+        case E::TOP:
+            return "TOP";
+        case E::LEFT:
+            return "LEFT";
+        case E::RIGHT:
+            return "RIGHT";
+        case E::BOTTOM:
+            return "BOTTOM";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::ITEMTILE_STATE v) {
+    using E = Config::ITEMTILE_STATE;
+    switch (v) {
+        case E::START:
+            return "START";
+        case E::START_TO_FLOOR:
+            return "START_TO_FLOOR";
+        case E::FLOOR:
+            return "FLOOR";
+        case E::HOVER:
+            return "HOVER";
+        case E::MOVE_TO_SLOT:
+            return "MOVE_TO_SLOT";
+        case E::SLOT:
+            return "SLOT";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::GAME_STATE v) {
+    using E = Config::GAME_STATE;
+    switch (v) {
+        case E::START:
+            return "START";
+        case E::PLAYING:
+            return "PLAYING";
+        case E::SHOP:
+            return "SHOP";
+        case E::PAUSE:
+            return "PAUSE";
+        case E::END:
+            return "END";
+        case E::WIN:
+            return "WIN";
+        case E::LOSE:
+            return "LOSE";
+        case E::REWARD:
+            return "REWARD";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::ITEMHELP_TYPE v) {
+    using E = Config::ITEMHELP_TYPE;
+    switch (v) {
+        case E::UNDO:
+            return "UNDO";
+        case E::SUGGEST:
+            return "SUGGEST";
+        case E::SHUFFLE:
+            return "SHUFFLE";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::SHOPITEM v) {
+    using E = Config::SHOPITEM;
+    switch (v) {
+        case E::COIN:
+            return "COIN";
+        case E::UNDO:
+            return "UNDO";
+        case E::SUGGEST:
+            return "SUGGEST";
+        case E::SHUFFLE:
+            return "SHUFFLE";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::IAP_ID v) {
+    using E = Config::IAP_ID;
+    switch (v) {
+        case E::qv_starter_bundle:
+            return "qv_starter_bundle";
+        case E::qv_piggy_bank:
+            return "qv_piggy_bank";
+        case E::qv_1000_coins:
+            return "qv_1000_coins";
+        case E::qv_5000_coins:
+            return "qv_5000_coins";
+        case E::qv_master_bundle:
+            return "qv_master_bundle";
+        case E::qv_mega_bundle:
+            return "qv_mega_bundle";
+        case E::qv_remove_ads:
+            return "qv_remove_ads";
+        case E::qv_2000_coins:
+            return "qv_2000_coins";
+        case E::qv_special_bundle:
+            return "qv_special_bundle";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::TUT v) {
+    using E = Config::TUT;
+    switch (v) {
+        case E::TUT_NEXTLEVEL_LEVEL1:
+            return "TUT_NEXTLEVEL_LEVEL1";
+        case E::TUT_TOUCHSPIN_LEVEL5:
+            return "TUT_TOUCHSPIN_LEVEL5";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::THEME_TYPE v) {
+    using E = Config::THEME_TYPE;
+    switch (v) {
+        case E::fruits:
+            return "fruits";
+        case E::test:
+            return "test";
+    }
+    return "";
+}
+
+std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v) {
+    switch (v) {
+        case Config::COUNTDOWN_TIME_TYPE::END:
+            return "END";
+    }
+    return "";
+}

@@ -1,0 +1,318 @@
+#pragma once
+// Config: the process-wide player state and the game's shared tuning values.
+//
+// No instances: everything belongs to the class. It keeps in-memory mirrors of the values the
+// screens read every frame, writes every change straight through to the preferences store
+// (each setter is one durable commit), enforces the small rules of each value, and raises the
+// change events that on-screen counters follow. Main thread only.
+//
+// Start-up: the loading screen calls Bind(store) and then loads the mirrors in this order:
+// GetSound(), GetMusic(), currCoin = GetCoin(), GetCurrLevel(),
+// currPiggyBankCoin = GetPiggyBank(), GetLevelStar(). The level stars must be loaded before the
+// first SetLevelStar of a run, which rewrites the whole record.
+//
+// The enumerations' numeric values and member names are fixed: member names are also stored
+// keys and store product identifiers of existing installations.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Event.h"
+#include "progress/LevelStarMap.h"
+
+namespace eng {
+class PrefsStore;
+}
+
+struct ConfigItemShopData;
+struct ConfigPackData;
+
+class Config {
+  public:
+    Config() = delete;
+
+    // ---- Enumerations --------------------------------------------------------------------------
+
+    // Item kinds (the pictures on the tiles). There is no member 0.
+    enum class ITEM_TYPE {
+        ITEM_1 = 1,
+        ITEM_2,
+        ITEM_3,
+        ITEM_4,
+        ITEM_5,
+        ITEM_6,
+        ITEM_7,
+        ITEM_8,
+        ITEM_9,
+        ITEM_10,
+        ITEM_11,
+        ITEM_12,
+        ITEM_13,
+        ITEM_14,
+        ITEM_15,
+        ITEM_16,
+        ITEM_17,
+        ITEM_18,
+        ITEM_19,
+        ITEM_20
+    };
+    // The edge a floor enters the board from.
+    enum class START_MOVE_TYPE { TOP = 0, LEFT = 1, RIGHT = 2, BOTTOM = 3 };
+    // A tile's life. No code path sets HOVER: a hovered tile stays FLOOR.
+    enum class ITEMTILE_STATE {
+        START = 0,
+        START_TO_FLOOR = 1,
+        FLOOR = 2,
+        HOVER = 3,
+        MOVE_TO_SLOT = 4,
+        SLOT = 5
+    };
+    // The play screen's state.
+    enum class GAME_STATE {
+        START = 0,
+        PLAYING = 1,
+        SHOP = 2,
+        PAUSE = 3,
+        END = 4,
+        WIN = 5,
+        LOSE = 6,
+        REWARD = 7
+    };
+    // The three boosters; member names are their stored keys.
+    enum class ITEMHELP_TYPE { UNDO = 0, SUGGEST = 1, SHUFFLE = 2 };
+    // What a reward or shop line gives.
+    enum class SHOPITEM { COIN = 0, UNDO = 1, SUGGEST = 2, SHUFFLE = 3 };
+    // Store products; each member name is the store's product identifier.
+    enum class IAP_ID {
+        qv_starter_bundle = 0,
+        qv_piggy_bank = 1,
+        qv_1000_coins = 2,
+        qv_5000_coins = 3,
+        qv_master_bundle = 4,
+        qv_mega_bundle = 5,
+        qv_remove_ads = 6,
+        qv_2000_coins = 7,
+        qv_special_bundle = 8
+    };
+    // One-time guided moments; member names are their stored keys.
+    enum class TUT { TUT_NEXTLEVEL_LEVEL1 = 0, TUT_TOUCHSPIN_LEVEL5 = 1 };
+    enum class THEME_TYPE { fruits = 0, test = 1 };
+    // What a countdown reports.
+    enum class COUNTDOWN_TIME_TYPE { END = 0 };
+
+    // ---- Stored mirrors (last value loaded from or written to the store) -----------------------
+
+    static int currCoin;
+    static bool isSound;
+    static bool isMusic;
+    static int currPiggyBankCoin;
+    static LevelStarMap currDic_LevelStars;
+    static int currLevel;
+
+    // ---- Run-time state (initial values at every start) ----------------------------------------
+
+    static GAME_STATE gameState;
+    static std::vector<START_MOVE_TYPE> listStartMoveType;
+    static THEME_TYPE currTheme;
+    static bool isSelectLevel;
+    static int currSelectLevel;
+    static bool isHackMode;
+    static bool isShowTut2;
+    static bool isShowTut3;
+    static bool isShowTut4;
+
+    // The level being played, for CheckTutorial_1..4. The play screen sets it when it starts
+    // (it owns the level); while unset, no level is being played (0).
+    static std::function<int()> playingLevelProvider;
+
+    // ---- Tuning values (set once, never changed by the game) -----------------------------------
+
+    static int SPIN_PRICE;
+    static int ADD_PIGGYBANK_COIN;
+    static int PIGGYBANK_COIN_MAX;
+    static int PIGGYBANK_COIN_MIN;
+    static int PIGGYBANK_COIN_xVALUE;
+    static int CHEST_STAR_MAX;
+    static float AUTO_TIME_TO_SUGGEST_SHUFFLE;  // seconds
+    static int COIN_PRICE_ITEM;
+
+    // ---- Constants -----------------------------------------------------------------------------
+
+    static constexpr int MAX_LEVEL = 1000;
+    static constexpr int TIME_SPIN = 86400;  // seconds between free spins
+    static constexpr int DAILY_VIDEOCOIN_MAX = 10;
+    static constexpr int PRICE_COIN_REVIVE = 100;
+    static constexpr int interstitialAd_levelShowAd = 2;
+
+    // ---- Stored keys ---------------------------------------------------------------------------
+
+    static constexpr std::string_view COIN = "coin";
+    static constexpr std::string_view SOUND = "sound";
+    static constexpr std::string_view MUSIC = "music";
+    static constexpr std::string_view SPIN_LASTTIME = "spin_lastTime";
+    static constexpr std::string_view PIGGYBANK = "piggyBank";
+    static constexpr std::string_view CHEST_STAR = "chest_countStar";
+    static constexpr std::string_view LEVEL_STAR = "levelStar";
+    static constexpr std::string_view CURR_LEVEL = "CURR_LEVEL";
+    static constexpr std::string_view TUT_1 = "tut_1";
+    static constexpr std::string_view TUT_2 = "tut_2";
+    static constexpr std::string_view TUT_3 = "tut_3";
+    static constexpr std::string_view TUT_4 = "tut_4";
+    static constexpr std::string_view IAP = "iap_";  // followed by an IAP_ID member name
+    static constexpr std::string_view RATE = "rate";
+    static constexpr std::string_view REMOVE_AD = "remove_Ad";
+    static constexpr std::string_view DAILY_FREECOIN = "daily_freecoin";
+    static constexpr std::string_view DAILY_VIDEOCOIN = "daily_videocoin";
+    static constexpr std::string_view DAILY_VIDEOCOIN_COUNT = "daily_videocoin_count";
+    static constexpr std::string_view DAILY_FREEREVIVE = "daily_freerevive";
+
+    // ---- Events (each holds a do-nothing subscriber, so raising one never fails) ----------------
+
+    static eng::Event<int> OnChangeCoin;  // the new balance; raised by SetCoin
+    static eng::Event<> OnChangeSpin_LastTime;
+    static eng::Event<> OnChange_PiggyBank_Coin;
+
+    // ---- Set-up --------------------------------------------------------------------------------
+
+    // The store every operation reads and writes; nullptr unbinds. Reading or writing player
+    // state while unbound throws std::logic_error (a change would otherwise be lost silently).
+    static void Bind(eng::PrefsStore* store);
+    // Mirrors, run-time fields and tuning values back to their initial values. Events and the
+    // bound store are left as they are.
+    static void ResetRunTimeState();
+
+    // ---- Coins and boosters --------------------------------------------------------------------
+
+    static int GetCoin();  // does not touch currCoin
+    // No range check: callers test currCoin before subtracting.
+    static void SetCoin(int coinValue);
+    static int GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType);
+    static void SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count);
+    // Credits one reward or shop line: coins, or uses of the booster of the same name.
+    static void BuySucces_ItemShop(const ConfigItemShopData& itemShopData);
+    static SHOPITEM ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpType);
+    // countItem of the pack's first line of that type; 0 when there is none.
+    static int GetCountItem_Pack_ItemType(SHOPITEM shopItemType,
+                                          const ConfigPackData& configPackData);
+
+    // ---- Settings ------------------------------------------------------------------------------
+
+    static void GetSound();  // loads isSound
+    static void GetMusic();  // loads isMusic
+    static void SetSound(bool on);
+    static void SetMusic(bool on);
+
+    // ---- Spin timer ----------------------------------------------------------------------------
+
+    // Whole seconds since 2020-01-01 00:00:00 UTC.
+    static int64_t GetTimeStamp();
+    static void SetSpin_LastTime();
+    // Text that does not parse as a whole decimal number reads as 0.
+    static int64_t GetSpinLastTime();
+    // True once strictly more than TIME_SPIN seconds have passed since the last spin.
+    static bool CheckSpinAvaiable();
+
+    // ---- Piggy bank ----------------------------------------------------------------------------
+
+    // Adds ADD_PIGGYBANK_COIN, never past PIGGYBANK_COIN_MAX.
+    static void AddPiggyBank_Coin();
+    static void SetPiggyBank(int piggyBankCoin);
+    static int GetPiggyBank();
+
+    // ---- Star chest ----------------------------------------------------------------------------
+
+    static void SetChestCountStar(int _countStar);  // capped at CHEST_STAR_MAX
+    static int GetChestCountStar();
+
+    // ---- Level stars and progress --------------------------------------------------------------
+
+    // Keeps the best result and rewrites the whole record (also logged).
+    static void SetLevelStar(int level, int star);
+    // Rebuilds currDic_LevelStars; malformed elements are skipped and logged.
+    static void GetLevelStar();
+    static int LevelStar(int level);  // 0 when the level has no result
+    static int GetCountStars();
+    // Only ever raises the unlocked level.
+    static void SetCurrLevel(int _currLevel);
+    static void GetCurrLevel();  // loads currLevel
+
+    // ---- Tutorial flags ------------------------------------------------------------------------
+
+    static void SetTut_1_Finished();
+    static void SetTut_2_Finished();
+    static void SetTut_3_Finished();
+    static void SetTut_4_Finished();
+    static bool GetTut_1_Finished();
+    static bool GetTut_2_Finished();  // absent reads as finished
+    static bool GetTut_3_Finished();
+    static bool GetTut_4_Finished();
+    // True on level N while step N is not finished.
+    static bool CheckTutorial_1();
+    static bool CheckTutorial_2();
+    static bool CheckTutorial_3();
+    static bool CheckTutorial_4();
+    static void SetTut_Finished(TUT tut);
+    static bool GetTut_Finished(TUT tut);
+
+    // ---- Purchases, rating, advertisements -----------------------------------------------------
+
+    static void SetBuyIAP(IAP_ID idPack);
+    static bool GetBuyIAP(IAP_ID idPack);
+    static void SetRate();
+    static bool GetRate();
+    static void SetRemoveAd();
+    static bool GetRemoveAd();
+
+    // ---- Daily allowances ----------------------------------------------------------------------
+
+    // year * 10000 + day of the year (1..366) of the local date.
+    static int GetCurrDayTime();
+    static void SetDaily_FreeCoin();
+    static void SetDaily_VideoCoin();
+    static void SetDaily_FreeRevive();
+    static int GetDaily_FreeCoin();
+    static int GetDaily_VideoCoin();
+    static int GetDaily_FreeRevive();
+    // True when the allowance has not been taken today.
+    static bool CheckDaily_FreeCoin();
+    static bool CheckDaily_VideoCoin();
+    // Always true: the lose flow records the day but does not limit free revives by it.
+    static bool CheckDaily_FreeRevive();
+    static int GetDaily_VideoCoin_Count();
+    static void SetDaily_VideoCoin_Count(int count);
+    // Uses up one coin video; at 0 nothing changes.
+    static void SetDaily_VideoCoin_AddCount();
+
+    // ---- Formatting ----------------------------------------------------------------------------
+
+    // Seconds as "HH:MM:SS"; hours are not wrapped at 24 (90000 gives "25:00:00").
+    static std::string FormatTime(int time);
+};
+
+// One reward or shop line.
+struct ConfigItemShopData {
+    Config::SHOPITEM shopItemType = Config::SHOPITEM::COIN;
+    int32_t countItem = 0;  // coins for COIN, uses for a booster
+    int32_t price = 0;      // in coins (shop lines); 0 for rewards
+};
+
+// One purchasable pack: its store product and its contents in display order.
+struct ConfigPackData {
+    Config::IAP_ID idPack = Config::IAP_ID::qv_starter_bundle;
+    std::vector<ConfigItemShopData> configItemShopDatas;
+};
+
+// Member names, as printed by the driver and used in stored keys and product identifiers.
+// A value that is no member gives "".
+std::string_view ToString(Config::ITEM_TYPE v);
+std::string_view ToString(Config::START_MOVE_TYPE v);
+std::string_view ToString(Config::ITEMTILE_STATE v);
+std::string_view ToString(Config::GAME_STATE v);
+std::string_view ToString(Config::ITEMHELP_TYPE v);
+std::string_view ToString(Config::SHOPITEM v);
+std::string_view ToString(Config::IAP_ID v);
+std::string_view ToString(Config::TUT v);
+std::string_view ToString(Config::THEME_TYPE v);
+std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v);
