@@ -1,0 +1,318 @@
+#pragma once
+// Scene objects, their transforms and components.
+//
+// Lifecycle of a component: Awake once, the first time its object is active in the hierarchy
+// (objects built by a template or a scene builder are awoken together when the build ends, so
+// fields set by the builder are in place); OnEnable / OnDisable on every activation change;
+// Start once before the first Update; Update every frame while active and enabled; OnDestroy
+// once when its object is destroyed (at the end of the frame). A destroyed object is never
+// called again; deactivation and destruction stop the component's timed sequences.
+//
+// Entry points are non-virtual (the engine calls them); subclasses override the protected hooks.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Coroutine.h"
+#include "platform/Handle.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+class Transform;
+class RectTransform;
+class Collider2D;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *go_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed sequences owned by this component.
+    CoroutineId StartCoroutine(Co co);
+    void StopCoroutine(CoroutineId& id);  // also clears the id
+    void StopAllCoroutines();
+
+    // Pointer hooks of UI targets (the topmost raycast target under the pointer gets them).
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnPointerEnter(const PointerEventData&) {}
+    virtual void OnPointerExit(const PointerEventData&) {}
+    // Pointer hooks of 2D colliders (only when no UI target is hit). Up goes to the collider the
+    // press began on wherever the pointer is; UpAsButton only when it is still over it.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    // Trigger overlap between 2D trigger colliders.
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunStart();
+    void RunUpdate() { Update(); }
+    void RunDestroy();
+
+    GameObject* go_ = nullptr;
+    size_t behaviourIndex_ = SIZE_MAX;  // place in the engine's update list
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+};
+
+// 2D transform with a z for depth: position, rotation about the viewing axis, scale.
+class Transform : public Component {
+  public:
+    Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    Transform* GetChild(size_t i) const { return children_.at(i); }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Finds a descendant by a '/'-separated path of names ("Panel/btnClose").
+    Transform* Find(std::string_view path) const;
+
+    Vec3 localPosition() const;
+    void SetLocalPosition(Vec3 p);
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotationZ() const;  // world rotation about the viewing axis, degrees
+    void SetRotationZ(float degrees);
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    bool isRect() const { return isRect_; }
+
+  protected:
+    explicit Transform(bool isRect = false) : isRect_(isRect) {}
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RectTransform;
+    struct Affine {  // x' = a x + c y + tx ; y' = b x + d y + ty ; z' = z + tz
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+        Affine operator*(const Affine& o) const;
+        Vec3 Apply(Vec3 p) const {
+            return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz};
+        }
+        Affine Inverse() const;
+    };
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Vec3 localEuler_;
+    Vec3 localScale_ = Vec3::One();
+    bool isRect_ = false;
+};
+
+// A UI node: a rectangle placed by anchors inside its parent's rectangle (canvas units, y up).
+// The anchored position is the truth; the local position follows from it and the parent's size,
+// so a node keeps its place relative to its anchors when the screen changes shape.
+class RectTransform : public Transform {
+  public:
+    RectTransform() : Transform(true) {}
+
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
+    float localZ() const { return z_; }
+
+    // This node's rectangle in its own local space (pivot at the origin).
+    Rect rect() const;
+    // Size of a root node's parent area (set by the canvas scaler; default the reference size).
+    void SetRootSize(Vec2 size) { rootSize_ = size; }
+    // Anchor reference point in the parent's local space.
+    Vec2 AnchorReference() const;
+
+    // Convenience: stretch to fill the parent.
+    void StretchToParent() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition_ = {0, 0};
+    }
+
+  private:
+    friend class Transform;
+    Rect ParentRect() const;
+    Vec2 anchoredPosition_;
+    float z_ = 0;
+    Vec2 rootSize_{1080, 1920};
+};
+
+class GameObject {
+  public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+
+    Transform& transform() const { return *transform_; }
+    RectTransform* rectTransform() const {
+        return transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+    }
+    Engine& engine() const { return *engine_; }
+    ObjectHandle handle() const { return handle_; }
+    bool isDestroyed() const { return destroyed_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // "a/b/c" path of names from the root, for diagnostics and the driver.
+    std::string Path() const;
+
+  private:
+    friend class Engine;
+    friend class Transform;
+    GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshHierarchyActive(bool parentActive);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectHandle handle_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;  // survives scene loads
+    uint64_t sceneSerial_ = 0;
+};
+
+// ---- templates -------------------------------------------------------------------------------
+
+inline Transform& Component::transform() const {
+    return go_->transform();
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return go_->GetComponent<T>();
+}
+
+template <class T, class... A>
+T& GameObject::AddComponent(A&&... args) {
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->children())
+        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_->children())
+        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// The engine log. A global switch turns the game's diagnostic lines off (the start scene does);
+// a sink can observe every line even while the switch is off (the headless driver keeps a copy).
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Log {
+  public:
+    static void SetEnabled(bool on);
+    static bool Enabled();
+    // Writes one line to stderr when enabled; the sink, when set, sees it either way.
+    static void Write(std::string_view line);
+    static void SetSink(std::function<void(std::string_view)> sink);
+};
+
+// Builds a line from any streamable parts: LogLine("Level: ", 3).
+template <class... Parts>
+void LogLine(const Parts&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    Log::Write(s.str());
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "platform/Render.h"
+
+#include <array>
+
+#include "platform/Engine.h"
+
+namespace eng {
+namespace {
+constexpr std::array<const char*, 13> kLayers = {
+    "Default", "Floor1", "Floor2",   "Floor3",  "Floor4", "Floor5", "Hover",
+    "Move",    "Tut",    "TutHover", "TutMove", "TutUI",  "UI"};
+}
+
+int SortingLayerIndex(std::string_view name) {
+    for (size_t i = 0; i < kLayers.size(); ++i)
+        if (name == kLayers[i]) return static_cast<int>(i);
+    return 0;
+}
+const char* SortingLayerName(int index) {
+    return index >= 0 && index < SortingLayerCount() ? kLayers[index] : kLayers[0];
+}
+int SortingLayerCount() {
+    return static_cast<int>(kLayers.size());
+}
+
+Vec2 SpriteRenderer::DrawSize() const {
+    if (size.x != 0 || size.y != 0) return size;
+    if (!sprite) return {0, 0};
+    return {sprite->width / sprite->pixelsPerUnit, sprite->height / sprite->pixelsPerUnit};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world) const {
+    const Vec3 cam = transform().position();
+    const float ppu = PixelsPerUnit();
+    return {pixelWidth * 0.5f + (world.x - cam.x) * ppu,
+            pixelHeight * 0.5f - (world.y - cam.y) * ppu};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen) const {
+    const Vec3 cam = transform().position();
+    const float ppu = PixelsPerUnit();
+    return {cam.x + (screen.x - pixelWidth * 0.5f) / ppu,
+            cam.y - (screen.y - pixelHeight * 0.5f) / ppu, 0};
+}
+
+Camera* Camera::Main(Engine& engine) {
+    return engine.FindObjectOfType<Camera>();
+}
+
+}  // namespace eng

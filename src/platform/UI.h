@@ -1,0 +1,99 @@
+#pragma once
+// UI data: canvases, graphics (images, texts), sliders, buttons, canvas groups. A canvas draws
+// its subtree in child order (later children on top) at its sorting layer and order, after the
+// board renderers of the same layer. UI coordinates are canvas units (reference 1080x1920), y up,
+// origin at the canvas centre; the canvas scale factor maps them to pixels.
+#include <string>
+
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Render.h"
+
+namespace eng {
+
+class Canvas : public Component {
+  public:
+    std::string sortingLayerName = "UI";
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;  // 0: match width, 1: match height (log-space blend)
+    float scaleFactor = 1;         // pixels per canvas unit, set by the canvas scaler
+
+    // Size of the canvas in canvas units for a screen of this many pixels.
+    Vec2 SizeFor(int pixelWidth, int pixelHeight) const;
+    // Recomputes the scale factor and the root size from the screen size.
+    void Fit(int pixelWidth, int pixelHeight);
+    // Screen pixels (top-left origin, y down) <-> canvas units (centre origin, y up).
+    Vec2 ScreenToCanvas(Vec2 screen, int pixelWidth, int pixelHeight) const;
+    Vec2 CanvasToScreen(Vec2 canvas, int pixelWidth, int pixelHeight) const;
+};
+
+// Multiplies the alpha of every graphic below it; can stop raycasts and interaction.
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+class Graphic : public Component {
+  public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    // Alpha after every CanvasGroup above it.
+    float EffectiveAlpha() const;
+};
+
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    SpritePtr sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+
+    // Sets the node's size to the sprite's pixel size.
+    void SetNativeSize();
+};
+
+class Text : public Graphic {
+  public:
+    enum class Align { Left, Center, Right };
+    std::string text;
+    float fontSize = 48;  // canvas units
+    Align alignment = Align::Center;
+    bool bold = true;
+    Color outlineColor = Color::Rgb(0, 0, 0, 0);  // transparent: no outline
+    float outlineWidth = 0;                       // canvas units
+    Text() { raycastTarget = false; }
+};
+
+// A value in [minValue, maxValue] shown by stretching `fillRect` across its parent.
+class Slider : public Component {
+  public:
+    float minValue = 0, maxValue = 1;
+    RectTransform* fillRect = nullptr;
+    float value() const { return value_; }
+    void SetValue(float v);
+    float normalizedValue() const;
+
+  private:
+    float value_ = 0;
+};
+
+// The standard selectable button: `interactable` gates clicks; onClick fires on a click.
+class Button : public Component {
+  public:
+    bool interactable = true;
+    CallbackList onClick;
+    void OnPointerClick(const PointerEventData&) override {
+        if (interactable) onClick.Invoke();
+    }
+};
+
+}  // namespace eng

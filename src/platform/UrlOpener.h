@@ -1,0 +1,17 @@
+#pragma once
+// Opens a web page (the store page of the rating flow). The desktop opens it with the system's
+// browser; tests and the driver record it instead.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class UrlOpener {
+  public:
+    // Only http(s) links are opened; anything else is refused and logged.
+    static void Open(const std::string& url);
+    // Replaces the opener (the driver records the URL; null restores the system's).
+    static void SetHandler(std::function<void(const std::string&)> handler);
+};
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTestUtil.h"
+#include "platform/Engine.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Probe : Component {
+    std::string id;
+    explicit Probe(std::string i) : id(std::move(i)) {}
+    void Awake() override { g_log.push_back(id + ".Awake"); }
+    void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+    void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+    void Start() override { g_log.push_back(id + ".Start"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
+    void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+
+class Lifecycle : public ::testing::Test {
+  protected:
+    void SetUp() override { g_log.clear(); }
+    Engine e;
+};
+
+TEST_F(Lifecycle, AwakeEnableStartUpdateInOrder) {
+    GameObject& go = e.CreateObject("a");
+    go.AddComponent<Probe>("p");
+    e.Tick(1.0 / 60);
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
+                                               "p.Update"}));
+}
+
+TEST_F(Lifecycle, BuildScopeDefersAwakeUntilFieldsAreSet) {
+    struct Reader : Component {
+        int* seen = nullptr;
+        int value = 0;
+        void Awake() override { *seen = value; }
+    };
+    int seen = -1;
+    {
+        Engine::BuildScope scope(e);
+        auto& r = e.CreateObject("r").AddComponent<Reader>();
+        r.seen = &seen;
+        r.value = 7;
+        EXPECT_EQ(seen, -1);
+    }
+    EXPECT_EQ(seen, 7);
+}
+
+TEST_F(Lifecycle, ActivationFollowsHierarchyAndAwakeWaitsForFirstActivation) {
+    GameObject& parent = e.CreateObject("parent");
+    GameObject& child = e.CreateObject("child", &parent.transform());
+    parent.SetActive(false);
+    child.AddComponent<Probe>("c");
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_TRUE(g_log.empty());  // child itself still off
+    child.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(g_log.back(), "c.OnDisable");
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log.back(), "c.OnDisable");  // no Update while inactive
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToFrameEndAndNeverCallsAgain) {
+    GameObject& go = e.CreateObject("a");
+    GameObject& child = e.CreateObject("b", &go.transform());
+    child.AddComponent<Probe>("b");
+    const ObjectHandle h = child.handle();
+    e.Tick(1.0 / 60);
+    g_log.clear();
+    e.Destroy(go);
+    EXPECT_EQ(e.Resolve(h), nullptr);  // already unreachable through handles
+    EXPECT_TRUE(g_log.empty());
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log.size(), 2u);
+}
+
+TEST_F(Lifecycle, TemplatesAndScenesWithSurvivors) {
+    e.RegisterTemplate("Tile", [](Engine& en, Transform* parent) -> GameObject& {
+        GameObject& go = en.CreateObject("Tile", parent);
+        en.CreateObject("icon", &go.transform());
+        return go;
+    });
+    e.RegisterScene("A", [](Engine& en) { en.Instantiate("Tile"); });
+    e.RegisterScene("B", [](Engine& en) { en.CreateObject("OnlyB"); });
+    e.LoadSceneImmediate("A");
+    GameObject& keeper = e.CreateObject("Keeper");
+    e.DontDestroyOnLoad(keeper);
+    ASSERT_NE(e.Find("Tile/icon"), nullptr);
+    e.LoadScene("B");
+    EXPECT_EQ(e.activeScene(), "A");  // applies at the next frame
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(e.activeScene(), "B");
+    EXPECT_EQ(e.Find("Tile"), nullptr);
+    EXPECT_NE(e.Find("Keeper"), nullptr);
+    EXPECT_NE(e.Find("OnlyB"), nullptr);
+    e.LoadSceneAsync("A");
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(e.activeScene(), "B");  // the background form completes one frame later
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(e.activeScene(), "A");
+}
+
+TEST_F(Lifecycle, TransformsComposeAndReparentKeepsWorldPosition) {
+    GameObject& a = e.CreateObject("a");
+    GameObject& b = e.CreateObject("b", &a.transform());
+    a.transform().SetLocalPosition({10, 0, 5});
+    a.transform().SetLocalEulerAngles({0, 0, 90});
+    a.transform().SetLocalScale({2, 2, 1});
+    b.transform().SetLocalPosition({1, 0, 1});
+    const Vec3 p = b.transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_NEAR(p.z, 6, 1e-4);
+    b.transform().SetParent(nullptr);
+    EXPECT_NEAR(b.transform().localPosition().y, 2, 1e-4);
+    EXPECT_NEAR(b.transform().localScale().x, 2, 1e-4);
+}
+
+}  // namespace
