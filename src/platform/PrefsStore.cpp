@@ -208,10 +208,6 @@ struct PrefsStore::Impl {
 
         const std::string check = QueryText("PRAGMA quick_check");
         if (check != "ok") throw UnusableDatabase{"integrity check: " + check};
-        const std::string mode = QueryText("PRAGMA journal_mode=WAL");
-        if (durable && mode != "wal")
-            LogLine("Preferences: ", name, " cannot use a WAL journal here, using ", mode);
-        QueryText("PRAGMA synchronous=FULL");
         QueryText(
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
             "text_value TEXT, CHECK ((int_value IS NULL) <> (text_value IS NULL)))");
@@ -230,6 +226,11 @@ struct PrefsStore::Impl {
             throw UnusableDatabase{std::string("unexpected prefs table: ") +
                                    sqlite3_errmsg(db.get())};
         }
+        // Only once the file is known to be ours: switching the journal rewrites its header.
+        const std::string mode = QueryText("PRAGMA journal_mode=WAL");
+        if (durable && mode != "wal")
+            LogLine("Preferences: ", name, " cannot use a WAL journal here, using ", mode);
+        QueryText("PRAGMA synchronous=FULL");
     }
 
     [[noreturn]] void Fail(std::string_view action, std::string_view key) const {

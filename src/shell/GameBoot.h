@@ -1,0 +1,43 @@
+#pragma once
+// What every host (the window, the headless driver) does before the first frame: find the data
+// directory, open the preferences store and bind `Config` to it, load the player state, point
+// level reading at another directory when asked, seed the random source and register the
+// game's scenes. The boot object owns the store and must outlive the engine's frames.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace eng {
+class Engine;
+class PrefsStore;
+}  // namespace eng
+
+struct GameBootOptions {
+    std::optional<std::filesystem::path> dataDir;    // default: DataDir's search order
+    std::optional<std::filesystem::path> levelsDir;  // holds NewLevel/LevelN.json
+    std::optional<uint64_t> seed;                    // default: from the clock
+};
+
+class GameBoot {
+  public:
+    // Throws eng::DataDirError / eng::PrefsError (and PrefsLockedError) with a message for the
+    // player when the saved state cannot be reached.
+    GameBoot(eng::Engine& engine, const GameBootOptions& options);
+    ~GameBoot();
+    GameBoot(const GameBoot&) = delete;
+    GameBoot& operator=(const GameBoot&) = delete;
+
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    eng::PrefsStore& prefs() { return *prefs_; }
+    uint64_t seed() const { return seed_; }
+
+  private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<eng::PrefsStore> prefs_;
+    uint64_t seed_ = 0;
+};
+
+// Loads every stored mirror of `Config` (what the loading screen does on its first frame), so
+// that a scene started directly sees the saved state.
+void LoadPlayerState();

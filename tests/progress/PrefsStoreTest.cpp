@@ -1,0 +1,231 @@
+#include "platform/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "TestSupport.h"
+#include "platform/Clock.h"
+#include "progress/Config.h"
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+
+namespace {
+
+// Runs SQL on the database file directly, as another tool (or a damaged install) would.
+void RawExec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    const std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+// The stored columns of one row, "int|text" with NULL shown as "-".
+std::string RawRow(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT int_value, text_value FROM prefs WHERE key = ?", -1, &s,
+                       nullptr);
+    sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string row = "absent";
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        auto col = [&](int i) {
+            const auto* t = sqlite3_column_text(s, i);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("-");
+        };
+        row = col(0) + "|" + col(1);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return row;
+}
+
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") &&
+            !name.ends_with("-shm"))
+            found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace
+
+TEST(PrefsStore, KeysAndValuesWithSqlCharactersRoundTripVerbatim) {
+    const std::vector<std::string> texts = {
+        "",
+        "plain",
+        "it's",
+        "\"double\"",
+        "x'); DROP TABLE prefs; --",
+        "%_*?[]",
+        "back\\slash\nnew line\ttab",
+        "\xC3\xA9t\xC3\xA9 \xF0\x9F\x8D\x92",  // UTF-8: "été" and a cherry
+    };
+    TempDir dir;
+    {
+        eng::PrefsStore store(dir.path());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            store.SetString("s:" + texts[i], texts[i]);
+            store.SetInt("i:" + texts[i], static_cast<int>(i) - 3);
+        }
+    }
+    eng::PrefsStore store(dir.path());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(store.GetString("s:" + texts[i], "<absent>"), texts[i]);
+        EXPECT_EQ(store.GetInt("i:" + texts[i], 99), static_cast<int>(i) - 3);
+    }
+    EXPECT_FALSE(store.HasKey("s:x"));  // no pattern matching on keys
+    EXPECT_EQ(RawRow(store.FilePath(), "s:x'); DROP TABLE prefs; --"),
+              "-|x'); DROP TABLE prefs; --");
+}
+
+TEST(PrefsStore, ValueOfTheOtherKindReadsAsAbsent) {
+    TempDir dir;
+    eng::PrefsStore store(dir.path());
+    store.SetString("k", "12");
+    EXPECT_EQ(store.GetInt("k", 7), 7);
+    EXPECT_EQ(store.GetString("k", "d"), "12");
+
+    store.SetInt("k", 5);  // replaces the text: one value per row
+    EXPECT_EQ(store.GetString("k", "d"), "d");
+    EXPECT_EQ(store.GetInt("k", 7), 5);
+    EXPECT_EQ(RawRow(store.FilePath(), "k"), "5|-");
+
+    // A 64-bit number is no 32-bit value, whoever wrote it.
+    RawExec(store.FilePath(), "INSERT INTO prefs VALUES ('wide', 4294967296, NULL)");
+    EXPECT_EQ(store.GetInt("wide", -1), -1);
+    EXPECT_TRUE(store.HasKey("wide"));
+
+    store.DeleteKey("k");
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_EQ(store.GetInt("k", 7), 7);
+}
+
+// A value whose setter has returned is on disk: killing the process right after loses nothing.
+TEST(PrefsStore, ValueSurvivesKillRightAfterTheSetterReturns) {
+    TempDir dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        eng::Log::SetEnabled(false);
+        try {
+            eng::PrefsStore store(dir.path());
+            Config::Bind(&store);
+            Config::SetCoin(4321);
+            Config::SetLevelStar(7, 2);
+            const char ok = 1;
+            if (write(ready[1], &ok, 1) != 1) _exit(2);
+            for (;;) pause();  // killed here, the store still open
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1) << "the child failed before writing";
+    close(ready[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    eng::PrefsStore store(dir.path());  // the dead child's lock is gone with it
+    EXPECT_EQ(store.GetInt("coin", 0), 4321);
+    EXPECT_EQ(store.GetString("levelStar", ""), R"(["7_2"])");
+}
+
+TEST(PrefsStore, SecondStoreOnTheSameDirectoryIsRefused) {
+    TempDir dir;
+    auto first = std::make_unique<eng::PrefsStore>(dir.path());
+    first->SetInt("coin", 250);
+    try {
+        eng::PrefsStore second(dir.path());
+        FAIL() << "a second store opened the same data directory";
+    } catch (const eng::PrefsLockedError& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.path().string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(first->GetInt("coin", 0), 250);  // the first one still works, nothing overwritten
+    first->SetInt("coin", 300);
+    first.reset();
+
+    eng::PrefsStore again(dir.path());  // free once the first is closed
+    EXPECT_EQ(again.GetInt("coin", 0), 300);
+}
+
+// An unusable database file is kept under a timestamped name, reported, and a fresh store starts.
+TEST(PrefsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes",
+         [](const fs::path& file) {
+             testsupport::WriteFile(file, std::string(3000, '\x5a') + "not a database");
+         }},
+        {"damaged pages",
+         [](const fs::path& file) {
+             {
+                 eng::PrefsStore store(file.parent_path());
+                 for (int i = 0; i < 300; ++i)
+                     store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             std::string bytes = testsupport::ReadFile(file);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+             testsupport::WriteFile(file, bytes);
+         }},
+        {"another program's table",
+         [](const fs::path& file) { RawExec(file, "CREATE TABLE prefs(name TEXT, data BLOB)"); }},
+    };
+    testsupport::ScopedTimeZone utc("UTC0");
+    eng::Clock::Pin(1798582501);  // 2026-12-29 22:15:01 UTC
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.path() / "prefs.sqlite";
+        c.spoil(file);
+        const std::string spoiled = testsupport::ReadFile(file);
+
+        // Twice in the same second: the second move must not overwrite the first.
+        for (const char* suffix : {"", "-1"}) {
+            const fs::path aside = dir.path() / ("prefs.sqlite.corrupt-20261229-221501" +
+                                                 std::string(suffix));
+            testsupport::LogCapture log;
+            {
+                eng::PrefsStore store(dir.path());
+                EXPECT_FALSE(store.HasKey("key0"));
+                store.SetInt("coin", 5);
+                EXPECT_EQ(store.GetInt("coin", 0), 5);
+            }
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_EQ(testsupport::ReadFile(aside), spoiled);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
+            EXPECT_NE(log.lines[0].find(aside.string()), std::string::npos) << log.lines[0];
+            testsupport::WriteFile(file, spoiled);
+            fs::remove(dir.path() / "prefs.sqlite-wal");
+            fs::remove(dir.path() / "prefs.sqlite-shm");
+        }
+        EXPECT_EQ(MovedAside(dir.path()).size(), 2u);
+    }
+    eng::Clock::Reset();
+}
