@@ -1,0 +1,34 @@
+#include "play/MusicManager.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "progress/Config.h"
+
+MusicManager* MusicManager::instance = nullptr;
+
+void MusicManager::Awake() {
+    instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+    audioMusic = GetComponent<eng::AudioSource>();
+}
+
+void MusicManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MusicManager::PlayMusicBG() {
+    if (!Config::isMusic || !audioMusic) return;
+    if (!audioMusic->clip) {
+        if (listBgMusic.empty()) return;
+        const int index = eng::Random::Range(0, static_cast<int>(listBgMusic.size()));
+        eng::LogLine("random play ", index);
+        audioMusic->clip = listBgMusic[static_cast<size_t>(index)];
+        audioMusic->loop = true;
+    }
+    audioMusic->Play();
+}
+
+void MusicManager::StopMusicBG() {
+    if (audioMusic) audioMusic->Stop();
+}

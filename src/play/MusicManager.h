@@ -1,0 +1,25 @@
+#pragma once
+// MusicManager: the one looping background track. Lives on a scene object of the loading scene
+// and survives every scene change. The track is drawn once per run from `listBgMusic`; stopping
+// keeps it, so turning music on again replays the same track from its start.
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+
+class MusicManager : public eng::Component {
+  public:
+    // Set when the object is created, cleared when it is destroyed.
+    static MusicManager* instance;
+
+    eng::AudioSource* audioMusic = nullptr;  // taken from the same object when it is created
+    std::vector<eng::AudioClipPtr> listBgMusic;
+
+    // Does nothing while Config::isMusic is false or when there is no track to draw.
+    void PlayMusicBG();
+    void StopMusicBG();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
