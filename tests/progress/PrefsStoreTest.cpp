@@ -207,8 +207,8 @@ TEST(PrefsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
 
         // Twice in the same second: the second move must not overwrite the first.
         for (const char* suffix : {"", "-1"}) {
-            const fs::path aside = dir.path() / ("prefs.sqlite.corrupt-20261229-221501" +
-                                                 std::string(suffix));
+            const fs::path aside =
+                dir.path() / ("prefs.sqlite.corrupt-20261229-221501" + std::string(suffix));
             testsupport::LogCapture log;
             {
                 eng::PrefsStore store(dir.path());

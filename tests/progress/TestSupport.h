@@ -18,7 +18,7 @@ namespace testsupport {
 
 // A fresh, empty directory, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tiletrio-progress-XXXXXX").string();
@@ -33,13 +33,13 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Sets (or, with nullopt, unsets) an environment variable for the scope.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
         if (value)
@@ -56,14 +56,14 @@ public:
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 // The process's local time zone for the scope (a POSIX TZ string such as "JST-9").
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const std::string& tz) {
         env_.emplace("TZ", tz);
         tzset();
@@ -75,13 +75,13 @@ public:
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
-private:
+  private:
     std::optional<ScopedEnv> env_;
 };
 
 // Collects every log line written while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         eng::Log::SetSink([this](std::string_view line) { lines.emplace_back(line); });
     }
