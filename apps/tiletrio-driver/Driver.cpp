@@ -1,0 +1,204 @@
+#include "Driver.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+
+#include "Targets.h"
+#include "layout/AudioManagers.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+#include "platform/Resources.h"
+#include "shell/GameBoot.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Kind = DriverCommand::Kind;
+
+std::filesystem::path MakeTempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tiletrio-driver-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data directory in " +
+                                 std::filesystem::temp_directory_path().string());
+    return pattern;
+}
+
+void WriteLine(std::ostream& out, const Json& j) {
+    out << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) {
+    if (!options.dataDir) tempDir_ = MakeTempDir();
+    try {
+        // The game's diagnostic lines go to the snapshot's `log`, not to stderr.
+        eng::Log::SetEnabled(false);
+        eng::Log::SetSink([this](std::string_view line) { feeds_.log.emplace_back(line); });
+        auto audio = std::make_unique<eng::RecordingAudioBackend>();
+        audio_ = audio.get();
+        eng::Audio::SetBackend(std::move(audio));
+        engine_ = std::make_unique<eng::Engine>();
+        GameBootOptions boot;
+        boot.dataDir = options.dataDir ? *options.dataDir : tempDir_;
+        boot.levelsDir = options.levelsDir;
+        boot.seed = options.seed;
+        levelsOverridden_ = options.levelsDir.has_value();
+        boot_ = std::make_unique<GameBoot>(*engine_, boot);
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Driver::~Driver() {
+    Shutdown();
+}
+
+void Driver::Shutdown() {
+    // Scene objects go first: their last callbacks may still write player state.
+    engine_.reset();
+    boot_.reset();
+    eng::Log::SetSink(nullptr);
+    eng::Audio::SetBackend(nullptr);
+    audio_ = nullptr;
+    if (clockShifted_) eng::Clock::Reset();
+    clockShifted_ = false;
+    if (levelsOverridden_) eng::Resources::ClearOverrides();
+    levelsOverridden_ = false;
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir_, ec);
+        tempDir_.clear();
+    }
+}
+
+const std::filesystem::path& Driver::dataDir() const {
+    return boot_->dataDir();
+}
+
+bool Driver::Execute(std::string_view line, std::ostream& out) {
+    const ParsedLine parsed = ParseDriverLine(line);
+    std::string error = parsed.error;
+    if (parsed.ok()) {
+        if (parsed.command.kind == Kind::Quit) return false;
+        try {
+            error = Run(parsed.command, out);
+        } catch (const std::exception& e) {
+            error = std::string("failed: ") + e.what();
+        }
+    }
+    if (!error.empty()) WriteLine(out, Json{{"error", error}});
+    return true;
+}
+
+std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
+    switch (c.kind) {
+        case Kind::None:
+        case Kind::Quit:
+            return {};
+        case Kind::Set:
+            return Set(c);
+        case Kind::Start:
+            return Start(c.name);
+        case Kind::Wait:
+            Step(std::llround(c.seconds / frameSeconds_));
+            return {};
+        case Kind::Frames:
+            Step(c.count);
+            return {};
+        case Kind::Tap:
+        case Kind::Press:
+        case Kind::Release:
+        case Kind::Move:
+            return Pointer(c);
+        case Kind::Touch:
+            touch_ = c.on;
+            return {};
+        case Kind::Ads:
+            adsMode_ = c.mode;
+            return {};
+        case Kind::Store:
+            storeMode_ = c.mode;
+            return {};
+        case Kind::Clock:
+            eng::Clock::Shift(c.count);
+            clockShifted_ = true;
+            return {};
+        case Kind::State: {
+            feeds_.sounds = audio_->TakePlayed();
+            WriteLine(out, BuildSnapshot(*engine_, double(framesStepped_) * frameSeconds_, feeds_));
+            feeds_ = {};
+            return {};
+        }
+    }
+    return {};
+}
+
+std::string Driver::Set(const DriverCommand& c) {
+    if (started_) return "set writes preferences before start; the game has started";
+    if (const int* n = std::get_if<int>(&c.value)) {
+        boot_->prefs().SetInt(c.name, *n);
+    } else {
+        boot_->prefs().SetString(c.name, std::get<std::string>(c.value));
+    }
+    return {};
+}
+
+std::string Driver::Start(const std::string& requested) {
+    if (started_) return "already started";
+    const std::string scene = requested.empty() ? std::string(kStartScene) : requested;
+    if (!engine_->HasScene(scene)) return "no scene named \"" + scene + "\"";
+    LoadPlayerState();  // what `set` wrote is the saved state the game starts from
+    // The loading scene builds the long-lived sound players; a run that skips it needs them too.
+    if (scene != kStartScene && scene != "LoadScene") CreateAudioManagers(*engine_);
+    engine_->LoadSceneImmediate(scene);
+    started_ = true;
+    return {};
+}
+
+std::string Driver::Pointer(const DriverCommand& c) {
+    const Target target = c.tile ? ResolveTile(*engine_, c.name) : ResolvePath(*engine_, c.name);
+    if (!target.object) return target.error;
+    std::string error;
+    const auto point = ScreenPointOf(*engine_, *target.object, error);
+    if (!point) return error;
+    auto push = [&](eng::PointerEvent::Kind kind) {
+        eng::PointerEvent e;
+        e.kind = kind;
+        e.screen = *point;
+        e.isTouch = touch_;
+        engine_->input.Push(e);
+    };
+    switch (c.kind) {
+        case Kind::Tap:
+            push(eng::PointerEvent::Kind::Down);
+            push(eng::PointerEvent::Kind::Up);
+            break;
+        case Kind::Press:
+            push(eng::PointerEvent::Kind::Down);
+            break;
+        case Kind::Release:
+            push(eng::PointerEvent::Kind::Up);
+            break;
+        default:
+            push(eng::PointerEvent::Kind::Move);
+            break;
+    }
+    Step(1);
+    return {};
+}
+
+void Driver::Step(int64_t frames) {
+    for (int64_t i = 0; i < frames; ++i) {
+        engine_->Tick(frameSeconds_);
+        ++framesStepped_;
+    }
+}

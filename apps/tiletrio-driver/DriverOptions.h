@@ -1,0 +1,25 @@
+#pragma once
+// The driver's command line: --data-dir DIR, --levels DIR, --seed N, --fps N (each also as
+// --name=value).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct DriverOptions {
+    std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary directory
+    std::optional<std::filesystem::path> levelsDir;
+    uint64_t seed = 1;  // a fixed default: two runs of one script agree unless asked otherwise
+    double fps = 60;
+};
+
+struct ParsedOptions {
+    DriverOptions options;
+    std::string error;  // non-empty: refused (unknown option, missing or malformed value)
+    bool help = false;
+    bool ok() const { return error.empty(); }
+};
+
+ParsedOptions ParseDriverOptions(int argc, const char* const* argv);
+
+extern const char* const kDriverUsage;

@@ -1,0 +1,143 @@
+#pragma once
+// Runs tiletrio-driver as a separate process and talks to it over its standard input and
+// output, the way an outside tool does.
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace e2e {
+
+inline std::string DriverPath() {
+    return std::string(TILETRIO_BINARY_DIR) + "/apps/tiletrio/tiletrio-driver";
+}
+
+// The fixture levels (NewLevel/LevelN.json) for --levels.
+inline std::string FixtureLevels() {
+    return std::string(TILETRIO_TEST_DATA) + "/levels";
+}
+
+class DriverProcess {
+  public:
+    explicit DriverProcess(std::vector<std::string> args) {
+        signal(SIGPIPE, SIG_IGN);  // a driver that ended shows as a failed write, not a crash
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&fa, fd);
+        std::string path = DriverPath();
+        std::vector<char*> argv{path.data()};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawn(&pid_, path.c_str(), &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        close(in[0]);
+        close(out[1]);
+        toChild_ = in[1];
+        fromChild_ = out[0];
+        if (rc != 0) throw std::runtime_error("cannot start " + path);
+    }
+    ~DriverProcess() {
+        CloseInput();
+        if (fromChild_ >= 0) close(fromChild_);
+        if (pid_ > 0 && exitCode_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    // Sends lines (a '\n' is added to each).
+    void Send(const std::string& lines) {
+        std::string data = lines + "\n";
+        size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = write(toChild_, data.data() + done, data.size() - done);
+            if (n <= 0) throw std::runtime_error("the driver stopped reading");
+            done += static_cast<size_t>(n);
+        }
+    }
+
+    // The next output line; throws when none comes within the time limit or the driver ended.
+    std::string ReadLine(int timeoutMs = 60000) {
+        for (;;) {
+            if (const size_t nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string line = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                return line;
+            }
+            pollfd p{fromChild_, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0) throw std::runtime_error("no answer from the driver");
+            char chunk[4096];
+            const ssize_t n = read(fromChild_, chunk, sizeof chunk);
+            if (n <= 0) throw std::runtime_error("the driver ended; pending: " + buffer_);
+            buffer_.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
+    nlohmann::json ReadJson() { return nlohmann::json::parse(ReadLine()); }
+
+    // Sends `state` and returns the snapshot.
+    nlohmann::json State() {
+        Send("state");
+        return ReadJson();
+    }
+
+    void CloseInput() {
+        if (toChild_ >= 0) close(toChild_);
+        toChild_ = -1;
+    }
+
+    // Closes the input and returns every line still written, then the exit code.
+    std::vector<std::string> Finish(int& exitCode) {
+        CloseInput();
+        std::vector<std::string> lines;
+        for (;;) {
+            try {
+                lines.push_back(ReadLine());
+            } catch (const std::runtime_error&) {
+                break;
+            }
+        }
+        exitCode = Wait();
+        return lines;
+    }
+
+    int Wait() {
+        if (exitCode_ < 0) {
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return exitCode_;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int toChild_ = -1, fromChild_ = -1;
+    int exitCode_ = -1;
+    std::string buffer_;
+};
+
+// Runs a whole script and returns its output lines and exit code.
+inline std::vector<std::string> RunScript(const std::vector<std::string>& args,
+                                          const std::string& script, int& exitCode) {
+    DriverProcess p(args);
+    p.Send(script);
+    return p.Finish(exitCode);
+}
+
+}  // namespace e2e
