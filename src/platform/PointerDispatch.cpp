@@ -1,18 +1,233 @@
-// Placeholder until pointer dispatch lands.
 #include "platform/PointerDispatch.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Physics2D.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
 
 namespace eng {
-struct PointerDispatch::Impl {};
+
+namespace {
+
+// What a pointer is on: a UI node or a collider's object. Held across frames by handle.
+struct Target {
+    ObjectHandle object;
+    bool ui = false;
+    Collider2D* collider = nullptr;  // collider targets; valid while `object` resolves
+    bool IsNone() const { return object.IsNull(); }
+    bool operator==(const Target&) const = default;
+};
+
+// Engine components that draw, place or collide but never handle a pointer themselves.
+bool IsPassive(const Component& c) {
+    return dynamic_cast<const Transform*>(&c) || dynamic_cast<const Graphic*>(&c) ||
+           dynamic_cast<const CanvasGroup*>(&c) || dynamic_cast<const Canvas*>(&c) ||
+           dynamic_cast<const Collider2D*>(&c) || dynamic_cast<const SpriteRenderer*>(&c) ||
+           dynamic_cast<const Camera*>(&c) || dynamic_cast<const AudioSource*>(&c) ||
+           dynamic_cast<const Slider*>(&c);
+}
+
+bool HandlesPointer(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (!c->isDestroyed() && c->enabled() && !IsPassive(*c)) return true;
+    return false;
+}
+
+bool HasCanvasAbove(const Transform& t) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (p->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+// The last-drawn node under `world` in this subtree with a raycast target that contains it.
+GameObject* TopmostGraphic(const Transform& t, Vec3 world) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy() || go.isDestroyed()) return nullptr;
+    if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
+        return nullptr;
+    const auto& kids = t.children();
+    for (size_t i = kids.size(); i-- > 0;)
+        if (GameObject* hit = TopmostGraphic(*kids[i], world)) return hit;
+    const RectTransform* rt = go.rectTransform();
+    if (!rt) return nullptr;
+    for (Graphic* g : go.GetComponents<Graphic>()) {
+        if (!g->enabled() || !g->raycastTarget) continue;
+        const Vec3 local = t.InverseTransformPoint(world);
+        return rt->rect().Contains(local.xy()) ? &go : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct PointerDispatch::Impl {
+    struct Pointer {
+        bool down = false;
+        Target claim;  // where the press went
+        Target hover;  // what enter/exit last reported
+    };
+    std::map<int, Pointer> pointers;  // by pointer id; references stay valid across inserts
+    std::set<int> fingers;            // touch pointers down
+};
+
+namespace {
+
+class Dispatcher {
+  public:
+    explicit Dispatcher(Engine& e) : e_(e) {}
+
+    Target HitTarget(Vec2 screen) const {
+        if (GameObject* ui = UIHit(screen)) return {ui->handle(), true, nullptr};
+        Camera* cam = Camera::Main(e_);
+        if (!cam) return {};
+        if (Collider2D* c = e_.physics().PickAt(cam->ScreenToWorld(screen).xy()))
+            return {c->gameObject().handle(), false, c};
+        return {};
+    }
+
+    // The target's object when it may still be called.
+    GameObject* Live(const Target& t) const {
+        GameObject* go = e_.Resolve(t.object);
+        if (!go || !go->activeInHierarchy()) return nullptr;
+        if (!t.ui && (!t.collider || !t.collider->isActiveAndEnabled())) return nullptr;
+        return go;
+    }
+
+    // Calls `f` on the target's components (UI: the enabled ones), re-checking between calls.
+    template <class F>
+    void Send(const Target& t, F&& f) const {
+        GameObject* go = Live(t);
+        if (!go) return;
+        const size_t n = go->components().size();  // components added by a call are not called
+        for (size_t i = 0; i < n; ++i) {
+            if (!(go = Live(t))) return;
+            Component* c = go->components()[i].get();
+            if (c->isDestroyed() || (t.ui && !c->enabled())) continue;
+            f(*c);
+        }
+    }
+
+    void SetHover(Target& hover, const Target& t, const PointerEventData& d) const {
+        if (hover == t) return;
+        const Target old = hover;
+        hover = t;
+        if (old.ui)
+            Send(old, [&](Component& c) { c.OnPointerExit(d); });
+        else if (!old.IsNone())
+            Send(old, [](Component& c) { c.OnMouseExit(); });
+        if (t.ui)
+            Send(t, [&](Component& c) { c.OnPointerEnter(d); });
+        else if (!t.IsNone())
+            Send(t, [](Component& c) { c.OnMouseEnter(); });
+    }
+
+  private:
+    GameObject* UIHit(Vec2 screen) const {
+        std::vector<Canvas*> canvases;
+        for (Canvas* c : e_.FindObjectsOfType<Canvas>())
+            if (c->isActiveAndEnabled() && !HasCanvasAbove(c->transform())) canvases.push_back(c);
+        // Drawing order; of two on the same layer and order, the later one is drawn on top.
+        std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+            return std::tuple(SortingLayerIndex(a->sortingLayerName), a->sortingOrder) <
+                   std::tuple(SortingLayerIndex(b->sortingLayerName), b->sortingOrder);
+        });
+        for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+            Canvas* c = *it;
+            const Vec2 p = c->ScreenToCanvas(screen, e_.input.screenWidth, e_.input.screenHeight);
+            const Vec3 world = c->transform().TransformPoint({p.x, p.y, 0});
+            if (GameObject* hit = TopmostGraphic(c->transform(), world)) {
+                for (Transform* t = &hit->transform(); t; t = t->parent())
+                    if (HandlesPointer(t->gameObject())) return &t->gameObject();
+                return hit;
+            }
+        }
+        return nullptr;
+    }
+
+    Engine& e_;
+};
+
+}  // namespace
+
 PointerDispatch::PointerDispatch(Engine& engine) : impl_(new Impl), engine_(engine) {}
+
 PointerDispatch::~PointerDispatch() {
     delete impl_;
 }
+
 void PointerDispatch::Process() {
-    engine_.input.pending.clear();
+    // Events pushed by the handlers wait for the next frame.
+    std::vector<PointerEvent> events;
+    events.swap(engine_.input.pending);
+    const Dispatcher d(engine_);
+    Input& in = engine_.input;
+    for (const PointerEvent& e : events) {
+        const PointerEventData data{e.pointerId, e.screen, e.isTouch};
+        Impl::Pointer& p = impl_->pointers[e.pointerId];
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: {
+                if (e.isTouch) {
+                    impl_->fingers.insert(e.pointerId);
+                    in.touchCount = static_cast<int>(impl_->fingers.size());
+                }
+                const Target hit = d.HitTarget(e.screen);
+                d.SetHover(p.hover, hit, data);
+                // A press without a release before it replaces the old claim silently.
+                p.down = true;
+                p.claim = hit;
+                if (hit.ui)
+                    d.Send(hit, [&](Component& c) { c.OnPointerDown(data); });
+                else if (!hit.IsNone())
+                    d.Send(hit, [](Component& c) { c.OnMouseDown(); });
+                break;
+            }
+            case PointerEvent::Kind::Move:
+                if (e.isTouch && !p.down) break;
+                d.SetHover(p.hover, d.HitTarget(e.screen), data);
+                break;
+            case PointerEvent::Kind::Up: {
+                const Target hit = d.HitTarget(e.screen);
+                if (p.down) {
+                    const Target claim = p.claim;
+                    p.down = false;
+                    p.claim = {};
+                    if (claim.ui) {
+                        d.Send(claim, [&](Component& c) { c.OnPointerUp(data); });
+                        if (hit == claim)
+                            d.Send(claim, [&](Component& c) { c.OnPointerClick(data); });
+                    } else if (!claim.IsNone()) {
+                        d.Send(claim, [](Component& c) { c.OnMouseUp(); });
+                        if (hit == claim)
+                            d.Send(claim, [](Component& c) { c.OnMouseUpAsButton(); });
+                    }
+                }
+                if (e.isTouch) {
+                    impl_->fingers.erase(e.pointerId);
+                    in.touchCount = static_cast<int>(impl_->fingers.size());
+                    d.SetHover(p.hover, {}, data);
+                } else {
+                    d.SetHover(p.hover, hit, data);
+                }
+                break;
+            }
+        }
+    }
 }
-GameObject* PointerDispatch::HitTest(Vec2) const {
-    return nullptr;
+
+GameObject* PointerDispatch::HitTest(Vec2 screen) const {
+    return engine_.Resolve(Dispatcher(engine_).HitTarget(screen).object);
 }
+
+GameObject* PointerDispatch::Claimer(int pointerId) const {
+    auto it = impl_->pointers.find(pointerId);
+    if (it == impl_->pointers.end() || !it->second.down) return nullptr;
+    return engine_.Resolve(it->second.claim.object);
+}
+
 }  // namespace eng

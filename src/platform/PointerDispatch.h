@@ -4,6 +4,23 @@
 // does the board's collider under the pointer get it (a full-screen blocker stops everything).
 // The claimer alone receives the release; a click (OnPointerClick / OnMouseUpAsButton) fires
 // only when the pointer is still over it.
+//
+// UI: canvases are tested from the highest sorting layer and order down, inside a canvas from the
+// last-drawn node back (later children over earlier ones, children over their parent). A node is
+// hit when an enabled Graphic with raycastTarget on it contains the point in its rectangle;
+// subtrees under a CanvasGroup with blocksRaycasts off are skipped. The target is the node hit or
+// its nearest ancestor with a component of the game's own (or a Button): icons and labels inside
+// a button send its taps to the button. UI hooks go to the target's enabled components.
+// CanvasGroup.interactable does not stop events here; components that care check it.
+//
+// Colliders: the collider PickAt finds under the camera's world point. Mouse hooks go to every
+// component of its object, and only while that collider is switched on.
+//
+// Enter/exit follow the thing under each pointer: a mouse hovers with or without a button held,
+// a finger only while it is down (its exit follows its release). Release order: Up, then the
+// click, then (a finger) the exit. Objects destroyed or deactivated since the press are not
+// called. A mouse is no finger: touchCount counts touch pointers down, kept current while the
+// events are being dispatched.
 #include "platform/Input.h"
 
 namespace eng {
@@ -22,6 +39,8 @@ class PointerDispatch {
     void Process();
     // What a press at this screen point would reach (UI target first, else a collider's object).
     GameObject* HitTest(Vec2 screen) const;
+    // The object a pointer's press went to while it is held (null when none or gone).
+    GameObject* Claimer(int pointerId) const;
 
   private:
     struct Impl;
