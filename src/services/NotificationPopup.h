@@ -1,0 +1,23 @@
+#pragma once
+// NotificationPopup: the one entry point for toasts in a scene. Each message becomes its own
+// copy of the toast template under this object; any number can float at once.
+#include <string>
+
+#include "platform/GameObject.h"
+
+class NotificationPopup : public eng::Component {
+  public:
+    // Set when created (the last one created wins), cleared when that one is destroyed.
+    static NotificationPopup* instance;
+
+    std::string itemNotificationPrefab = "ItemNotification";  // template name
+
+    void AddNotification(const std::string& content);
+    void AddNotification(const char* content) {
+        AddNotification(std::string(content ? content : ""));
+    }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

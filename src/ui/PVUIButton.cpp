@@ -1,0 +1,111 @@
+#include "ui/PVUIButton.h"
+
+#include "platform/Engine.h"
+#include "platform/UI.h"
+#include "play/SoundManager.h"
+#include "ui/SettingPVUIButton.h"
+
+eng::Co PVUIWait(float seconds) {
+    if (eng::UIAnimSettings::ignoreTimeScale)
+        co_await eng::WaitForSecondsRealtime(seconds);
+    else
+        co_await eng::WaitForSeconds(seconds);
+}
+
+namespace {
+
+// The game-wide click lock. Runs on the global runner and touches nothing but the flag.
+eng::Co ReleaseClickLockAfter(float duration) {
+    co_await PVUIWait(duration);
+    SettingPVUIButton::isClickAvaiable = true;
+}
+
+}  // namespace
+
+eng::Button* PVUIButton::ButtonCache() {
+    if (!buttonCache) {
+        buttonCache = GetComponent<eng::Button>();
+        if (!buttonCache) buttonCache = &gameObject().AddComponent<eng::Button>();
+    }
+    return buttonCache;
+}
+
+bool PVUIButton::Interactable() {
+    return ButtonCache()->interactable;
+}
+void PVUIButton::SetInteractable(bool on) {
+    ButtonCache()->interactable = on;
+}
+
+void PVUIButton::Start() {
+    OnPointerClickCallBack_Start.AddListener([] {
+        if (SoundManager::instance) SoundManager::instance->PlaySound_Click();
+    });
+}
+
+void PVUIButton::OnDisable() {
+    StopAnimations(eng::UIAnimationType::Punch);
+    StopAnimations(eng::UIAnimationType::State);
+    ResetToStartValues();
+    if (reEnableCoroutine) {  // already stopped with this component; forget it and undo it
+        reEnableCoroutine = 0;
+        SetInteractable(true);
+    }
+}
+
+void PVUIButton::DisableButton() {
+    SetInteractable(false);
+}
+void PVUIButton::EnableButton() {
+    SetInteractable(true);
+}
+
+void PVUIButton::DisableButton(float duration) {
+    if (!Interactable()) return;
+    SetInteractable(false);
+    StopCoroutine(reEnableCoroutine);
+    reEnableCoroutine = StartCoroutine(ReEnableAfter(duration));
+}
+
+eng::Co PVUIButton::ReEnableAfter(float duration) {
+    SetInteractable(false);
+    co_await PVUIWait(duration);
+    EnableButton();
+    reEnableCoroutine = 0;
+}
+
+void PVUIButton::DisableAllPVUIButton(float duration) {
+    SettingPVUIButton::isClickAvaiable = false;
+    clickLockCoroutine = engine().coroutines.Start(ReleaseClickLockAfter(duration), nullptr);
+}
+
+bool PVUIButton::IsClickLockRunning() const {
+    return clickLockCoroutine && engine().coroutines.IsRunning(clickLockCoroutine);
+}
+
+void PVUIButton::CallBack_OnPointerClick_Completed(float duration) {
+    StartCoroutine(FireCompletedAfter(duration));
+}
+
+eng::Co PVUIButton::FireCompletedAfter(float duration) {
+    co_await PVUIWait(duration);
+    OnPointerClickCallBack_Completed.Invoke();
+}
+
+void PVUIButton::OnPointerClick(const eng::PointerEventData&) {
+    if (!UseOnPointerClick || !SettingPVUIButton::isClickAvaiable || !Interactable()) return;
+    auto& behavior = OnPointerClick_PVUIButtonBehavior;
+    if (!AllowMultipleClicks) DisableButton(behavior.GetTotalDuration());
+    if (BlockAllButtonClicks) DisableAllPVUIButton(behavior.GetTotalDuration());
+    OnPointerClickCallBack_Start.Invoke();
+    behavior.PlayAnimation(*this);
+    CallBack_OnPointerClick_Completed(behavior.GetTotalDuration());
+}
+
+void PVUIButton::OnPointerDown(const eng::PointerEventData&) {
+    if (UseOnPointerDown) OnPointerDownCallBack.Invoke();
+}
+
+void PVUIButton::OnPointerUp(const eng::PointerEventData&) {
+    if (UseOnPointerUp) OnPointerUpCallBack.Invoke();
+}

@@ -1,0 +1,3 @@
+#include "ui/SettingPVUIButton.h"
+
+bool SettingPVUIButton::isClickAvaiable = true;
