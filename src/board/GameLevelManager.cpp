@@ -1,0 +1,347 @@
+#include "board/GameLevelManager.h"
+
+#include <algorithm>
+
+#include "board/BoardGeneration.h"
+#include "board/BoardSound.h"
+#include "board/CellGridLayer.h"
+#include "board/ItemData.h"
+#include "board/ItemTile.h"
+#include "board/ItemTileSlot.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Render.h"
+#include "platform/Tween.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
+#include "rules/BoardRules.h"
+
+using eng::LogLine;
+
+GameLevelManager* GameLevelManager::instance = nullptr;
+
+void GameLevelManager::Awake() {
+    instance = this;
+}
+
+void GameLevelManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+int GameLevelManager::PlayingLevel() {
+    return GamePlayManager::instance ? GamePlayManager::instance->level : 0;
+}
+
+void GameLevelManager::Start() {
+    if (slotBG) slotBG->SetActive(false);
+    if (slotBG && Config::CheckTutorial_1())
+        if (auto* r = slotBG->GetComponent<eng::SpriteRenderer>()) r->sortingLayerName = "TutUI";
+    InitListMoveType();
+    ReadDataTileMap();
+    StartCoroutine(ShowSlotBG());
+}
+
+// ---- reading and generation -------------------------------------------------------------------
+
+void GameLevelManager::ReadDataTileMap() {
+    std::vector<const CellGridLayer*> layers(listTileMaps.begin(), listTileMaps.end());
+    listItemTileDatas = ReadLayerCells(layers);
+    if (GamePlayManager::instance && GamePlayManager::instance->isPlayTest) {
+        const int height = MeasureLevelHeight(layers);
+        LogLine("heightheightheightheight", height);
+        if (height >= 9) {
+            transform().SetLocalScale(eng::Vec3::One());
+            transform().SetLocalPosition({0, -0.5f, 0});
+            InitSlotPosition({posSlotBG.x, posSlotBG.y, 0});
+        }
+    }
+    if (tileMapGroup) tileMapGroup->SetActive(false);
+    GenerateItemData();
+}
+
+void GameLevelManager::InitSlotPosition(eng::Vec3 pos) {
+    posSlotBG = pos;
+    LogLine("InitSlotPosition: ", pos.x, ", ", pos.y, ", ", pos.z);
+    if (!slotBG || !slotBG->transform().parent()) return;
+    eng::Transform& group = *slotBG->transform().parent();
+    group.SetPosition({0, pos.y, 0});
+    const eng::Vec3 p = group.position();
+    LogLine("InitSlotPosition parent: ", p.x, ", ", p.y, ", ", p.z);
+}
+
+void GameLevelManager::InitListMoveType() {
+    Config::listStartMoveType = MakeStartMoveTypes(static_cast<int>(listFloors.size()));
+}
+
+void GameLevelManager::GenerateItemData() {
+    const int n = static_cast<int>(listItemTileDatas.size());
+    LogLine("GenerateItemDataGenerateItemData:", n);
+    if (n % 3 != 0) {
+        LogLine("Số phần tử phải là x3: ", n);
+        return;
+    }
+    const int bagSize = DealTriples(listItemTileDatas, ShuffleItems(listItemDataOnMaps));
+    LogLine("1111111111111111111:", bagSize);
+    LogLine("222222222222:", 0);
+    if (PlayingLevel() == 1) {
+        AppendTutorialCells(listItemTileDatas, listItemDataOnMaps);
+        listItemTile_Tutorials.clear();
+    }
+    FloorGenerateItemTileDatas();
+}
+
+void GameLevelManager::FloorGenerateItemTileDatas() {
+    eng::Log::Write("FloorGenerateItemTileDatasFloorGenerateItemTileDatas");
+    const int n = static_cast<int>(listItemTileDatas.size());
+    const bool tutorial = Config::CheckTutorial_1();
+    for (int i = 0; i < n; ++i) {
+        const ItemTileData& cell = listItemTileDatas[static_cast<size_t>(i)];
+        eng::GameObject& go =
+            engine().Instantiate(itemTilePrefab, listFloors[static_cast<size_t>(cell.floorIndex)]);
+        auto* tile = go.GetComponent<ItemTile>();
+        tile->InitTile(i, cell.indexOnMap, cell.floorIndex, cell.posTile, cell.itemData);
+        go.SetName(std::to_string(i));
+        StartCoroutine(PlaySound_MoveBoardStart(cell.floorIndex));
+        if (tutorial && i >= n - 3) {
+            listItemTile_Tutorials.push_back(tile);
+            tile->SetItemTileTut();
+        }
+    }
+    StartCoroutine(SetStartLevelGaME());
+}
+
+eng::Co GameLevelManager::ShowSlotBG() {
+    if (!slotBG) co_return;
+    eng::Transform& t = slotBG->transform();
+    const eng::Vec3 p = t.localPosition();
+    t.SetLocalPosition({p.x, -5, p.z});
+    co_await eng::WaitForSeconds(0.5f);
+    slotBG->SetActive(true);
+    engine().tweens().LocalMoveY(t, 0, 0.5f).SetEase(eng::Ease::OutQuart);
+}
+
+eng::Co GameLevelManager::PlaySound_MoveBoardStart(int floorIndex) {
+    co_await eng::WaitForSeconds(0.2f * static_cast<float>(floorIndex) + 0.18f);
+    if (floorIndex > indexMoveBoardStart) {
+        eng::Log::Write(
+            "PlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_"
+            "MoveBoardStart");
+        indexMoveBoardStart = floorIndex;
+        BoardSound(&SoundManager::PlaySound_ShowBoard);
+    }
+}
+
+eng::Co GameLevelManager::SetStartLevelGaME() {
+    co_await eng::WaitForSeconds(0.04f * static_cast<float>(listFloors.size()) + 1.05f);
+    if (GamePlayManager::instance) GamePlayManager::instance->SetStartPlayingGame();
+}
+
+// ---- the row ----------------------------------------------------------------------------------
+
+namespace {
+std::vector<Config::ITEM_TYPE> RowTypes(const std::vector<ItemTileSlot*>& row) {
+    std::vector<Config::ITEM_TYPE> out;
+    out.reserve(row.size());
+    for (const ItemTileSlot* s : row) out.push_back(s->itemTile->itemData->itemType);
+    return out;
+}
+}  // namespace
+
+bool GameLevelManager::IsItemTileMoveToSlot() const {
+    return static_cast<int>(listItemSlots.size()) < rules::kRowCapacity;
+}
+
+int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile* tile) const {
+    return rules::InsertionIndex(RowTypes(listItemSlots), tile->itemData->itemType);
+}
+
+void GameLevelManager::AddItemSlot(ItemTile* tile) {
+    if (IsItemTileMoveToSlot()) {
+        const int i = FindIndexAddItemTileSlot(tile);
+        eng::GameObject& go = engine().Instantiate(itemTileSlotPrefab, slotParentTranform);
+        go.transform().SetLocalPosition({ItemTileSlot::SlotX(i), 0, 0});
+        auto* slot = go.GetComponent<ItemTileSlot>();
+        tile->transform().SetParent(&go.transform(), true);
+        slot->SetItemTile(tile);
+        tile->SetMoveToSlot(i);
+        listCheckUndo_ItemTileSlots.push_back(slot);
+        listItemSlots.insert(listItemSlots.begin() + i, slot);
+        StartCoroutine(SetListItemSlot_ResetPosition_Now());
+    }
+    if (Config::CheckTutorial_2() && GamePlayManager::instance)
+        GamePlayManager::instance->ShowTut2();
+}
+
+void GameLevelManager::ResetSlotPositions() {
+    for (size_t i = 0; i < listItemSlots.size(); ++i)
+        listItemSlots[i]->ResetPosSlot(static_cast<int>(i));
+}
+
+eng::Co GameLevelManager::SetListItemSlot_ResetPosition_Now() {
+    co_await eng::WaitForSeconds(0.01f);
+    ResetSlotPositions();
+}
+
+eng::Co GameLevelManager::SetListItemSlot_ResetPosition() {
+    co_await eng::WaitForSeconds(0.3f);
+    ResetSlotPositions();
+}
+
+std::vector<ItemTileSlot*> GameLevelManager::FindMatch3_ItemTile_Slots(const ItemTile* tile) const {
+    std::vector<ItemTileSlot*> out;
+    for (int i : rules::FindTriple(RowTypes(listItemSlots), tile->itemData->itemType))
+        out.push_back(listItemSlots[static_cast<size_t>(i)]);
+    return out;
+}
+
+int GameLevelManager::CountItemTileSlot_Have_ItemData(const ItemData* itemData) const {
+    int n = 0;
+    for (const ItemTileSlot* s : listItemSlots) n += s->itemTile->itemData == itemData ? 1 : 0;
+    return n;
+}
+
+void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* tile) {
+    const std::vector<ItemTileSlot*> triple = FindMatch3_ItemTile_Slots(tile);
+    if (triple.size() == 3) {
+        if (countWinVoice % 3 == 0) {
+            countWinVoice = 0;
+            BoardSound(&SoundManager::PlaySound_Voice, eng::Random::Range(1, 3));
+        }
+        ++countWinVoice;
+        for (ItemTileSlot* slot : triple) {
+            std::erase(listItemSlots, slot);
+            std::erase(listCheckUndo_ItemTileSlots, slot);
+            slot->SetItemSlot_Match3();
+        }
+        StartCoroutine(SetListItemSlot_ResetPosition());
+        StartCoroutine(CheckGameWin());
+        BoardSound(&SoundManager::PlaySound_FreeBlock);
+        if (GamePlayManager::instance && GamePlayManager::instance->starGroup)
+            GamePlayManager::instance->starGroup->AddScore();
+        Config::AddPiggyBank_Coin();
+        return;
+    }
+    if (listItemSlots.size() == 4 || listItemSlots.size() == 6)
+        BoardSound(&SoundManager::PlaySound_Voice, eng::Random::Range(3, 6));
+    StartCoroutine(CheckGameOver_IEnumerator());
+}
+
+bool GameLevelManager::CheckGameFinished() const {
+    return std::all_of(listFloors.begin(), listFloors.end(),
+                       [](const eng::Transform* f) { return f->childCount() == 0; });
+}
+
+bool GameLevelManager::CheckGameOver() const {
+    std::vector<const ItemData*> row;
+    for (const ItemTileSlot* s : listItemSlots) row.push_back(s->itemTile->itemData);
+    return rules::IsGameOver(row);
+}
+
+eng::Co GameLevelManager::CheckGameWin() {
+    const bool finished = CheckGameFinished();
+    if (finished) BoardSound(&SoundManager::PlaySound_Clear);
+    co_await eng::WaitForSeconds(0.5f);
+    if (finished) SetGameWin();
+}
+
+eng::Co GameLevelManager::CheckGameOver_IEnumerator() {
+    if (!IsItemTileMoveToSlot()) BoardSound(&SoundManager::PlaySound_NoMoreMove);
+    co_await eng::WaitForSeconds(1.0f);
+    if (CheckGameOver()) SetGameOver();
+}
+
+void GameLevelManager::SetGameWin() {
+    eng::Log::Write("GAME WIN");
+    if (GamePlayManager::instance) GamePlayManager::instance->SetGameWin();
+}
+
+void GameLevelManager::SetGameOver() {
+    eng::Log::Write("GAME OVER");
+    if (GamePlayManager::instance) GamePlayManager::instance->SetGameLose();
+}
+
+void GameLevelManager::Revive() {
+    StartCoroutine(Revive_IEnumerator());
+}
+
+eng::Co GameLevelManager::Revive_IEnumerator() {
+    co_await eng::WaitForSeconds(0.1f);
+    SetUndoAll();
+    co_await eng::WaitForSeconds(0.1f);
+    SetShuffle();
+}
+
+// ---- undo and shuffle -------------------------------------------------------------------------
+
+bool GameLevelManager::UndoLast(bool animated) {
+    if (listCheckUndo_ItemTileSlots.empty()) return false;
+    ItemTileSlot* slot = listCheckUndo_ItemTileSlots.back();
+    ItemTile* tile = slot->itemTile;
+    tile->transform().SetParent(listFloors[static_cast<size_t>(tile->floorIndex)], true);
+    if (animated)
+        tile->SetItemTile_Undo();
+    else
+        tile->SetItemTile_Undo_Now();
+    listCheckUndo_ItemTileSlots.pop_back();
+    std::erase(listItemSlots, slot);
+    slot->itemTile = nullptr;
+    engine().Destroy(slot->gameObject());
+    return true;
+}
+
+void GameLevelManager::SetUndo() {
+    if (UndoLast(true)) StartCoroutine(SetListItemSlot_ResetPosition_Now());
+}
+
+void GameLevelManager::SetUndoAll() {
+    for (size_t n = listCheckUndo_ItemTileSlots.size(); n > 0; --n) UndoLast(false);
+}
+
+std::vector<ItemTile*> GameLevelManager::BoardTiles() const {
+    std::vector<ItemTile*> out;
+    for (const eng::Transform* floor : listFloors)
+        for (const eng::Transform* child : floor->children())
+            if (auto* t = child->gameObject().GetComponent<ItemTile>()) out.push_back(t);
+    return out;
+}
+
+void GameLevelManager::SetShuffle() {
+    listShuffle_ItemTiles = BoardTiles();
+    std::vector<ItemTile*> copy = listShuffle_ItemTiles;
+    std::vector<const ItemData*> items;
+    for (size_t k = 0; k < listShuffle_ItemTiles.size(); ++k) {
+        const int r = eng::Random::Range(0, static_cast<int>(copy.size()));
+        items.push_back(copy[static_cast<size_t>(r)]->itemData);
+        copy.erase(copy.begin() + r);
+    }
+    for (size_t i = 0; i < listShuffle_ItemTiles.size(); ++i)
+        listShuffle_ItemTiles[i]->SetItemTile_Shuffle(items[i]);
+}
+
+// ---- first tutorial ---------------------------------------------------------------------------
+
+void GameLevelManager::ShowTut1_HandGuild() {
+    if (listItemTile_Tutorials.empty()) return;
+    if (!handGuild && engine().HasTemplate("HandGuide"))
+        handGuild = &engine().Instantiate("HandGuide", &transform());
+    const eng::Vec3 p = listItemTile_Tutorials.front()->transform().position();
+    if (handGuild) handGuild->transform().SetPosition({p.x, p.y, 0});
+    eng::Log::Write("ShowTut1_HandGuildShowTut1_HandGuild");
+    LogLine("posX:", p.x);
+    LogLine("posY:", p.y);
+    eng::Log::Write("AAAAAAAAA");
+}
+
+void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
+    std::erase(listItemTile_Tutorials, itemTile);
+    if (!listItemTile_Tutorials.empty()) {
+        ShowTut1_HandGuild();
+        return;
+    }
+    if (handGuild) engine().Destroy(*handGuild);
+    handGuild = nullptr;
+    if (GamePlayManager::instance) GamePlayManager::instance->HideTut1();
+    if (slotBG)
+        if (auto* r = slotBG->GetComponent<eng::SpriteRenderer>()) r->sortingLayerName = "Default";
+}

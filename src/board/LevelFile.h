@@ -1,0 +1,49 @@
+#pragma once
+// Level files: "NewLevel/Level<N>.json" under the assets (or the directory that overrides
+// "NewLevel/"). Reading checks everything the board relies on and refuses a bad file with one
+// message naming the file and the fault; a refused level never starts.
+//
+//   {"items": [1, 4, 7], "floors": [{"position": [0, 0], "cells": [[-1, 0], [0, 0]]}, ...],
+//    "scale": 1.0, "position": [0, 0], "config": {"timeA": 5.0, ...}}
+//
+// A cell count that is no multiple of three is not refused here: the board logs it and never
+// starts, as it does for any such layout.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/ItemTileData.h"
+#include "platform/Math.h"
+#include "play/ConfigLevelGame.h"
+#include "progress/Config.h"
+
+struct LevelFloor {
+    eng::Vec2 position;             // local position of the floor's container
+    std::vector<Vector2Int> cells;  // occupied cells, any order
+};
+
+struct LevelFile {
+    std::vector<Config::ITEM_TYPE> items;
+    std::vector<LevelFloor> floors;  // bottom first, 1..5
+    float scale = 1;
+    eng::Vec2 position;
+    ConfigLevelGame config;
+
+    int CellCount() const;
+};
+
+struct LevelLoad {
+    std::optional<LevelFile> level;
+    std::string error;  // "<file>: <fault>" when refused
+    explicit operator bool() const { return level.has_value(); }
+};
+
+inline constexpr int kMaxFloors = 5;
+
+// "NewLevel/Level" + number.
+std::string LevelResourcePath(int levelNumber);
+// Reads and checks level `levelNumber` through the resources.
+LevelLoad LoadLevelFile(int levelNumber);
+// Checks the text of a level file; `fileName` goes into the message.
+LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int levelNumber);
