@@ -32,7 +32,14 @@ assets/Sprite/fruits/*.png and the emoji-based icons in assets/Sprite/icons/
   (full text below; Apache 2.0: https://www.apache.org/licenses/LICENSE-2.0).
 
 Everything else in assets/ (the drawn icons, UI skins, backgrounds, sound effects, voices and
-music) is made from scratch by the scripts in tools/ and belongs to this project.
+music) is made from scratch by the scripts in tools/ and belongs to this project:
+  - assets/Sprite/ui/*: drawn by tools/make_skins.py (Pillow and NumPy, no outside artwork).
+  - assets/audio/*: synthesised by tools/make_audio.py with sox (tones, noise, plucked
+    strings, filters, reverb; no samples); the spoken voices (voice1..voice5 and the cheer in
+    horeo) are speech synthesised by espeak-ng from our own words. sox and espeak-ng are only
+    used as tools; nothing of theirs is shipped, and their output is not covered by their
+    licences.
+  - assets/NewLevel/*: level files of this project.
 
 
 ----------------------------------------------------------------------------------------------
