@@ -12,6 +12,26 @@
 // tween phase of the frame, on game time unless SetUpdate(true) (real, unscaled time).
 // Sequences keep children at absolute start times; callbacks whose time falls inside a frame's
 // step fire once each, in time order, also when one step spans several children or loops.
+//
+// Details the game can rely on:
+// - A tween created in the tween phase (from a tween callback) starts advancing next frame;
+//   one created earlier in the frame advances in this frame's tween phase.
+// - Callbacks may create, kill or complete any tween, themselves included, and call KillAll.
+// - Callbacks run only while time moves forward: a sequence's backward (yoyo) passes and its
+//   rewinds between Restart loops only set its children's values. Incremental loops on a
+//   sequence play like Restart.
+// - A child in a sequence is driven by the sequence alone: Kill/Complete/Pause/Play on the
+//   child do nothing; control the sequence. A child whose target is destroyed stops quietly
+//   and the sequence goes on; a sequence ends quietly once every tween it holds (at any depth)
+//   has lost its target, or when its owner (SetOwner, DelayedCall) is destroyed.
+// - Absolute rotations start from the current angle brought into [0, 360) and turn by the
+//   difference to the target, moved by one whole turn when it exceeds half a turn. Relative
+//   rotations turn by exactly the given angle.
+// - Punches swing between the punch and its opposite (scaled by elasticity, clamped to [0, 1]),
+//   about vibrato swings per second, shrinking to rest exactly on the start value. They always
+//   act about the current value, so SetRelative does not change them.
+// - Completing (Kill(true), Complete) jumps to the end, running the callbacks on the way; an
+//   endless tween completes at the end of its current loop.
 #include <cstdint>
 #include <functional>
 
@@ -55,6 +75,9 @@ class Tween {
     Tween& SetRelative(bool relative = true);
     // Run on unscaled time (ignores the time scale and pauses).
     Tween& SetUpdate(bool ignoreTimeScale);
+    // Ties a tween without a target (a sequence) to an object: it ends quietly when the object
+    // is destroyed and Kill(owner) finds it. Tweens of a target are owned by it already.
+    Tween& SetOwner(GameObject& owner);
     Tween& OnStart(std::function<void()> fn);
     Tween& OnUpdate(std::function<void()> fn);
     Tween& OnStepComplete(std::function<void()> fn);  // end of every loop
@@ -74,10 +97,10 @@ class Tween {
     void Complete();
     void Pause();
     void Play();
-    bool IsActive() const;   // exists and has not ended or been killed
-    bool IsPlaying() const;  // active and not paused
-    float Duration(bool includeLoops = true) const;
-    float Elapsed() const;
+    bool IsActive() const;                           // exists and has not ended or been killed
+    bool IsPlaying() const;                          // active and not paused
+    float Duration(bool includeLoops = true) const;  // without the delay; endless: infinity
+    float Elapsed() const;                           // time played since the delay, all loops
 
     TweenId id() const { return id_; }
 
@@ -134,12 +157,14 @@ class TweenManager {
     // Calls fn after `seconds` (a sequence with one callback), owned by `owner` if given.
     Tween DelayedCall(float seconds, std::function<void()> fn, GameObject* owner = nullptr);
 
-    // Kills every tween (and sequence containing one) whose target is this object.
-    // complete: jump them to their end first. Returns how many were killed.
+    // Kills every tween (and the outermost sequence containing one) whose target is this
+    // object: by GameObject any of its components (and sequences it owns), by Transform only
+    // the tweens of that transform (moves, rotations, scales, punches). complete: jump them to
+    // their end first. Returns how many top-level tweens or sequences were killed.
     int Kill(const GameObject& target, bool complete = false);
     int Kill(const Transform& target, bool complete = false);
     void KillAll(bool complete = false);
-    int ActiveCount() const;
+    int ActiveCount() const;  // top-level tweens and sequences still alive
 
     // The tween phase of a frame.
     void Update(float deltaTime, float unscaledDeltaTime);
