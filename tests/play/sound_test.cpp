@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "play/MusicManager.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
@@ -144,6 +145,31 @@ TEST_F(Sound, EmptyTrackListPlaysNoMusic) {
     m.PlayMusicBG();
     EXPECT_TRUE(rec->TakePlayed().empty());
     EXPECT_FALSE(rec->musicPlaying);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundAssets, EveryClipFieldHasItsFile) {
+    eng::Engine e;
+    CreateAudioManagers(e);
+    e.Tick(1.0 / 60);
+    auto& s = *SoundManager::instance;
+    std::vector<eng::AudioClipPtr> clips = {
+        s.click1,       s.click2,       s.click3,     s.block_click, s.blockMoveFinish,
+        s.blockCash,    s.blockClear,   s.free_block, s.game_over,   s.gold,
+        s.horeo,        s.no_more_move, s.phaogiay,   s.sfx_popup,   s.sfx_wind,
+        s.showBoard,    s.win,          s.showView,   s.hideView,    s.winstarPop,
+        s.notification, s.reward,       s.spin};
+    clips.insert(clips.end(), s.voice.begin(), s.voice.end());
+    for (auto& c : MusicManager::instance->listBgMusic) clips.push_back(c);
+    EXPECT_EQ(clips.size(), 23u + 5u + 2u);
+    for (const auto& c : clips) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->path, "audio/" + c->name);
+        EXPECT_FALSE(eng::Resources::FilePath(c->path, ".ogg").empty()) << c->name;
+    }
 }
 
 }  // namespace
