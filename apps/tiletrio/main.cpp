@@ -1,12 +1,94 @@
-// The game. Until the window host exists this runs the engine headless for a moment and says so.
+// The game on the desktop: a window, or with --screenshot one frame drawn offscreen into a PNG.
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
+#include "Args.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/Viewport.h"
+#include "progress/Config.h"
+#include "shell/GameBoot.h"
+#include "ui/BackgroundFitAll.h"
+#include "ui/CameraFitWidth.h"
+#include "ui/PVCanvasScaler.h"
 
-int main() {
+namespace {
+// Taken while the program starts, before main: the start of the first-frame measurement.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+// Screen fitting, when a scene starts and after every resize.
+void RefitScreen(eng::Engine& engine) {
+    eng::SyncViewport(engine, engine.input.screenWidth, engine.input.screenHeight);
+    CameraFitWidth::FitAll(engine);
+    PVCanvasScaler::FitAll(engine);
+    BackgroundFitAll::FitAll(engine);
+}
+
+int Play(const GameArgs& args) {
+    eng::Log::SetEnabled(args.log);
     eng::Engine engine;
-    for (int i = 0; i < 60; ++i) engine.Tick(1.0 / 60);
-    std::printf("TileTrio: the window is not built yet; ran the engine headless for %lld frames.\n",
-                static_cast<long long>(engine.time.frameCount));
+    std::unique_ptr<eng::SdlHost> host;
+    if (args.screenshot) {
+        engine.input.screenWidth = args.width;
+        engine.input.screenHeight = args.height;
+    } else {
+        eng::HostOptions opts;
+        opts.width = args.width;
+        opts.height = args.height;
+        opts.exitAfterFirstFrame = args.exitAfterFirstFrame;
+        opts.processStart = kProcessStart;
+        host = std::make_unique<eng::SdlHost>(opts);
+        engine.input.screenWidth = host->drawableWidth();
+        engine.input.screenHeight = host->drawableHeight();
+        host->onResize = RefitScreen;
+    }
+
+    GameBootOptions boot;
+    if (args.dataDir) boot.dataDir = *args.dataDir;
+    if (args.levelsDir) boot.levelsDir = *args.levelsDir;
+    boot.seed = args.seed;
+    GameBoot game(engine, boot);
+    if (args.level) {
+        Config::isSelectLevel = true;
+        Config::currSelectLevel = *args.level;
+    }
+    engine.onSceneLoaded.push_back(RefitScreen);
+    engine.LoadSceneImmediate("Play");
+
+    if (args.screenshot) {
+        eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot);
+        std::printf("wrote %s (%dx%d at %.2f s)\n", args.screenshot->c_str(), args.width,
+                    args.height, args.at);
+        return 0;
+    }
+    host->Run(engine);
     return 0;
+}
+}  // namespace
+
+// Sanitizer builds: leaks inside the system's display and GL libraries are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:libgallium\nleak:swrast_dri.so\n";
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto args = ParseGameArgs(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!args) {
+        std::fprintf(stderr, "tiletrio: %s\n%s", error.c_str(), kGameUsage);
+        return 2;
+    }
+    if (args->help) {
+        std::printf("%s", kGameUsage);
+        return 0;
+    }
+    try {
+        return Play(*args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tiletrio: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,100 @@
+#include "Args.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+const char* const kGameUsage =
+    "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
+    "                [--screenshot FILE --at SECONDS] [--exit-after-first-frame] [--log]\n";
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out < 1e6;
+}
+}  // namespace
+
+std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std::string& error) {
+    GameArgs a;
+    bool haveAt = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--exit-after-first-frame") {
+            a.exitAfterFirstFrame = true;
+        } else if (arg == "--log") {
+            a.log = true;
+        } else if (arg == "--level") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n) || n < 1) {
+                error = "--level wants a level number from 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            a.level = n;
+        } else if (arg == "--data-dir" || arg == "--levels" || arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = arg + " wants a path";
+                return std::nullopt;
+            }
+            (arg == "--data-dir" ? a.dataDir : arg == "--levels" ? a.levelsDir : a.screenshot) = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            unsigned long long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n)) {
+                error = "--seed wants a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            a.seed = n;
+        } else if (arg == "--at") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(*v, a.at)) {
+                error = "--at wants seconds (0 or more), not '" + *v + "'";
+                return std::nullopt;
+            }
+            haveAt = true;
+        } else if (arg == "--size") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            const auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) ||
+                !ParseNumber(v->substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
+                error = "--size wants WIDTHxHEIGHT between 64 and 8192, not '" + *v + "'";
+                return std::nullopt;
+            }
+            a.width = w;
+            a.height = h;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (haveAt && !a.screenshot) {
+        error = "--at goes with --screenshot FILE";
+        return std::nullopt;
+    }
+    return a;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameArgs {
+    std::optional<int> level;                // --level N: play this level instead of the stored one
+    std::optional<std::string> dataDir;      // --data-dir DIR
+    std::optional<std::string> levelsDir;    // --levels DIR: level files from another folder
+    std::optional<unsigned long long> seed;  // --seed N
+    std::optional<std::string> screenshot;   // --screenshot FILE (with --at SECONDS)
+    double at = 0;
+    bool exitAfterFirstFrame = false;
+    bool log = false;
+    int width = 540, height = 960;  // --size WxH
+    bool help = false;
+};
+
+// Parses argv[1..]; on a bad argument returns nullopt and puts the reason in `error`.
+std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std::string& error);
+extern const char* const kGameUsage;

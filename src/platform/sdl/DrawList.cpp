@@ -1,0 +1,360 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
+
+namespace eng {
+
+Affine2 Affine2::Inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {};
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+namespace {
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+// Local -> world of a transform, read through its public point mapping.
+Affine2 WorldOf(const Transform& t, float* worldZ = nullptr) {
+    const Vec3 o = t.TransformPoint({0, 0, 0});
+    const Vec3 ex = t.TransformPoint({1, 0, 0}) - o;
+    const Vec3 ey = t.TransformPoint({0, 1, 0}) - o;
+    if (worldZ) *worldZ = o.z;
+    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+}
+
+Affine2 CameraToScreen(const Camera& cam, int w, int h) {
+    const Vec3 p = cam.transform().position();
+    const float ppu = h / (2 * std::max(cam.orthographicSize, 1e-4f));
+    return {ppu, 0, 0, -ppu, w * 0.5f - p.x * ppu, h * 0.5f + p.y * ppu};
+}
+
+}  // namespace
+
+namespace drawgeo {
+
+void Quad(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r, Uv uv,
+          Color c) {
+    const int base = static_cast<int>(verts.size());
+    const uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
+    auto put = [&](float x, float y, float u, float v) {
+        const Vec2 p = m.Apply({x, y});
+        verts.push_back({p.x, p.y, cr, cg, cb, ca, u, v});
+    };
+    put(r.xMin, r.yMax(), uv.u0, uv.v0);  // top left
+    put(r.xMax(), r.yMax(), uv.u1, uv.v0);
+    put(r.xMax(), r.yMin, uv.u1, uv.v1);
+    put(r.xMin, r.yMin, uv.u0, uv.v1);
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+}
+
+void Sliced(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r,
+            float left, float right, float top, float bottom, Uv uvb, Color c) {
+    // Borders never overlap: shrink them together when the rect is too small.
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > r.height && top + bottom > 0) {
+        const float k = r.height / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const float xs[4] = {r.xMin, r.xMin + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.yMax(), r.yMax() - top, r.yMin + bottom, r.yMin};  // top to bottom
+    const float us[4] = {0, uvb.u0, 1 - uvb.u1, 1};
+    const float vs[4] = {0, uvb.v0, 1 - uvb.v1, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const Rect cell{xs[i], ys[j + 1], xs[i + 1] - xs[i], ys[j] - ys[j + 1]};
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            Quad(verts, idx, m, cell, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+        }
+}
+
+void Radial(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r,
+            float amount, int origin, bool clockwise, Color c) {
+    if (amount <= 0 || r.width <= 0 || r.height <= 0) return;
+    if (amount >= 1) {
+        Quad(verts, idx, m, r, {}, c);
+        return;
+    }
+    constexpr float kPi = 3.14159265358979f;
+    const float startDeg[4] = {-90, 0, 90, 180};
+    const float start = startDeg[std::clamp(origin, 0, 3)] * kDeg2Rad;
+    const float sign = clockwise ? -1.f : 1.f;
+    const float sweep = amount * 2 * kPi;
+    const float hw = r.width / 2, hh = r.height / 2;
+    const Vec2 centre = r.center();
+
+    // Parameters along the sweep: its ends and every corner inside it (edges stay straight).
+    std::vector<float> s{0, sweep};
+    for (Vec2 k : {Vec2{hw, hh}, Vec2{-hw, hh}, Vec2{-hw, -hh}, Vec2{hw, -hh}}) {
+        float rel = sign * (std::atan2(k.y, k.x) - start);
+        rel = std::fmod(rel, 2 * kPi);
+        if (rel < 0) rel += 2 * kPi;
+        if (rel > 0 && rel < sweep) s.push_back(rel);
+    }
+    std::sort(s.begin(), s.end());
+
+    const uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
+    auto put = [&](Vec2 local) {
+        const Vec2 p = m.Apply(local);
+        verts.push_back({p.x, p.y, cr, cg, cb, ca, (local.x - r.xMin) / r.width,
+                         1 - (local.y - r.yMin) / r.height});
+    };
+    const int base = static_cast<int>(verts.size());
+    put(centre);
+    for (float t : s) {
+        const float ang = start + sign * t;
+        const float cs = std::cos(ang), sn = std::sin(ang);
+        const float k = std::min(std::abs(cs) > 1e-6f ? hw / std::abs(cs) : 1e30f,
+                                 std::abs(sn) > 1e-6f ? hh / std::abs(sn) : 1e30f);
+        put({centre.x + cs * k, centre.y + sn * k});
+    }
+    for (int i = 1; i < static_cast<int>(s.size()); ++i) {
+        idx.push_back(base);
+        idx.push_back(base + i);
+        idx.push_back(base + i + 1);
+    }
+}
+
+}  // namespace drawgeo
+
+struct DrawList::Entry {
+    // Sort key.
+    int pass = 1;  // 0: through a background camera
+    int layer = 0;
+    int group = 0;  // 0 board sprites, 1 canvases
+    int order = 0;
+    float depth = 0;  // -z for sprites
+    uint32_t seq = 0;
+    // What to draw.
+    const SpriteRenderer* spriteRenderer = nullptr;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    Affine2 toScreen;
+    Color color;
+    Rect rect;
+    float pixelsPerUnit = 1;  // canvas scale factor
+
+    bool operator<(const Entry& o) const {
+        if (pass != o.pass) return pass < o.pass;
+        if (layer != o.layer) return layer < o.layer;
+        if (group != o.group) return group < o.group;
+        if (order != o.order) return order < o.order;
+        if (depth != o.depth) return depth < o.depth;
+        return seq < o.seq;
+    }
+};
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+
+namespace {
+
+struct Visit {
+    std::vector<DrawList::Entry>* out;
+    const Camera* mainCamera;
+    int w, h;
+    uint32_t seq = 0;
+};
+
+struct Context {
+    Affine2 worldToScreen;
+    int pass = 1;
+    const Canvas* canvas = nullptr;
+    Affine2 canvasToScreen;  // canvas object's world -> screen
+    int canvasLayer = 0, canvasOrder = 0;
+    float canvasScale = 1;
+    float groupAlpha = 1;
+};
+
+void VisitObject(Visit& v, const GameObject& go, Context ctx) {
+    if (!go.activeInHierarchy()) return;
+    const auto& comps = go.components();
+    for (const auto& c : comps) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        if (auto* cam = dynamic_cast<const Camera*>(c.get()); cam && cam != v.mainCamera) {
+            ctx.worldToScreen = CameraToScreen(*cam, v.w, v.h);
+            ctx.pass = 0;
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && !ctx.canvas) {
+            ctx.canvas = canvas;
+            ctx.canvasLayer = SortingLayerIndex(canvas->sortingLayerName);
+            ctx.canvasOrder = canvas->sortingOrder;
+            ctx.canvasScale = canvas->scaleFactor;
+            const float sf = canvas->scaleFactor;
+            const Affine2 toScreen{sf, 0, 0, -sf, v.w * 0.5f, v.h * 0.5f};
+            ctx.canvasToScreen = toScreen * WorldOf(canvas->transform()).Inverse();
+        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            ctx.groupAlpha *= group->alpha;
+        }
+    }
+    for (const auto& c : comps) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (!sr->sprite || sr->color.a <= 0) continue;
+            DrawList::Entry e;
+            float z = 0;
+            e.toScreen = ctx.worldToScreen * WorldOf(go.transform(), &z);
+            e.pass = ctx.pass;
+            e.layer = SortingLayerIndex(sr->sortingLayerName);
+            e.order = sr->sortingOrder;
+            e.depth = -z;
+            e.seq = v.seq++;
+            e.spriteRenderer = sr;
+            e.color = sr->color;
+            const Vec2 size = sr->DrawSize();
+            e.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+            v.out->push_back(e);
+        } else if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && ctx.canvas) {
+            const auto* rt = go.rectTransform();
+            if (!rt) continue;
+            DrawList::Entry e;
+            e.color = g->color;
+            e.color.a *= ctx.groupAlpha;
+            if (e.color.a <= 0) continue;
+            e.image = dynamic_cast<const Image*>(g);
+            e.text = dynamic_cast<const Text*>(g);
+            if (!e.image && !e.text) continue;
+            if (e.text && e.text->text.empty()) continue;
+            e.toScreen = ctx.canvasToScreen * WorldOf(go.transform());
+            e.layer = ctx.canvasLayer;
+            e.group = 1;
+            e.order = ctx.canvasOrder;
+            e.seq = v.seq++;
+            e.rect = rt->rect();
+            e.pixelsPerUnit = ctx.canvasScale;
+            v.out->push_back(e);
+        }
+    }
+    for (const Transform* child : go.transform().children())
+        VisitObject(v, child->gameObject(), ctx);
+}
+
+}  // namespace
+
+void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
+    entries_.clear();
+    items_.clear();
+    vertices_.clear();
+    indices_.clear();
+    const Camera* main = Camera::Main(engine);
+    clearColor_ = main ? main->backgroundColor : Color::Black();
+
+    Visit v{&entries_, main, pixelWidth, pixelHeight};
+    Context root;
+    if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight);
+    for (GameObject* go : engine.Roots())
+        if (!go->isDestroyed()) VisitObject(v, *go, root);
+
+    std::sort(entries_.begin(), entries_.end());
+    for (const Entry& e : entries_) Emit(e);
+}
+
+void DrawList::Emit(const Entry& e) {
+    DrawItem item;
+    item.firstIndex = static_cast<int>(indices_.size());
+    if (e.text) {
+        item.text = e.text;
+        item.rect = e.rect;
+        item.toScreen = e.toScreen;
+        item.color = e.color;
+        item.pixelsPerUnit = e.pixelsPerUnit;
+        items_.push_back(item);
+        return;
+    }
+    const Sprite* sprite =
+        e.spriteRenderer ? e.spriteRenderer->sprite.get() : e.image->sprite.get();
+    item.sprite = sprite;
+    Rect r = e.rect;
+    if (e.spriteRenderer) {
+        const bool sliced = !sprite->border.IsZero() &&
+                            (e.spriteRenderer->size.x != 0 || e.spriteRenderer->size.y != 0);
+        if (sliced) {
+            const auto& b = sprite->border;
+            const float k = 1 / sprite->pixelsPerUnit;
+            drawgeo::Sliced(vertices_, indices_, e.toScreen, r, b.left * k, b.right * k, b.top * k,
+                            b.bottom * k,
+                            {b.left / sprite->width, b.top / sprite->height,
+                             b.right / sprite->width, b.bottom / sprite->height},
+                            e.color);
+        } else {
+            drawgeo::Quad(vertices_, indices_, e.toScreen, r, {}, e.color);
+        }
+    } else {
+        const Image& img = *e.image;
+        if (sprite && img.preserveAspect && img.type != Image::Type::Sliced && sprite->height > 0) {
+            // Largest rect of the picture's shape inside the node, centred.
+            const float aspect = float(sprite->width) / float(sprite->height);
+            const Vec2 c = r.center();
+            float w = r.width, h = r.height;
+            if (w / std::max(h, 1e-6f) > aspect)
+                w = h * aspect;
+            else
+                h = w / aspect;
+            r = {c.x - w / 2, c.y - h / 2, w, h};
+        }
+        switch (img.type) {
+            case Image::Type::Sliced:
+                if (sprite && !sprite->border.IsZero()) {
+                    const auto& b = sprite->border;
+                    // Canvas units per picture pixel (reference: 100 pixels per unit).
+                    const float k = 100.f / sprite->pixelsPerUnit;
+                    drawgeo::Sliced(vertices_, indices_, e.toScreen, r, b.left * k, b.right * k,
+                                    b.top * k, b.bottom * k,
+                                    {b.left / sprite->width, b.top / sprite->height,
+                                     b.right / sprite->width, b.bottom / sprite->height},
+                                    e.color);
+                    break;
+                }
+                drawgeo::Quad(vertices_, indices_, e.toScreen, r, {}, e.color);
+                break;
+            case Image::Type::Filled: {
+                const float a = std::clamp(img.fillAmount, 0.f, 1.f);
+                if (a <= 0) break;
+                if (img.fillMethod == Image::FillMethod::Radial360) {
+                    drawgeo::Radial(vertices_, indices_, e.toScreen, r, a, img.fillOrigin,
+                                    img.fillClockwise, e.color);
+                    break;
+                }
+                drawgeo::Uv uv;
+                if (img.fillMethod == Image::FillMethod::Horizontal) {
+                    if (img.fillOrigin == 1) {
+                        r.xMin = r.xMax() - r.width * a;
+                        uv.u0 = 1 - a;
+                    } else {
+                        uv.u1 = a;
+                    }
+                    r.width *= a;
+                } else {
+                    if (img.fillOrigin == 1) {  // from the top
+                        r.yMin = r.yMax() - r.height * a;
+                        uv.v1 = a;
+                    } else {
+                        uv.v0 = 1 - a;
+                    }
+                    r.height *= a;
+                }
+                drawgeo::Quad(vertices_, indices_, e.toScreen, r, uv, e.color);
+                break;
+            }
+            case Image::Type::Simple:
+                drawgeo::Quad(vertices_, indices_, e.toScreen, r, {}, e.color);
+                break;
+        }
+    }
+    item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
+    if (item.indexCount > 0) items_.push_back(item);
+}
+
+}  // namespace eng

@@ -1,0 +1,179 @@
+#include "platform/sdl/SdlHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/Viewport.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMinWidth = 270, kMinHeight = 480;
+}
+
+std::string UiFontFile() {
+    return Resources::FilePath("fonts/ui-bold", ".ttf");
+}
+
+void StepFrame(Engine& engine, int w, int h, double dt) {
+    SyncViewport(engine, w, h);
+    engine.Tick(dt);
+    SyncViewport(engine, w, h);
+}
+
+struct SdlHost::Impl {
+    HostOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> draw;
+    DrawList list;
+    PointerSpace space;
+    bool audio = false;
+
+    void ReadSizes() {
+        SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
+        SDL_GetRendererOutputSize(renderer, &space.drawableWidth, &space.drawableHeight);
+    }
+};
+
+SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.options = options;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a touch, never also a mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m.window) {
+        std::string err = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + err);
+    }
+    SDL_SetWindowMinimumSize(m.window, kMinWidth, kMinHeight);
+    m.renderer =
+        SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.renderer) {
+        std::string err = SDL_GetError();
+        SDL_DestroyWindow(m.window);
+        SDL_Quit();
+        throw std::runtime_error("cannot create a renderer: " + err);
+    }
+    m.draw = std::make_unique<SdlRenderer>(m.renderer, UiFontFile());
+    m.ReadSizes();
+    if (options.audio) m.audio = InstallMixerAudio();
+}
+
+SdlHost::~SdlHost() {
+    Impl& m = *impl_;
+    if (m.audio) ShutdownMixerAudio();
+    m.draw.reset();
+    SDL_DestroyRenderer(m.renderer);
+    SDL_DestroyWindow(m.window);
+    SDL_Quit();
+}
+
+int SdlHost::drawableWidth() const {
+    return impl_->space.drawableWidth;
+}
+int SdlHost::drawableHeight() const {
+    return impl_->space.drawableHeight;
+}
+
+void SdlHost::Run(Engine& engine) {
+    Impl& m = *impl_;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true, first = true;
+    while (running) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        bool resized = false;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_QUIT) running = false;
+            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                resized = true;
+            if (auto p = TranslatePointer(ev, m.space)) engine.input.Push(*p);
+        }
+        if (!running) break;
+        if (resized) {
+            m.ReadSizes();
+            SyncViewport(engine, m.space.drawableWidth, m.space.drawableHeight);
+            if (onResize) onResize(engine);
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int fps = engine.time.targetFrameRate;
+        double dt = first ? 1.0 / (fps > 0 ? fps : 60) : double(now - last) / freq;
+        last = now;
+        StepFrame(engine, m.space.drawableWidth, m.space.drawableHeight, dt);
+        m.list.Build(engine, m.space.drawableWidth, m.space.drawableHeight);
+        m.draw->Draw(m.list);
+        SDL_RenderPresent(m.renderer);
+
+        if (first) {
+            first = false;
+            if (m.options.exitAfterFirstFrame) {
+                const auto ms = std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - m.options.processStart)
+                                    .count();
+                std::printf("first frame presented %.1f ms after process start\n", ms);
+                std::fflush(stdout);
+                break;
+            }
+        }
+        // Without vsync (or on a faster display) wait out the rest of the frame.
+        if (fps > 0) {
+            const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+            const double rest = 1.0 / fps - spent;
+            if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
+        }
+    }
+}
+
+SDL_Surface* RenderOffscreen(Engine& engine, int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    {
+        SdlRenderer draw(renderer, UiFontFile());
+        DrawList list;
+        SyncViewport(engine, w, h);
+        list.Build(engine, w, h);
+        draw.Draw(list);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    return surface;
+}
+
+void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::string& file) {
+    constexpr double kStep = 1.0 / 60;
+    do {
+        StepFrame(engine, w, h, kStep);
+    } while (engine.time.realtimeSinceStartup + 1e-9 < atSeconds);
+    SDL_Surface* surface = RenderOffscreen(engine, w, h);
+    if (!surface) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
+    const int rc = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
+}
+
+}  // namespace eng

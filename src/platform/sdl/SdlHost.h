@@ -1,0 +1,62 @@
+#pragma once
+// The desktop host: a portrait, resizable, high-DPI window, the frame loop (vsync where there
+// is one, paced to the engine's target frame rate), pointer input, the mixer audio, and clean
+// shutdown on window close or Escape. Also the offscreen path for screenshots and tests, which
+// draws through the same renderer into a surface with no display at all.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace eng {
+
+class Engine;
+
+struct HostOptions {
+    int width = 540, height = 960;  // window size (window units; pixels may be more on high DPI)
+    std::string title = "TileTrio";
+    bool audio = true;
+    bool exitAfterFirstFrame = false;  // prints the time from process start to that frame
+    std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+};
+
+class SdlHost {
+  public:
+    // Throws std::runtime_error when no window can be opened (no display).
+    explicit SdlHost(const HostOptions& options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Runs frames until the window is closed or Escape is pressed.
+    void Run(Engine& engine);
+
+    // Called after the drawable size changed and the viewport was synchronised.
+    std::function<void(Engine&)> onResize;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One frame as every host runs it: screen size in, Tick, screen size again for what the frame
+// created.
+void StepFrame(Engine& engine, int pixelWidth, int pixelHeight, double realDeltaSeconds);
+
+// Draws the scene as it is now into a new RGBA surface through the software renderer (the
+// caller frees it with SDL_FreeSurface). Needs no display.
+SDL_Surface* RenderOffscreen(Engine& engine, int pixelWidth, int pixelHeight);
+
+// Runs the engine in 1/60 s frames until `atSeconds` of real time have passed (at least one
+// frame), then saves that frame as a PNG. Throws std::runtime_error on failure.
+void SaveScreenshot(Engine& engine, int pixelWidth, int pixelHeight, double atSeconds,
+                    const std::string& pngFile);
+
+// The UI font every Text uses.
+std::string UiFontFile();
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+
+namespace eng {
+
+namespace {
+constexpr size_t kKeepAtMost = 256;  // entries kept before stale ones are dropped
+constexpr long kStaleFrames = 120;
+
+struct Entry {
+    TextCache::Rendered r;
+    long lastUsed = 0;
+};
+
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+void Free(TextCache::Rendered& r) {
+    if (r.fill) SDL_DestroyTexture(r.fill);
+    if (r.outline) SDL_DestroyTexture(r.outline);
+    r = {};
+}
+}  // namespace
+
+struct TextCache::Impl {
+    SDL_Renderer* renderer;
+    std::string fontFile;
+    bool ttfOpened = false;
+    bool warned = false;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline) -> font
+    std::unordered_map<std::string, Entry> entries;
+    long frame = 0;
+
+    TTF_Font* Font(int px, int outline) {
+        auto key = std::make_pair(px, outline);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(fontFile.c_str(), px);
+        if (!f) {
+            if (!warned)
+                std::fprintf(stderr, "TileTrio: cannot open font %s: %s\n", fontFile.c_str(),
+                             TTF_GetError());
+            warned = true;
+        } else {
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(f, outline);
+        }
+        fonts[key] = f;
+        return f;
+    }
+};
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->renderer = renderer;
+    impl_->fontFile = std::move(fontFile);
+    if (!TTF_WasInit()) TTF_Init();
+    impl_->ttfOpened = true;
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, e] : impl_->entries) Free(e.r);
+    for (auto& [k, f] : impl_->fonts)
+        if (f) TTF_CloseFont(f);
+}
+
+const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, int outlinePx,
+                                          Align align) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    outlinePx = std::clamp(outlinePx, 0, 64);
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(pixelSize) + ',' + std::to_string(outlinePx) + ',' +
+           std::to_string(static_cast<int>(align));
+    if (auto it = impl_->entries.find(key); it != impl_->entries.end()) {
+        it->second.lastUsed = impl_->frame;
+        return it->second.r.fill ? &it->second.r : nullptr;
+    }
+    Entry e;
+    e.lastUsed = impl_->frame;
+    const int wrapAlign = align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                          : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_CENTER;
+    const SDL_Color white{255, 255, 255, 255};
+    if (TTF_Font* f = impl_->Font(pixelSize, 0)) {
+        TTF_SetFontWrappedAlign(f, wrapAlign);
+        e.r.fill =
+            ToTexture(impl_->renderer, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));
+        if (e.r.fill) SDL_QueryTexture(e.r.fill, nullptr, nullptr, &e.r.width, &e.r.height);
+        if (e.r.fill && outlinePx > 0) {
+            if (TTF_Font* fo = impl_->Font(pixelSize, outlinePx)) {
+                TTF_SetFontWrappedAlign(fo, wrapAlign);
+                e.r.outline = ToTexture(impl_->renderer,
+                                        TTF_RenderUTF8_Blended_Wrapped(fo, text.c_str(), white, 0));
+                e.r.outlinePx = outlinePx;
+            }
+        }
+    }
+    auto& slot = impl_->entries[key] = e;
+    return slot.r.fill ? &slot.r : nullptr;
+}
+
+void TextCache::EndFrame() {
+    ++impl_->frame;
+    if (impl_->entries.size() <= kKeepAtMost) return;
+    for (auto it = impl_->entries.begin(); it != impl_->entries.end();) {
+        if (impl_->frame - it->second.lastUsed > kStaleFrames) {
+            Free(it->second.r);
+            it = impl_->entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextCache::size() const {
+    return impl_->entries.size();
+}
+
+}  // namespace eng

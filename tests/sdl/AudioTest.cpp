@@ -1,0 +1,84 @@
+// The mixer backend: overlapping effects, a looping music stream, and the silent fallback.
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "SdlTestSupport.h"
+#include "platform/Audio.h"
+
+namespace {
+
+// A short mono 16-bit tone as a WAV file.
+void WriteWav(const std::filesystem::path& file, float seconds) {
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 50) < 25 ? 3000 : -3000));
+}
+
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(assets.root() / "audio");
+        WriteWav(assets.root() / "audio" / "click.wav", 1.0f);
+        WriteWav(assets.root() / "audio" / "music.wav", 0.2f);
+    }
+    void TearDown() override {
+        eng::ShutdownMixerAudio();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    sdltest::TempAssets assets;
+};
+
+TEST_F(AudioTest, EffectsOverlapBeyondTheFirstChannelsAndMusicLoops) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(eng::InstallMixerAudio());
+    auto& backend = eng::Audio::Backend();
+    EXPECT_EQ(dynamic_cast<eng::RecordingAudioBackend*>(&backend), nullptr);
+    const eng::AudioClip click{"block_click", "audio/click"};
+    for (int i = 0; i < 40; ++i) backend.PlayOneShot(click);
+    EXPECT_EQ(Mix_Playing(-1), 40);  // more than the first allocation of channels
+
+    const eng::AudioClip music{"bg", "audio/music"};
+    backend.PlayMusic(music, true);
+    EXPECT_TRUE(backend.MusicPlaying());
+    SDL_Delay(400);  // twice the track's length: still playing because it loops
+    EXPECT_TRUE(backend.MusicPlaying());
+    backend.StopMusic();
+    EXPECT_FALSE(backend.MusicPlaying());
+
+    // A clip that does not exist is skipped (one line), nothing else changes.
+    backend.PlayOneShot({"missing", "audio/none"});
+    backend.PlayMusic({"missing", "audio/none"}, true);
+    EXPECT_FALSE(backend.MusicPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(eng::InstallMixerAudio());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(&eng::Audio::Backend()), nullptr);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// The draw list: what is drawn, in which order, and where on the screen.
+#include "platform/sdl/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+using sdltest::AddGraphic;
+using sdltest::AddSprite;
+
+// Names of the sprites drawn, back to front.
+std::vector<std::string> DrawnOrder(const eng::DrawList& list) {
+    std::vector<std::string> out;
+    for (const auto& item : list.items()) out.push_back(item.sprite ? item.sprite->path : "?");
+    return out;
+}
+
+Vec2 Centre(const eng::DrawList& list, const eng::DrawItem& item) {
+    Vec2 sum;
+    for (int i = 0; i < item.indexCount; ++i) {
+        const auto& v = list.vertices()[list.indices()[item.firstIndex + i]];
+        sum = sum + Vec2{v.x, v.y};
+    }
+    return sum * (1.f / item.indexCount);
+}
+
+float Area(const eng::DrawList& list, const eng::DrawItem& item) {
+    float a = 0;
+    for (int i = 0; i < item.indexCount; i += 3) {
+        const auto& p = list.vertices()[list.indices()[item.firstIndex + i]];
+        const auto& q = list.vertices()[list.indices()[item.firstIndex + i + 1]];
+        const auto& r = list.vertices()[list.indices()[item.firstIndex + i + 2]];
+        a += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    }
+    return a;
+}
+
+class DrawListTest : public ::testing::Test {
+  protected:
+    eng::SpritePtr Pic(const std::string& name, int w = 20, int h = 20) {
+        return assets.Png(name, w, h, {255, 255, 255, 255});
+    }
+    sdltest::TempAssets assets;
+    eng::Engine engine;
+    eng::DrawList list;
+};
+
+TEST_F(DrawListTest, SortsByLayerThenCanvasThenOrderThenDepth) {
+    sdltest::MakeCamera(engine, 5);
+    struct Case {
+        const char* name;
+        const char* layer;
+        int order;
+        float z;
+    };
+    // Created in a shuffled order on purpose.
+    const Case cases[] = {
+        {"tut", "Tut", 0, 0},
+        {"floor2_low", "Floor2", -10, 0},
+        {"floor1_near", "Floor1", 500, -5},
+        {"default_hi", "Default", 1000, 0},
+        {"move", "Move", 0, 0},
+        {"floor1_far", "Floor1", 500, 5},
+        {"unknown", "NoSuchLayer", 0, 0},
+        {"floor1", "Floor1", 500, 0},
+        {"ui_sprite", "UI", 100, 0},
+    };
+    for (const Case& c : cases)
+        AddSprite(engine, c.name, Pic(c.name), c.layer, c.order, {0, 0, c.z});
+    // A canvas on the UI layer (drawn after the UI layer's sprites whatever their order) and
+    // one placed on the Default layer (after Default sprites, before the floors).
+    auto& ui = sdltest::MakeCanvas(engine, "UI", -50);
+    AddGraphic<eng::Image>(engine, "img", ui.transform(), {0, 0}, {10, 10}).sprite =
+        Pic("ui_image");
+    auto& low = sdltest::MakeCanvas(engine, "Default", 0);
+    AddGraphic<eng::Image>(engine, "img", low.transform(), {0, 0}, {10, 10}).sprite =
+        Pic("default_canvas");
+
+    list.Build(engine, 200, 200);
+    EXPECT_EQ(DrawnOrder(list),
+              (std::vector<std::string>{"unknown", "default_hi", "default_canvas", "floor1_far",
+                                        "floor1", "floor1_near", "floor2_low", "move", "tut",
+                                        "ui_sprite", "ui_image"}));
+}
+
+TEST_F(DrawListTest, CanvasDrawsItsSubtreeInChildOrderAndSiblingsWithEqualKeysInTreeOrder) {
+    sdltest::MakeCamera(engine, 5);
+    auto& canvas = sdltest::MakeCanvas(engine);
+    auto& panel = AddGraphic<eng::Image>(engine, "panel", canvas.transform(), {0, 0}, {50, 50});
+    panel.sprite = Pic("panel");
+    AddGraphic<eng::Image>(engine, "a", panel.transform(), {0, 0}, {5, 5}).sprite = Pic("child_a");
+    AddGraphic<eng::Image>(engine, "b", canvas.transform(), {0, 0}, {5, 5}).sprite = Pic("after");
+    AddGraphic<eng::Image>(engine, "c", panel.transform(), {0, 0}, {5, 5}).sprite = Pic("child_c");
+    auto& tile = AddSprite(engine, "tile", Pic("bg"), "Floor1", 7);
+    AddSprite(engine, "icon", Pic("icon"), "Floor1", 7, {}, &tile.transform());
+    AddSprite(engine, "shadow", Pic("shadow"), "Floor1", 7, {}, &tile.transform());
+
+    list.Build(engine, 200, 200);
+    EXPECT_EQ(DrawnOrder(list), (std::vector<std::string>{"bg", "icon", "shadow", "panel",
+                                                          "child_a", "child_c", "after"}));
+
+    // Moving a child to the front of its parent draws it first.
+    engine.Find("Canvas/b")->transform().SetAsFirstSibling();
+    list.Build(engine, 200, 200);
+    EXPECT_EQ(DrawnOrder(list).at(3), "after");
+}
+
+TEST_F(DrawListTest, SkipsWhatIsNotShown) {
+    sdltest::MakeCamera(engine, 5);
+    auto& shown = AddSprite(engine, "shown", Pic("shown"), "Default", 0);
+    auto& hiddenParent = AddSprite(engine, "hiddenParent", Pic("hidden_parent"), "Default", 0);
+    AddSprite(engine, "child", Pic("child_of_hidden"), "Default", 0, {}, &hiddenParent.transform());
+    hiddenParent.gameObject().SetActive(false);
+    AddSprite(engine, "disabled", Pic("disabled"), "Default", 0).SetEnabled(false);
+    AddSprite(engine, "noSprite", nullptr, "Default", 0);
+    AddSprite(engine, "clear", Pic("clear"), "Default", 0).color.a = 0;
+    auto& canvas = sdltest::MakeCanvas(engine);
+    auto& group = canvas.gameObject().AddComponent<eng::CanvasGroup>();
+    AddGraphic<eng::Image>(engine, "faded", canvas.transform(), {0, 0}, {5, 5}).sprite =
+        Pic("faded");
+    AddGraphic<eng::Text>(engine, "empty", canvas.transform(), {0, 0}, {5, 5});
+    // A graphic outside any canvas is not drawn either.
+    auto& loose = engine.CreateUIObject("loose");
+    loose.AddComponent<eng::Image>().sprite = Pic("loose");
+    group.alpha = 0;
+
+    list.Build(engine, 200, 200);
+    EXPECT_EQ(DrawnOrder(list), (std::vector<std::string>{"shown"}));
+    shown.gameObject().SetActive(false);
+    hiddenParent.gameObject().SetActive(true);
+    group.alpha = 1;
+    list.Build(engine, 200, 200);
+    EXPECT_EQ(DrawnOrder(list),
+              (std::vector<std::string>{"hidden_parent", "child_of_hidden", "faded"}));
+}
+
+TEST_F(DrawListTest, WorldSpritesGoThroughTheMainCameraWithTheirTransform) {
+    // Half-height 5 on a 200 px tall screen: 20 px per world unit; camera at (1, 0).
+    sdltest::MakeCamera(engine, 5, {1, 0, -10});
+    auto& sr = AddSprite(engine, "s", Pic("wide", 40, 20), "Default", 0, {2, 2, 0});
+    list.Build(engine, 200, 200);
+    ASSERT_EQ(list.items().size(), 1u);
+    const auto* v = &list.vertices()[0];
+    // 40x20 px at 100 px per unit = 0.4 x 0.2 world = 8 x 4 screen px, centred on (120, 60).
+    EXPECT_FLOAT_EQ(v[0].x, 116);  // top left
+    EXPECT_FLOAT_EQ(v[0].y, 58);
+    EXPECT_FLOAT_EQ(v[2].x, 124);  // bottom right
+    EXPECT_FLOAT_EQ(v[2].y, 62);
+
+    // Rotated a quarter turn (counter-clockwise) and scaled twice: 8 px wide, 16 px tall.
+    sr.transform().SetLocalEulerAngles({0, 0, 90});
+    sr.transform().SetLocalScale({2, 2, 1});
+    sr.color = {1, 0.5f, 0, 0.5f};
+    list.Build(engine, 200, 200);
+    v = &list.vertices()[0];
+    EXPECT_NEAR(v[0].x, 116, 1e-3);  // the picture's top left corner turned to the bottom left
+    EXPECT_NEAR(v[0].y, 68, 1e-3);
+    EXPECT_NEAR(v[2].x, 124, 1e-3);
+    EXPECT_NEAR(v[2].y, 52, 1e-3);
+    EXPECT_EQ(v[0].r, 255);
+    EXPECT_EQ(v[0].g, 128);
+    EXPECT_EQ(v[0].a, 128);
+}
+
+TEST_F(DrawListTest, SpritesUnderAnotherCameraUseItAndDrawBehindEverything) {
+    sdltest::MakeCamera(engine, 5);
+    auto& bgCam = sdltest::MakeCamera(engine, 10);
+    AddSprite(engine, "board", Pic("board"), "Default", -100);
+    AddSprite(engine, "bg", Pic("bg", 100, 100), "TutUI", 999, {}, &bgCam.transform());
+    list.Build(engine, 200, 200);
+    ASSERT_EQ(DrawnOrder(list), (std::vector<std::string>{"bg", "board"}));
+    // 1 x 1 world at 10 px per unit.
+    const auto* v = &list.vertices()[list.indices()[list.items()[0].firstIndex]];
+    EXPECT_FLOAT_EQ(v[0].x, 95);
+    EXPECT_FLOAT_EQ(v[2].x, 105);
+}
+
+TEST_F(DrawListTest, CanvasGroupsMultiplyAndCanvasUnitsScaleToPixels) {
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(540, 960);  // half the reference: 0.5 px per canvas unit
+    auto& outer = engine.CreateUIObject("outer", &canvas.transform());
+    outer.AddComponent<eng::CanvasGroup>().alpha = 0.5f;
+    auto& inner = engine.CreateUIObject("inner", &outer.transform());
+    inner.AddComponent<eng::CanvasGroup>().alpha = 0.5f;
+    auto& img = AddGraphic<eng::Image>(engine, "img", inner.transform(), {100, 200}, {40, 20});
+    img.color = {1, 1, 1, 0.8f};
+    list.Build(engine, 540, 960);
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(list.items()[0].sprite, nullptr);  // no picture: a plain white shape
+    const auto* v = &list.vertices()[0];
+    EXPECT_EQ(v[0].a, 51);  // 0.8 * 0.5 * 0.5
+    const Vec2 c = Centre(list, list.items()[0]);
+    EXPECT_FLOAT_EQ(c.x, 270 + 50);
+    EXPECT_FLOAT_EQ(c.y, 480 - 100);
+    EXPECT_FLOAT_EQ(v[1].x - v[0].x, 20);
+}
+
+TEST_F(DrawListTest, SlicedPanelsKeepTheirBordersAtAnySize) {
+    assets.Text("ui/slices.json", R"({"panel": {"left": 10, "right": 10, "top": 6, "bottom": 6}})");
+    auto panelPic = assets.Png("ui/panel", 30, 30, {255, 255, 255, 255});
+    ASSERT_FALSE(panelPic->border.IsZero());
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    auto& img = AddGraphic<eng::Image>(engine, "panel", canvas.transform(), {0, 0}, {300, 100});
+    img.sprite = panelPic;
+    img.type = eng::Image::Type::Sliced;
+    for (float width : {300.f, 600.f, 15.f}) {
+        img.transform().gameObject().rectTransform()->sizeDelta = {width, 100};
+        list.Build(engine, 1080, 1920);
+        ASSERT_EQ(list.items().size(), 1u);
+        const auto& item = list.items()[0];
+        // Too narrow for both side borders: no middle column is left.
+        EXPECT_EQ(item.indexCount, (width > 20 ? 9 : 6) * 6) << width;
+        const auto* v = &list.vertices()[list.indices()[item.firstIndex]];
+        // First cell: the top left corner, 10 x 6 (borders shrink only when they do not fit).
+        const float corner = std::min(10.f, width / 2);
+        EXPECT_FLOAT_EQ(v[1].x - v[0].x, corner) << width;
+        EXPECT_FLOAT_EQ(v[2].y - v[1].y, 6) << width;
+        EXPECT_FLOAT_EQ(v[1].u, 10.f / 30) << width;
+        EXPECT_NEAR(Area(list, item), width * 100, 1e-2) << width;
+    }
+
+    // A sliced board sprite: borders in world units (pixels / pixels per unit).
+    sdltest::MakeCamera(engine, 5);
+    auto& sr = AddSprite(engine, "bar", panelPic, "Default", 0);
+    sr.size = {5, 1};
+    list.Build(engine, 200, 200);
+    const auto& item = list.items()[0];
+    EXPECT_EQ(item.indexCount, 9 * 6);
+    const auto* v = &list.vertices()[list.indices()[item.firstIndex]];
+    EXPECT_FLOAT_EQ(v[1].x - v[0].x, 0.1f * 20);
+}
+
+TEST_F(DrawListTest, HorizontalAndVerticalFillsCutThePictureFromTheirOrigin) {
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    auto& img = AddGraphic<eng::Image>(engine, "bar", canvas.transform(), {0, 0}, {100, 40});
+    img.sprite = Pic("bar");
+    img.type = eng::Image::Type::Filled;
+    struct Case {
+        eng::Image::FillMethod method;
+        int origin;
+        float amount;
+        float xMin, xMax, yMin, yMax;  // screen
+        float u0, u1, v0, v1;
+    };
+    using M = eng::Image::FillMethod;
+    const Case cases[] = {
+        {M::Horizontal, 0, 0.25f, 490, 515, 940, 980, 0, 0.25f, 0, 1},
+        {M::Horizontal, 1, 0.25f, 565, 590, 940, 980, 0.75f, 1, 0, 1},
+        {M::Vertical, 0, 0.5f, 490, 590, 960, 980, 0, 1, 0.5f, 1},
+        {M::Vertical, 1, 0.5f, 490, 590, 940, 960, 0, 1, 0, 0.5f},
+    };
+    for (const Case& c : cases) {
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount = c.amount;
+        list.Build(engine, 1080, 1920);
+        ASSERT_EQ(list.items().size(), 1u);
+        const auto* v = &list.vertices()[0];  // top left, top right, bottom right, bottom left
+        EXPECT_FLOAT_EQ(v[0].x, c.xMin);
+        EXPECT_FLOAT_EQ(v[1].x, c.xMax);
+        EXPECT_FLOAT_EQ(v[0].y, c.yMin);
+        EXPECT_FLOAT_EQ(v[2].y, c.yMax);
+        EXPECT_FLOAT_EQ(v[0].u, c.u0);
+        EXPECT_FLOAT_EQ(v[1].u, c.u1);
+        EXPECT_FLOAT_EQ(v[0].v, c.v0);
+        EXPECT_FLOAT_EQ(v[2].v, c.v1);
+    }
+    img.fillAmount = 0;
+    list.Build(engine, 1080, 1920);
+    EXPECT_TRUE(list.items().empty());
+}
+
+TEST_F(DrawListTest, RadialFillSweepsFromItsOriginInItsDirection) {
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    auto& img = AddGraphic<eng::Image>(engine, "dial", canvas.transform(), {0, 0}, {100, 100});
+    img.sprite = Pic("dial");
+    img.type = eng::Image::Type::Filled;
+    img.fillMethod = eng::Image::FillMethod::Radial360;
+    // On a square, every eighth of a turn covers an eighth of the area.
+    for (int origin = 0; origin < 4; ++origin)
+        for (bool cw : {true, false})
+            for (int eighths = 1; eighths <= 8; ++eighths) {
+                img.fillOrigin = origin;
+                img.fillClockwise = cw;
+                img.fillAmount = eighths / 8.f;
+                list.Build(engine, 1080, 1920);
+                ASSERT_EQ(list.items().size(), 1u);
+                EXPECT_NEAR(Area(list, list.items()[0]), 10000 * eighths / 8.f, 0.5)
+                    << origin << cw << eighths;
+            }
+    // A quarter from the top: clockwise covers the top right, counter-clockwise the top left.
+    struct Case {
+        bool clockwise;
+        float minX, maxX;
+    };
+    for (const Case c : {Case{true, 540, 590}, Case{false, 490, 540}}) {
+        img.fillOrigin = 2;
+        img.fillClockwise = c.clockwise;
+        img.fillAmount = 0.25f;
+        list.Build(engine, 1080, 1920);
+        const auto& item = list.items()[0];
+        for (int i = 0; i < item.indexCount; ++i) {
+            const auto& v = list.vertices()[list.indices()[item.firstIndex + i]];
+            EXPECT_GE(v.x, c.minX - 1e-3);
+            EXPECT_LE(v.x, c.maxX + 1e-3);
+            EXPECT_LE(v.y, 960 + 1e-3);  // the upper half (screen y grows downwards)
+        }
+    }
+}
+
+TEST_F(DrawListTest, TextIsHandedOverWithItsRectAndCanvasScale) {
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(540, 960);
+    auto& text = AddGraphic<eng::Text>(engine, "label", canvas.transform(), {0, 0}, {300, 80});
+    text.text = "Level 12";
+    list.Build(engine, 540, 960);
+    ASSERT_EQ(list.items().size(), 1u);
+    const auto& item = list.items()[0];
+    EXPECT_EQ(item.text, &text);
+    EXPECT_EQ(item.indexCount, 0);
+    EXPECT_FLOAT_EQ(item.pixelsPerUnit, 0.5f);
+    EXPECT_FLOAT_EQ(item.rect.width, 300);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The SDL renderer on a software surface: what ends up in the pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SdlTestSupport.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace {
+
+using sdltest::AddGraphic;
+using sdltest::AddSprite;
+using sdltest::PixelAt;
+
+struct Px {
+    int r, g, b;
+};
+
+void ExpectPixel(SDL_Surface* s, int x, int y, Px want, int tolerance = 6) {
+    const SDL_Color c = PixelAt(s, x, y);
+    EXPECT_NEAR(c.r, want.r, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(c.g, want.g, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(c.b, want.b, tolerance) << "at " << x << "," << y;
+}
+
+class RenderTest : public ::testing::Test {
+  protected:
+    SDL_Surface* Render(int w = 200, int h = 200) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = eng::RenderOffscreen(engine, w, h);
+        return surface;
+    }
+    ~RenderTest() override {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    sdltest::TempAssets assets;
+    eng::Engine engine;
+    SDL_Surface* surface = nullptr;
+};
+
+TEST_F(RenderTest, HigherLayersCoverLowerOnesWithTintAndAlpha) {
+    sdltest::MakeCamera(engine, 5);  // 20 px per unit
+    auto white = assets.Png("white", 100, 100, {255, 255, 255, 255});
+    // 1 x 1 world = 20 x 20 px squares.
+    AddSprite(engine, "upper", white, "Floor2", -100, {0.5f, 0, 0}).color = {0, 0, 1, 1};
+    AddSprite(engine, "lower", white, "Floor1", 100, {0, 0, 0}).color = {1, 0, 0, 1};
+    AddSprite(engine, "glass", white, "Move", 0, {0, 2, 0}).color = {0, 1, 0, 0.5f};
+    AddSprite(engine, "under", white, "Default", 0, {0, 2, 0}).color = {1, 1, 1, 1};
+    SDL_Surface* s = Render();
+    ASSERT_NE(s, nullptr);
+    ExpectPixel(s, 5, 5, {0, 0, 0});              // background colour of the camera
+    ExpectPixel(s, 93, 100, {255, 0, 0});         // only the lower square
+    ExpectPixel(s, 105, 100, {0, 0, 255});        // the upper square over the lower one
+    ExpectPixel(s, 100, 60, {128, 255, 128}, 8);  // half-transparent green over white
+}
+
+TEST_F(RenderTest, RotatedSpritesKeepTheirShape) {
+    sdltest::MakeCamera(engine, 5);
+    auto bar = assets.Png("bar", 200, 40, {255, 255, 255, 255});  // 2 x 0.4 world: 40 x 8 px
+    AddSprite(engine, "bar", bar, "Default", 0).transform().SetLocalEulerAngles({0, 0, 90});
+    SDL_Surface* s = Render();
+    ExpectPixel(s, 100, 82, {255, 255, 255});  // along the vertical now
+    ExpectPixel(s, 82, 100, {0, 0, 0});        // no longer along the horizontal
+}
+
+TEST_F(RenderTest, SlicedPanelsAndRadialFillsDrawTheirShapes) {
+    assets.Text("ui/slices.json", R"({"frame": {"left": 4, "right": 4, "top": 4, "bottom": 4}})");
+    auto frame = assets.Png("ui/frame", 12, 12, {255, 255, 255, 255}, 4, {255, 0, 0, 255});
+    auto dot = assets.Png("ui/dot", 16, 16, {0, 255, 0, 255});
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);  // one canvas unit per pixel
+    auto& panel =
+        AddGraphic<eng::Image>(engine, "panel", canvas.transform(), {-300, 0}, {200, 100});
+    panel.sprite = frame;
+    panel.type = eng::Image::Type::Sliced;
+    auto& dial = AddGraphic<eng::Image>(engine, "dial", canvas.transform(), {300, 0}, {200, 200});
+    dial.sprite = dot;
+    dial.type = eng::Image::Type::Filled;
+    dial.fillMethod = eng::Image::FillMethod::Radial360;
+    dial.fillOrigin = 2;
+    dial.fillAmount = 0.25f;  // the top right quarter
+    SDL_Surface* s = Render(1080, 1920);
+    // Panel spans x 140..340, y 910..1010: 4 px red border, white inside even when stretched.
+    ExpectPixel(s, 142, 960, {255, 0, 0});
+    ExpectPixel(s, 240, 912, {255, 0, 0});
+    ExpectPixel(s, 150, 960, {255, 255, 255});
+    ExpectPixel(s, 240, 960, {255, 255, 255});
+    // Dial centred on (840, 960), radius 100.
+    ExpectPixel(s, 880, 920, {0, 255, 0});  // top right: filled
+    ExpectPixel(s, 800, 920, {0, 0, 0});    // top left: not yet
+    ExpectPixel(s, 880, 1000, {0, 0, 0});   // bottom right: not yet
+}
+
+TEST_F(RenderTest, TextDrawsInItsColourWithAnOutlineAndFollowsItsAlignment) {
+    ASSERT_FALSE(eng::UiFontFile().empty()) << "the UI font is missing";
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    struct Case {
+        eng::Text::Align align;
+        int expectLeft, expectRight;  // columns the ink must stay within
+    };
+    for (const Case c :
+         {Case{eng::Text::Align::Left, 340, 740}, Case{eng::Text::Align::Right, 340, 740},
+          Case{eng::Text::Align::Center, 340, 740}}) {
+        for (auto* g : engine.FindObjectsOfType<eng::Text>())
+            engine.DestroyImmediate(g->gameObject());
+        auto& t = AddGraphic<eng::Text>(engine, "t", canvas.transform(), {0, 0}, {400, 120});
+        t.text = "Level 1";
+        t.fontSize = 80;
+        t.color = {1, 1, 0, 1};
+        t.outlineColor = {0, 0, 1, 1};
+        t.outlineWidth = 6;
+        t.alignment = c.align;
+        SDL_Surface* s = Render(1080, 1920);
+        int inkMin = 1080, inkMax = -1, yellow = 0, blue = 0;
+        for (int y = 850; y < 1070; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                const SDL_Color p = PixelAt(s, x, y);
+                if (p.r + p.g + p.b < 60) continue;
+                inkMin = std::min(inkMin, x);
+                inkMax = std::max(inkMax, x);
+                if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+                if (p.b > 200 && p.r < 60 && p.g < 60) ++blue;
+            }
+        EXPECT_GT(yellow, 500);
+        EXPECT_GT(blue, 500);
+        EXPECT_GE(inkMin, c.expectLeft - 8);  // the outline may reach a few pixels beyond
+        EXPECT_LE(inkMax, c.expectRight + 8);
+        if (c.align == eng::Text::Align::Left) {
+            EXPECT_LT(inkMin, 360);
+        } else if (c.align == eng::Text::Align::Right) {
+            EXPECT_GT(inkMax, 720);
+        } else {
+            EXPECT_NEAR((inkMin + inkMax) / 2.0, 540, 12);
+        }
+    }
+}
+
+TEST_F(RenderTest, ScreenshotRunsToTheMomentAndWritesAPngOfTheSize) {
+    sdltest::MakeCamera(engine, 5);
+    auto white = assets.Png("white", 100, 100, {255, 255, 255, 255});
+    AddSprite(engine, "s", white, "Default", 0);
+    const auto file = assets.root() / "shot.png";
+    eng::SaveScreenshot(engine, 90, 160, 0.5, file.string());
+    EXPECT_EQ(engine.time.frameCount, 30);
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 90);
+    EXPECT_EQ(png->h, 160);
+    SDL_FreeSurface(png);
+    EXPECT_THROW(
+        eng::SaveScreenshot(engine, 90, 160, 0, (assets.root() / "no/such/dir.png").string()),
+        std::runtime_error);
+}
+
+}  // namespace
