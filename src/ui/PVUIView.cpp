@@ -9,7 +9,7 @@ void PVUIView::OnUIAwake() {
 
 void PVUIView::OnDisable() {
     // The engine has stopped this view's sequences; forget them.
-    if (showCoroutine || hideCoroutine) m_visibility = Visibility::NotVisible;
+    if (showCoroutine || hideCoroutine) m_visibility = VisibilityState::NotVisible;
     showCoroutine = 0;
     hideCoroutine = 0;
 }
@@ -20,7 +20,7 @@ double PVUIView::RealTime() const {
 
 void PVUIView::ShowView() {
     gameObject().SetActive(true);
-    if (!UseShowBehavior || !ShowBehavior.IsEnabled() || m_visibility == Visibility::Showing)
+    if (!UseShowBehavior || !ShowBehavior.IsEnabled() || m_visibility == VisibilityState::Showing)
         return;
     if (hideCoroutine) {
         StopCoroutine(hideCoroutine);
@@ -35,7 +35,7 @@ void PVUIView::HideView() {
         return;
     }
     gameObject().SetActive(true);
-    if (!HideBehavior.IsEnabled() || m_visibility == Visibility::Hiding) return;
+    if (!HideBehavior.IsEnabled() || m_visibility == VisibilityState::Hiding) return;
     if (showCoroutine) {
         StopCoroutine(showCoroutine);
         if (ShowBehavior.Animation) StopAnimations(ShowBehavior.Animation->animationType);
@@ -58,7 +58,7 @@ void PVUIView::PlayBehavior(const eng::UIAnimation& a) {
 eng::Co PVUIView::RunShow() {
     const eng::UIAnimation a = *ShowBehavior.Animation;
     PlayBehavior(a);
-    m_visibility = Visibility::Showing;
+    m_visibility = VisibilityState::Showing;
     const double startTime = RealTime();
     const double total = a.TotalDuration();
     const double delay = a.StartDelay();
@@ -74,13 +74,13 @@ eng::Co PVUIView::RunShow() {
     // state it sets must not be overwritten.
     showCoroutine = 0;
     ShowBehavior.onCallback_Completed.Invoke();
-    if (m_visibility == Visibility::Showing) m_visibility = Visibility::Visible;
+    if (m_visibility == VisibilityState::Showing) m_visibility = VisibilityState::Visible;
 }
 
 eng::Co PVUIView::RunHide() {
     const eng::UIAnimation a = *HideBehavior.Animation;
     PlayBehavior(a);
-    m_visibility = Visibility::Hiding;
+    m_visibility = VisibilityState::Hiding;
     const double startTime = RealTime();
     const double total = a.TotalDuration();
     const double delay = a.StartDelay();
@@ -94,7 +94,7 @@ eng::Co PVUIView::RunHide() {
     }
     hideCoroutine = 0;
     HideBehavior.onCallback_Completed.Invoke();
-    if (m_visibility != Visibility::Hiding) co_return;  // a handler showed the view again
-    m_visibility = Visibility::NotVisible;
+    if (m_visibility != VisibilityState::Hiding) co_return;  // a handler showed the view again
+    m_visibility = VisibilityState::NotVisible;
     gameObject().SetActive(false);
 }

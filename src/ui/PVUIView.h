@@ -21,7 +21,7 @@
 
 class PVUIView : public eng::UIAnimComponent {
   public:
-    enum class Visibility : int32_t { Visible = 0, NotVisible = 1, Hiding = 2, Showing = 3 };
+    enum class VisibilityState : int32_t { Visible = 0, NotVisible = 1, Hiding = 2, Showing = 3 };
 
     bool UseShowBehavior = false;
     PVUIViewBehavior ShowBehavior;
@@ -31,12 +31,12 @@ class PVUIView : public eng::UIAnimComponent {
     void ShowView();
     void HideView();
 
-    Visibility GetVisibility() const { return m_visibility; }
-    void SetVisibility(Visibility v) { m_visibility = v; }
-    bool IsVisible() const { return m_visibility == Visibility::Visible; }
-    bool IsHidden() const { return m_visibility == Visibility::NotVisible; }
-    bool IsHiding() const { return m_visibility == Visibility::Hiding; }
-    bool IsShowing() const { return m_visibility == Visibility::Showing; }
+    VisibilityState Visibility() const { return m_visibility; }
+    void SetVisibility(VisibilityState v) { m_visibility = v; }
+    bool IsVisible() const { return m_visibility == VisibilityState::Visible; }
+    bool IsHidden() const { return m_visibility == VisibilityState::NotVisible; }
+    bool IsHiding() const { return m_visibility == VisibilityState::Hiding; }
+    bool IsShowing() const { return m_visibility == VisibilityState::Showing; }
 
   protected:
     void OnUIAwake() override;
@@ -50,7 +50,7 @@ class PVUIView : public eng::UIAnimComponent {
     void PlayBehavior(const eng::UIAnimation& a);
     double RealTime() const;
 
-    Visibility m_visibility = Visibility::Visible;
+    VisibilityState m_visibility = VisibilityState::Visible;
     eng::CoroutineId showCoroutine = 0;
     eng::CoroutineId hideCoroutine = 0;
 };

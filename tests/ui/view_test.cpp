@@ -4,7 +4,7 @@
 
 using namespace uitest;
 using eng::UIAnimationType;
-using Vis = PVUIView::Visibility;
+using Vis = PVUIView::VisibilityState;
 
 namespace {
 
