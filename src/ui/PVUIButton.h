@@ -31,7 +31,8 @@ class PVUIButton : public eng::UIAnimComponent {
     bool UseOnPointerUp = false;
     eng::CallbackList OnPointerUpCallBack;
 
-    // The interactable flag of the standard button on the same object (added when missing).
+    // The interactable flag of the standard button on the same object (added when the button
+    // wakes if the layout has none).
     bool Interactable();
     void SetInteractable(bool on);
 
@@ -53,6 +54,7 @@ class PVUIButton : public eng::UIAnimComponent {
     bool IsClickLockRunning() const;
 
   protected:
+    void OnUIAwake() override { ButtonCache(); }  // before any pointer event reaches the object
     void Start() override;
     void OnDisable() override;
 

@@ -150,6 +150,14 @@ TEST_F(Button, IgnoredWhenNotInUseNotInteractableOrBlocked) {
     EXPECT_EQ(n.start, 1);
 }
 
+TEST_F(Button, StandardButtonIsAddedWhenTheLayoutHasNone) {
+    auto& go = e.CreateUIObject("bare", &canvas->transform());
+    auto& b = go.AddComponent<PVUIButton>();
+    ASSERT_NE(go.GetComponent<eng::Button>(), nullptr);
+    b.DisableButton();
+    EXPECT_FALSE(go.GetComponent<eng::Button>()->interactable);
+}
+
 TEST_F(Button, PointerDownAndUpFireOnlyWhenInUse) {
     PVUIButton& b = MakeButton(PunchPreset(0.2f));
     Frames(1);
