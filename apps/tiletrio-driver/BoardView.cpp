@@ -1,16 +1,57 @@
 #include "BoardView.h"
 
+#include "board/GameLevelManager.h"
+#include "board/ItemData.h"
+#include "board/ItemTile.h"
+#include "board/ItemTileSlot.h"
 #include "platform/Engine.h"
 
-// The board arrives with src/board; until then there are no tiles and no row.
-bool IsBoardTile(const eng::GameObject&) {
-    return false;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+int ItemNumber(const ItemTile& tile) {
+    return tile.itemData ? static_cast<int>(tile.itemData->itemType) : 0;
 }
 
-nlohmann::ordered_json BoardJson(const eng::Engine&) {
-    return nlohmann::ordered_json::array();
+}  // namespace
+
+bool IsBoardTile(const eng::GameObject& object) {
+    return object.GetComponent<ItemTile>() != nullptr;
 }
 
-nlohmann::ordered_json RowJson(const eng::Engine&) {
-    return nlohmann::ordered_json::array();
+Json BoardJson(const eng::Engine&) {
+    Json tiles = Json::array();
+    const GameLevelManager* board = GameLevelManager::instance;
+    if (!board) return tiles;
+    for (const ItemTile* t : board->BoardTiles()) {
+        Json j;
+        j["name"] = t->gameObject().name();
+        j["floor"] = t->floorIndex;
+        j["x"] = t->posTile.x;
+        j["y"] = t->posTile.y;
+        j["item"] = ItemNumber(*t);
+        j["state"] = ToString(t->itemTileState);
+        j["touchable"] = t->GetTouch_Avaiable();
+        j["shadow"] = t->GetShadow_Avaiable();
+        j["tutorial"] = t->isTileTutorial;
+        tiles.push_back(std::move(j));
+    }
+    return tiles;
+}
+
+// Each slot is told by the tile standing in it: its name is the tile's creation index.
+Json RowJson(const eng::Engine&) {
+    Json row = Json::array();
+    const GameLevelManager* board = GameLevelManager::instance;
+    if (!board) return row;
+    for (const ItemTileSlot* slot : board->listItemSlots) {
+        if (!slot || !slot->itemTile) continue;
+        Json j;
+        j["name"] = slot->itemTile->gameObject().name();
+        j["item"] = ItemNumber(*slot->itemTile);
+        j["state"] = ToString(slot->itemTile->itemTileState);
+        row.push_back(std::move(j));
+    }
+    return row;
 }

@@ -173,6 +173,7 @@ std::string Driver::Pointer(const DriverCommand& c) {
     auto push = [&](eng::PointerEvent::Kind kind) {
         eng::PointerEvent e;
         e.kind = kind;
+        e.pointerId = touch_ ? 1 : 0;  // one mouse, one finger
         e.screen = *point;
         e.isTouch = touch_;
         engine_->input.Push(e);

@@ -26,10 +26,11 @@ bool Interactable(const eng::Button& b) {
     return true;
 }
 
-// Active objects depth first in child order, the order a reader of the scene expects.
+// Active objects depth first in child order, the order a reader of the scene expects. Tiles are
+// reported under `board` and `row`; their parts are left out.
 template <class F>
 void ForEachActive(const eng::Transform& t, F& f) {
-    if (!t.gameObject().activeInHierarchy()) return;
+    if (!t.gameObject().activeInHierarchy() || IsBoardTile(t.gameObject())) return;
     f(t.gameObject());
     for (const eng::Transform* c : t.children()) ForEachActive(*c, f);
 }
