@@ -1,8 +1,10 @@
 #include "layout/GameScenes.h"
 
+#include "layout/PlayScene.h"
+#include "layout/TileTemplates.h"
 #include "platform/Engine.h"
 
 void RegisterGameScenes(eng::Engine& engine) {
-    // The play scene; its board, row and screens are added by their builders.
-    if (!engine.HasScene("Play")) engine.RegisterScene("Play", [](eng::Engine&) {});
+    RegisterTileTemplates(engine);
+    if (!engine.HasScene("Play")) engine.RegisterScene("Play", BuildPlayScene);
 }

@@ -1,0 +1,95 @@
+// Plays every level of assets/ headless by taps alone: always a touchable tile whose item
+// already waits in the row, else the touchable item with the most uncovered copies. Wins and
+// losses are counted; the test fails only on a stuck game or a broken invariant (every item a
+// multiple of three on board plus row; no tile both in the row and on a floor).
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "BoardScene.h"
+
+namespace {
+
+using boardtest::BoardScene;
+
+class PlayAllLevels : public BoardScene {
+  protected:
+    // The tile the strategy taps next, or null when none can be tapped now.
+    ItemTile* Choose() {
+        std::map<Config::ITEM_TYPE, std::vector<ItemTile*>> open;
+        for (ItemTile* t : board().BoardTiles()) {
+            if (t->itemTileState != Config::ITEMTILE_STATE::FLOOR || !t->GetTouch_Avaiable())
+                continue;
+            if (Config::CheckTutorial_1() && !t->isTileTutorial) continue;  // the first tutorial
+            open[t->itemData->itemType].push_back(t);
+        }
+        for (const ItemTileSlot* s : board().listItemSlots)
+            if (auto it = open.find(s->itemTile->itemData->itemType); it != open.end())
+                return it->second.front();
+        ItemTile* best = nullptr;
+        size_t most = 0;
+        for (auto& [item, tiles] : open)
+            if (tiles.size() > most) {
+                most = tiles.size();
+                best = tiles.front();
+            }
+        return best;
+    }
+
+    void CheckInvariants(int level) {
+        std::map<const ItemData*, int> counts;
+        std::set<const ItemTile*> onBoard;
+        for (ItemTile* t : board().BoardTiles()) {
+            ++counts[t->itemData];
+            onBoard.insert(t);
+        }
+        for (const ItemTileSlot* s : board().listItemSlots) {
+            ++counts[s->itemTile->itemData];
+            ASSERT_FALSE(onBoard.count(s->itemTile))
+                << "level " << level << ": tile " << s->itemTile->gameObject().name()
+                << " is in the row and on a floor";
+        }
+        for (auto [item, n] : counts)
+            ASSERT_EQ(n % 3, 0) << "level " << level << ": item "
+                                << static_cast<int>(item->itemType) << " counts " << n;
+    }
+};
+
+TEST_F(PlayAllLevels, EveryStarterLevelPlaysToTheEnd) {
+    eng::Resources::ClearOverrides();  // the real assets
+    int levelsPlayed = 0, wins = 0, losses = 0;
+    for (int level = 1; std::filesystem::exists(boardtest::AssetsDir() + "/NewLevel/Level" +
+                                                std::to_string(level) + ".json");
+         ++level) {
+        StartPlaying(level, "", static_cast<uint64_t>(level));
+        ++levelsPlayed;
+        int idleFrames = 0;
+        while (Config::gameState == Config::GAME_STATE::PLAYING) {
+            CheckInvariants(level);
+            if (HasFatalFailure()) return;
+            ItemTile* next = board().IsItemTileMoveToSlot() ? Choose() : nullptr;
+            if (next) {
+                Tap(*next);
+                idleFrames = 0;
+                Frames(6);  // uncovered tiles become touchable 0.1 s after the tile above left
+            } else {
+                Frames(1);
+                ASSERT_LT(++idleFrames, 600) << "level " << level << " is stuck";
+            }
+        }
+        if (Config::gameState == Config::GAME_STATE::WIN) {
+            ++wins;
+            EXPECT_TRUE(board().BoardTiles().empty());
+        } else {
+            ASSERT_EQ(Config::gameState, Config::GAME_STATE::LOSE) << "level " << level;
+            ++losses;
+        }
+    }
+    EXPECT_EQ(levelsPlayed, 20);
+    RecordProperty("wins", wins);
+    RecordProperty("losses", losses);
+    std::cout << "played " << levelsPlayed << " levels: " << wins << " won, " << losses
+              << " lost\n";
+}
+
+}  // namespace
