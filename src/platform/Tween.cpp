@@ -92,6 +92,8 @@ struct Node {
     int loops = 1;           // -1: endless
     int pass = 0;            // value: completed loops; sequence: index of the current pass
     float duration = 0;      // one loop (sequences: derived from their content)
+    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
+    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
     float delay = 0;
     double time = 0;   // position on the timeline, delay included
     double local = 0;  // sequence: position inside the current pass
@@ -128,6 +130,12 @@ struct Cold {
 double TotalTime(const Node& n) {
     if (n.loops < 0) return n.duration > 0 ? kInf : n.delay;
     return n.delay + static_cast<double>(n.duration) * n.loops;
+}
+
+// Where a tween's timeline ends for stepping: an instant tween still needs time past its delay
+// to start.
+double EndTime(const Node& n) {
+    return std::max(TotalTime(n), n.delay + 2 * kEps);
 }
 
 float Wrap360(float a) {
@@ -509,17 +517,24 @@ struct TweenManager::Impl {
             finished = false;
             frac = 0;
             completed = 0;
+            n.loopStart = 0;
         } else if (n.loops >= 0 && e >= D * n.loops - kEps) {
             finished = true;
             loop = std::max(0, n.loops - 1);
             completed = n.loops;
+            n.loopStart = D * n.loops;
         } else if (D <= 0) {  // endless and instant: stays at the end of the first play
             finished = false;
             completed = std::max(1, n.pass);
         } else {
             finished = false;
-            loop = static_cast<int>(std::floor((e + kEps) / D));
-            frac = std::clamp((e - loop * D) / D, 0.0, 1.0);
+            if (e >= n.loopStart && e + kEps < n.loopStart + D) {
+                loop = n.pass;  // still in the same loop: no division
+            } else {
+                loop = static_cast<int>((e + kEps) * n.invDuration);  // e >= 0: truncation floors
+                n.loopStart = loop * D;
+            }
+            frac = std::clamp((e - n.loopStart) * n.invDuration, 0.0, 1.0);
             completed = loop;
         }
         const bool backward = n.loopType == LoopType::Yoyo && (loop & 1);
@@ -531,15 +546,10 @@ struct TweenManager::Impl {
             for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
         } else {
             const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
-            for (int d = 0; d < n.dims; ++d) {
-                const float change = n.to[d] - n.from[d];
-                if (offset == 0 && k == 1)
-                    v[d] = n.to[d];
-                else if (offset == 0 && k == 0)
-                    v[d] = n.from[d];
-                else
-                    v[d] = n.from[d] + change * (offset + k);
-            }
+            // The ends are written exactly (from + (to - from) need not round to `to`).
+            const float* exact = offset != 0 ? nullptr : k == 1 ? n.to : k == 0 ? n.from : nullptr;
+            for (int d = 0; d < n.dims; ++d)
+                v[d] = exact ? exact[d] : n.from[d] + (n.to[d] - n.from[d]) * (offset + k);
         }
         Write(i, v);
         const int before = n.pass;
@@ -585,7 +595,11 @@ struct TweenManager::Impl {
             const Child ch = C(i).children[fire ? k : count - 1 - k];
             Node& c = N(ch.index);
             if (!c.alive) continue;
-            const double ct = std::clamp(local - ch.at, 0.0, TotalTime(c));
+            const double end = EndTime(c);
+            double ct = local - ch.at;
+            // An instant child runs as soon as the playhead reaches it, like a callback.
+            if (fire && c.duration <= 0 && ct >= c.delay - kEps) ct = end;
+            ct = std::clamp(ct, 0.0, end);
             if (ct != c.time) {
                 c.busy = true;
                 Goto(ch.index, ct, fire);
@@ -779,12 +793,14 @@ struct TweenManager::Impl {
     void Step(uint32_t i, float dt, float udt) {
         Node& n = N(i);
         if (!n.alive || n.parent != kNone) return;
-        const bool targetsAlive = n.kind == Kind::Sequence ? SequenceAlive(i) : TargetAlive(n);
-        if (!targetsAlive) return Die(i, true);
+        // Value tweens check their target as they go; sequences check all they hold first.
+        const bool check = n.kind == Kind::Sequence || n.paused;
+        if (check && !(n.kind == Kind::Sequence ? SequenceAlive(i) : TargetAlive(n)))
+            return Die(i, true);
         if (n.paused) return;
         const double d = n.unscaled ? udt : dt;
         if (!(d > 0)) return;
-        const double total = TotalTime(n);
+        const double total = EndTime(n);
         double t = n.time + d;
         if (t > total - kEps) t = total;
         n.busy = true;
@@ -818,6 +834,7 @@ struct TweenManager::Impl {
         n.component = const_cast<Component*>(s.component);
         n.target = s.component->gameObject().handle();
         n.duration = std::max(0.f, s.duration);
+        n.invDuration = n.duration > 0 ? 1.0 / n.duration : 0.0;
         std::copy(s.arg, s.arg + 4, n.arg);
         return Tween(self, TweenId{i, n.generation});
     }

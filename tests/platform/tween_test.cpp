@@ -201,6 +201,12 @@ TEST_F(TweenTest, EndlessLoopKeepsGoingUntilKilled) {
     EXPECT_EQ(tr.localEulerAngles().z, z);
     EXPECT_EQ(c.complete, 0);
     EXPECT_EQ(c.kill, 1);
+    // Completing an endless tween ends it where its current loop ends.
+    Tween again = tw.LocalMoveX(tr, 1, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Frames(40);  // in the second (backward) loop
+    again.Complete();
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(again.IsActive());
 }
 
 TEST_F(TweenTest, AbsoluteTurnFarBelowTheStartSpinsTheLongWayByWholeTurns) {
@@ -333,6 +339,107 @@ TEST_F(TweenTest, LoopingSequenceCarriesLeftoverTimeAcrossLoops) {
         EXPECT_NEAR(X(), k.endX, 1e-5);
         tw.KillAll();
     }
+}
+
+TEST_F(TweenTest, EndlessYoyoSequencePlaysForwardThenBackwardThroughLoopingChildren) {
+    // The shape of the icon effect: a looping scale, then punches at 2 s; the whole sequence
+    // goes back and forth without end.
+    Counts c;
+    Tween seq = Count(tw.Sequence(), c);
+    seq.Insert(0, tw.Scale(tr, 1.1f, 0.4f).SetEase(Ease::Linear).SetLoops(5, LoopType::Yoyo))
+        .Insert(2.0f, tw.PunchRotation(tr, {0, 0, 20}, 1.0f, 6, 2).SetEase(Ease::OutQuart))
+        .Insert(2.0f, tw.PunchScale(tr, {0.1f, 0.1f, 0.1f}, 1.0f, 2, 1).SetEase(Ease::OutQuart))
+        .SetLoops(-1, LoopType::Yoyo);
+    EXPECT_FLOAT_EQ(seq.Duration(false), 3.0f);
+    Frames(24);  // 0.4 s: the top of the first swell
+    EXPECT_FLOAT_EQ(tr.localScale().x, 1.1f);
+    Frames(156);  // 3 s: forward pass done, the punches back at rest
+    EXPECT_FLOAT_EQ(tr.localScale().x, 1.1f);
+    EXPECT_EQ(tr.localEulerAngles().z, 0);
+    EXPECT_EQ(c.step, 1);
+    Frames(60);  // 4 s: backward through the punches, then the swell shrinks again
+    EXPECT_FLOAT_EQ(tr.localScale().x, 1.1f);
+    Frames(120);  // 6 s: back at the very start
+    EXPECT_FLOAT_EQ(tr.localScale().x, 1.0f);
+    EXPECT_EQ(c.step, 2);
+    Frames(24);
+    EXPECT_FLOAT_EQ(tr.localScale().x, 1.1f);
+    EXPECT_TRUE(seq.IsActive());
+    EXPECT_EQ(c.complete, 0);
+    seq.Kill();  // before `c` goes away
+}
+
+TEST_F(TweenTest, NestedSequenceFiresItsCallbacksInTheOuterTimeOrderOnEveryLoop) {
+    std::vector<std::string> log;
+    auto note = [&log](std::string what) { return [&log, what] { log.push_back(what); }; };
+    Tween inner = tw.Sequence()
+                      .InsertCallback(0, note("inner0"))
+                      .InsertCallback(0.2f, note("inner.2"))
+                      .Insert(0, tw.LocalMoveX(tr, 1, 0.4f).SetEase(Ease::Linear));
+    tw.Sequence()
+        .InsertCallback(0.6f, note("outer.6"))
+        .Insert(0.5f, inner)
+        .InsertCallback(0.1f, note("outer.1"))
+        .InsertCallback(0.8f, note("outer.8"))
+        .SetLoops(2);
+    BigStep(0.65);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer.1", "inner0", "outer.6"}));
+    EXPECT_NEAR(X(), 0.375f, 1e-5);
+    BigStep(10);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer.1", "inner0", "outer.6", "inner.2", "outer.8",
+                                        "outer.1", "inner0", "outer.6", "inner.2", "outer.8"}));
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(tw.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, CompletingRunsWhatIsLeftAndStartsTweensStillInTheirDelay) {
+    std::vector<int> fired;
+    Counts c;
+    Tween seq = Count(tw.Sequence(), c)
+                    .InsertCallback(0.1f, [&] { fired.push_back(1); })
+                    .Insert(0.2f, tw.LocalMoveX(tr, 1, 0.5f).SetRelative())
+                    .InsertCallback(0.3f, [&] { fired.push_back(3); })
+                    .InsertCallback(2, [&] { fired.push_back(20); });
+    Frames(9);
+    EXPECT_EQ(fired, std::vector<int>{1});
+    tr.SetLocalPosition({5, 0, 0});
+    seq.Complete();
+    EXPECT_EQ(fired, (std::vector<int>{1, 3, 20}));
+    EXPECT_EQ(X(), 6);
+    EXPECT_EQ(c.complete, 1);
+    EXPECT_FALSE(seq.IsActive());
+
+    Counts d;
+    Tween delayed = Count(tw.Scale(tr, 3, 1).SetDelay(5), d);
+    delayed.Kill(true);
+    EXPECT_EQ(tr.localScale(), (Vec3{3, 3, 3}));
+    EXPECT_EQ(d.start, 1);
+    EXPECT_EQ(d.complete, 1);
+
+    int now = 0;
+    Tween instant = tw.DelayedCall(0, [&] { ++now; });
+    EXPECT_EQ(tw.ActiveCount(), 1);
+    Frames(1);
+    EXPECT_EQ(now, 1);
+    EXPECT_FALSE(instant.IsActive());
+}
+
+TEST_F(TweenTest, InstantTweensApplyOnTheFirstFrameOrWhenTheirSequenceReachesThem) {
+    tw.LocalMoveY(tr, -5, 0);
+    Frames(1);
+    EXPECT_EQ(tr.localPosition().y, -5);
+    Tween seq = tw.Sequence()
+                    .Append(tw.LocalMoveX(tr, 1, 0.5f))
+                    .Append(tw.Scale(tr, 2, 0))
+                    .Append(tw.LocalMoveY(tr, 0, 0));
+    EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
+    Frames(29);
+    EXPECT_EQ(tr.localScale().x, 1);
+    Frames(1);
+    EXPECT_EQ(tr.localScale().x, 2);
+    EXPECT_EQ(tr.localPosition(), (Vec3{1, 0, 0}));
+    EXPECT_FALSE(seq.IsActive());
 }
 
 TEST_F(TweenTest, KillByTargetWithOrWithoutCompleting) {
