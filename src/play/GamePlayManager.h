@@ -15,6 +15,7 @@ class Engine;
 class Text;
 }  // namespace eng
 class StarGroup;
+class PVUIButton;
 
 class GamePlayManager : public eng::Component {
   public:
@@ -25,14 +26,36 @@ class GamePlayManager : public eng::Component {
 
     int32_t level = 1;
     bool isTest = false;
+    // The head-up display and the booster bar, set by the play scene's layout. Each button's
+    // object also carries the PVUIView that reveals it.
+    PVUIButton* btnPause = nullptr;
+    PVUIButton* btnUndo = nullptr;
+    eng::Text* txtUndoCount = nullptr;
+    eng::Text* txtUndoAdd = nullptr;
+    eng::GameObject* objUndoBG = nullptr;
+    PVUIButton* btnSuggest = nullptr;
+    eng::Text* txtSuggestCount = nullptr;
+    eng::Text* txtSuggestAdd = nullptr;
+    eng::GameObject* objSuggestBG = nullptr;
+    PVUIButton* btnShuffle = nullptr;
+    eng::Text* txtShuffleCount = nullptr;
+    eng::Text* txtShuffleAdd = nullptr;
+    eng::GameObject* objShuffleBG = nullptr;
+    PVUIButton* btnWatchVideo = nullptr;
+    PVUIButton* btnPigBank = nullptr;
     eng::Text* txtLevel = nullptr;
+    eng::GameObject* bgFooter = nullptr;
     StarGroup* starGroup = nullptr;
     bool isPlayTest = false;
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* levelGame = nullptr;
     bool isRevive = false;
+    // Tutorial overlays (dark mask and instruction) and the current button hand.
     eng::GameObject* tut1Obj = nullptr;
+    eng::GameObject* tut2Obj = nullptr;
     eng::GameObject* handGuild = nullptr;
+    eng::GameObject* tut3Obj = nullptr;
+    eng::GameObject* tut4Obj = nullptr;
     eng::Transform* slotBGTranform = nullptr;
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
