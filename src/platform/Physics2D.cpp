@@ -3,12 +3,50 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
 namespace eng {
+
+namespace {
+
+// Intersections thinner than this (world units) are touching edges, not overlaps: positions
+// such as 1.2 * x do not land exactly, and rounding must not make neighbours cover each other.
+constexpr float kMinOverlap = 1e-4f;
+
+struct Box {
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool operator==(const Box&) const = default;
+};
+
+bool Overlaps(const Box& a, const Box& b) {
+    return std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin) > kMinOverlap &&
+           std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > kMinOverlap;
+}
+
+// World position and lossy scale in one walk up the parents; upright nodes skip the trigonometry.
+void WorldPlace(const Transform& t, Vec3& pos, Vec3& scale) {
+    pos = {0, 0, 0};
+    scale = Vec3::One();
+    for (const Transform* n = &t; n; n = n->parent()) {
+        const Vec3 lp = n->localPosition(), ls = n->localScale();
+        float x = pos.x * ls.x, y = pos.y * ls.y;
+        if (const float rz = n->localEulerAngles().z; rz != 0) {
+            const float cs = std::cos(rz * kDeg2Rad), sn = std::sin(rz * kDeg2Rad);
+            const float rx = cs * x - sn * y;
+            y = sn * x + cs * y;
+            x = rx;
+        }
+        pos = {x + lp.x, y + lp.y, pos.z + lp.z};
+        scale = {scale.x * ls.x, scale.y * ls.y, scale.z * ls.z};
+    }
+}
+
+}  // namespace
 
 // ---- Collider2D ---------------------------------------------------------------------------
 
@@ -18,8 +56,8 @@ Collider2D::~Collider2D() {
 }
 
 Rect Collider2D::WorldBounds() const {
-    const Vec3 p = transform().position();
-    const Vec3 s = transform().lossyScale();
+    Vec3 p, s;
+    WorldPlace(transform(), p, s);
     const float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
     const float cx = p.x + offset.x * s.x, cy = p.y + offset.y * s.y;
     return {cx - w / 2, cy - h / 2, w, h};
@@ -41,13 +79,19 @@ void Collider2D::OnDestroy() {
 
 struct Physics2D::Impl {
     struct Record {
-        Collider2D* collider;
-        std::vector<Collider2D*> told;  // partners this collider was told of, by id
-        std::vector<Collider2D*> now;   // partners found by the current step, by id
+        Collider2D* collider = nullptr;
+        GameObject* object = nullptr;
+        // As measured by the last step: switched on with a non-empty box.
+        bool inWorld = false;
+        bool trigger = false;
+        Box box;
+        std::vector<Collider2D*> now;   // partners overlapping it as of the last step
+        std::vector<Collider2D*> told;  // partners it was told of
     };
-    struct Box {
-        float xMin, xMax, yMin, yMax;
+    struct SweepBox {
+        Box box;
         int record;
+        bool trigger;
     };
     enum class Kind { Exit, Enter, ExitForgotten };
     struct Event {
@@ -58,8 +102,13 @@ struct Physics2D::Impl {
 
     std::vector<Record> records;  // switched-on colliders; Collider2D::slot_ indexes this
     uint64_t nextId = 0;
-    std::vector<Box> boxes;  // scratch of Step
-    std::vector<int> order;  // scratch of Step
+    // Scratch of Step.
+    std::vector<int> dirty;
+    std::vector<char> isDirty, done;
+    std::vector<SweepBox> boxes;
+    std::vector<int> triggers, hits;
+    std::vector<std::pair<float, int>> keys;
+    std::vector<int> order;
     // Calls still to make. Each producer runs its own range at once; a collider that goes away
     // clears the entries naming it, so every loop skips them.
     std::vector<Event> queue;
@@ -67,20 +116,27 @@ struct Physics2D::Impl {
 
     static bool IsOn(const Collider2D* c) { return c->slot_ >= 0 && c->isActiveAndEnabled(); }
     static bool ById(const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; }
+    // Partner lists are kept sorted by address (cheap); calls are put in id order when queued.
     static bool Has(const std::vector<Collider2D*>& v, Collider2D* c) {
-        return std::binary_search(v.begin(), v.end(), c, ById);
+        return std::binary_search(v.begin(), v.end(), c);
     }
     static void Insert(std::vector<Collider2D*>& v, Collider2D* c) {
-        v.insert(std::lower_bound(v.begin(), v.end(), c, ById), c);
+        v.insert(std::lower_bound(v.begin(), v.end(), c), c);
     }
     static bool Erase(std::vector<Collider2D*>& v, Collider2D* c) {
-        auto it = std::lower_bound(v.begin(), v.end(), c, ById);
+        auto it = std::lower_bound(v.begin(), v.end(), c);
         if (it == v.end() || *it != c) return false;
         v.erase(it);
         return true;
     }
+    static bool Pairable(const Record& a, const Record& b) {
+        return (a.trigger || b.trigger) && a.object != b.object;
+    }
 
-    void FindOverlaps();
+    void Measure();
+    void UpdateDirty();
+    void SweepAll();
+    void QueueChanges();
     void Run(size_t from, size_t to);
     void Deliver(size_t i);
 };
@@ -100,14 +156,18 @@ void Physics2D::Register(Collider2D* c) {
     if (c->id_ == 0) c->id_ = ++impl_->nextId;
     c->physics_ = this;
     c->slot_ = static_cast<int>(impl_->records.size());
-    impl_->records.push_back({c, {}, {}});
+    Impl::Record& r = impl_->records.emplace_back();
+    r.collider = c;
+    r.object = &c->gameObject();
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     if (c->slot_ < 0) return;
     auto& recs = impl_->records;
     const int slot = c->slot_;
-    // The switched-off side forgets its partners; they still name it until the next step.
+    // Gone from the partners' overlaps at once; they still name it (told) until the next step
+    // reports their exits. The switched-off side itself forgets everything.
+    for (Collider2D* p : recs[slot].now) Impl::Erase(recs[p->slot_].now, c);
     if (slot != static_cast<int>(recs.size()) - 1) {
         recs[slot] = std::move(recs.back());
         recs[slot].collider->slot_ = slot;
@@ -130,65 +190,134 @@ void Physics2D::Forget(Collider2D* c, bool notify) {
         if (ev.self == c || ev.other == c) ev.self = ev.other = nullptr;
 }
 
-void Physics2D::Impl::FindOverlaps() {
-    boxes.clear();
+// Boxes of this step; a collider whose box, trigger flag or presence changed is dirty.
+void Physics2D::Impl::Measure() {
+    dirty.clear();
+    isDirty.assign(records.size(), 0);
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        Box b;
+        bool in = false;
+        if (r.collider->isActiveAndEnabled()) {  // false: destroyed, not yet removed
+            const Rect w = r.collider->WorldBounds();
+            in = w.width > 0 && w.height > 0;
+            b = {w.xMin, w.xMax(), w.yMin, w.yMax()};
+        }
+        const bool trigger = r.collider->isTrigger;
+        if (in != r.inWorld || (in && (!(b == r.box) || trigger != r.trigger))) {
+            dirty.push_back(static_cast<int>(i));
+            isDirty[i] = 1;
+        }
+        r.inWorld = in;
+        r.box = b;
+        r.trigger = trigger;
+    }
+}
+
+// Few colliders changed: test each of them against everything.
+void Physics2D::Impl::UpdateDirty() {
+    for (int d : dirty) {
+        Record& r = records[d];
+        for (Collider2D* p : r.now) Erase(records[p->slot_].now, r.collider);
+        r.now.clear();
+    }
+    done.assign(records.size(), 0);
+    for (int d : dirty) {
+        Record& r = records[d];
+        done[d] = 1;
+        if (!r.inWorld) continue;
+        for (size_t j = 0; j < records.size(); ++j) {
+            Record& o = records[j];
+            if (done[j] || !o.inWorld || !Pairable(r, o) || !Overlaps(r.box, o.box)) continue;
+            Insert(r.now, o.collider);
+            Insert(o.now, r.collider);
+        }
+    }
+}
+
+// Many changed: sort and sweep along x. For j after i, xMin(i) <= xMin(j), so once xMin(j) is
+// within kMinOverlap of xMax(i) no later box can overlap i. A trigger is swept against every
+// later box, a solid only against later triggers (two solids never pair). The y test is
+// branch-free: candidates that pass it are collected first, then paired.
+void Physics2D::Impl::SweepAll() {
+    keys.clear();
     for (size_t i = 0; i < records.size(); ++i) {
         Record& r = records[i];
         r.now.clear();
-        if (!r.collider->isActiveAndEnabled()) continue;  // destroyed, not yet removed
-        const Rect b = r.collider->WorldBounds();
-        if (!(b.width > 0 && b.height > 0)) continue;  // an empty box overlaps nothing
-        boxes.push_back({b.xMin, b.xMax(), b.yMin, b.yMax(), static_cast<int>(i)});
+        if (r.inWorld) keys.push_back({r.box.xMin, static_cast<int>(i)});
     }
-    // Sort and sweep along x. For j after i, xMin(i) <= xMin(j) < xMax(j); the strict test
-    // xMin(j) < xMax(i) then means a positive overlap along x.
-    std::sort(boxes.begin(), boxes.end(),
-              [](const Box& a, const Box& b) { return a.xMin < b.xMin; });
+    std::sort(keys.begin(), keys.end());  // small keys sort faster than whole boxes
+    boxes.clear();
+    for (const auto& [x, i] : keys) boxes.push_back({records[i].box, i, records[i].trigger});
+    triggers.clear();  // indices into boxes, in sweep order
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].trigger) triggers.push_back(static_cast<int>(i));
+    hits.resize(boxes.size());
+    size_t nextTrigger = 0;  // first trigger after box i
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const Box& a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].xMin < a.xMax; ++j) {
-            const Box& b = boxes[j];
-            if (std::max(a.yMin, b.yMin) >= std::min(a.yMax, b.yMax)) continue;
+        const SweepBox& a = boxes[i];
+        const float limit = a.box.xMax - kMinOverlap;
+        size_t n = 0;
+        auto consider = [&](size_t j) {
+            const Box& b = boxes[j].box;
+            hits[n] = static_cast<int>(j);
+            n += std::min(a.box.yMax, b.yMax) - std::max(a.box.yMin, b.yMin) > kMinOverlap;
+        };
+        while (nextTrigger < triggers.size() && triggers[nextTrigger] <= static_cast<int>(i))
+            ++nextTrigger;
+        if (a.trigger) {
+            for (size_t j = i + 1; j < boxes.size() && boxes[j].box.xMin < limit; ++j) consider(j);
+        } else {
+            for (size_t t = nextTrigger; t < triggers.size(); ++t) {
+                const size_t j = static_cast<size_t>(triggers[t]);
+                if (!(boxes[j].box.xMin < limit)) break;
+                consider(j);
+            }
+        }
+        for (size_t k = 0; k < n; ++k) {
+            const SweepBox& b = boxes[hits[k]];
             Record& ra = records[a.record];
             Record& rb = records[b.record];
-            if (!ra.collider->isTrigger && !rb.collider->isTrigger) continue;
-            if (&ra.collider->gameObject() == &rb.collider->gameObject()) continue;
+            if (ra.object == rb.object || !Overlaps(a.box, b.box)) continue;
             ra.now.push_back(rb.collider);
             rb.now.push_back(ra.collider);
         }
     }
-    for (auto& r : records) std::sort(r.now.begin(), r.now.end(), ById);
+    for (auto& r : records) std::sort(r.now.begin(), r.now.end());
 }
 
 void Physics2D::Step() {
     Impl& im = *impl_;
-    im.FindOverlaps();
-    bool changed = false;
-    for (const auto& r : im.records)
-        if (r.now != r.told) {
-            changed = true;
-            break;
-        }
-    if (!changed) return;
+    im.Measure();
+    if (im.dirty.size() > 8 && im.dirty.size() * 4 > im.records.size())
+        im.SweepAll();
+    else if (!im.dirty.empty())
+        im.UpdateDirty();
+    im.QueueChanges();
+}
 
-    // Calls in a fixed order: every exit before any enter, colliders by creation order.
-    im.order.resize(im.records.size());
-    for (size_t i = 0; i < im.order.size(); ++i) im.order[i] = static_cast<int>(i);
-    std::sort(im.order.begin(), im.order.end(), [&](int a, int b) {
-        return Impl::ById(im.records[a].collider, im.records[b].collider);
-    });
-    const size_t from = im.queue.size();
-    for (int i : im.order) {
-        const auto& r = im.records[i];
-        for (Collider2D* o : r.told)
-            if (!Impl::Has(r.now, o)) im.queue.push_back({r.collider, o, Impl::Kind::Exit});
-    }
-    for (int i : im.order) {
-        const auto& r = im.records[i];
-        for (Collider2D* o : r.now)
-            if (!Impl::Has(r.told, o)) im.queue.push_back({r.collider, o, Impl::Kind::Enter});
-    }
-    im.Run(from, im.queue.size());
+// Calls in a fixed order: every exit before any enter, colliders by creation order.
+void Physics2D::Impl::QueueChanges() {
+    order.clear();
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].now != records[i].told) order.push_back(static_cast<int>(i));
+    if (order.empty()) return;
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return ById(records[a].collider, records[b].collider); });
+    const size_t from = queue.size();
+    std::vector<Collider2D*> diff;
+    for (const Kind kind : {Kind::Exit, Kind::Enter})
+        for (int i : order) {
+            const auto& r = records[i];
+            const auto& gone = kind == Kind::Exit ? r.told : r.now;
+            const auto& kept = kind == Kind::Exit ? r.now : r.told;
+            diff.clear();
+            std::set_difference(gone.begin(), gone.end(), kept.begin(), kept.end(),
+                                std::back_inserter(diff));
+            std::sort(diff.begin(), diff.end(), ById);
+            for (Collider2D* o : diff) queue.push_back({r.collider, o, kind});
+        }
+    Run(from, queue.size());
 }
 
 void Physics2D::Impl::Run(size_t from, size_t to) {

@@ -3,8 +3,14 @@
 // the collider under a point for pointer input.
 //
 // Overlap means the two boxes' intersection has a positive area: boxes that only touch along an
-// edge or at a corner do not overlap (tiles laid edge to edge on one floor do not cover each
-// other). A point on a box's edge is inside it for picking.
+// edge or at a corner do not overlap (tiles laid edge to edge do not cover each other). To keep
+// float rounding of grid positions (1.2 * x) from turning touching edges into overlaps, the
+// intersection must be more than 1e-4 world units thick on both axes. A point on a box's edge is
+// inside it for picking.
+//
+// Finding pairs: colliders whose box, trigger flag or presence did not change since the last
+// step keep their pairs; a few changed ones are tested against all, many trigger a sort and
+// sweep along x (two solids are never paired).
 //
 // Trigger pairs are two colliders on different objects, at least one of them a trigger, both
 // switched on (component enabled, object active and not destroyed). In the physics phase of each

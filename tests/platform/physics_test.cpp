@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -81,6 +83,17 @@ TEST(Physics, OverlapNeedsPositiveArea) {
         w.Box("B", c.pos, c.size);
         EXPECT_EQ(w.Step(), (c.overlap ? Log{"A+B", "B+A"} : Log{}));
     }
+}
+
+// Positions like 1.2 * x do not land exactly in floats; neighbours must still only touch.
+TEST(Physics, NeighboursOnTheTileGridDoNotOverlap) {
+    World w;
+    GameObject& floor = w.e.CreateObject("floor");
+    floor.transform().SetLocalPosition({-4.2f, -3.6f, 45});
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            w.Box("t", {1.2f * x, 1.2f * y}, {1.2f, 1.2f}, true, &floor.transform());
+    EXPECT_EQ(w.Step(), Log{});
 }
 
 TEST(Physics, BoundsFollowWorldPositionScaleAndOffset) {
@@ -233,6 +246,70 @@ TEST(Physics, CallbacksMaySwitchOffOrRemoveOthersMidStep) {
         EXPECT_EQ(T(a).faults + T(b).faults, 0);
         EXPECT_EQ(T(a).partners, std::set<const Collider2D*>{&b});
         EXPECT_EQ(T(b).partners, std::set<const Collider2D*>{&a});
+    }
+}
+
+// Random moves, switches and removals, a few or many per step (both ways of finding pairs):
+// after every step each switched-on collider's partners are exactly those it overlaps.
+TEST(Physics, PartnersMatchGeometryThroughRandomChanges) {
+    World w;
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // Quarter-unit positions and half-unit sizes: intersections are exact, 0 or at least 0.25.
+    auto place = [&](Collider2D& c) {
+        c.transform().SetLocalPosition({pick(24) * 0.25f, pick(24) * 0.25f, 0});
+    };
+    std::vector<Collider2D*> cs;
+    auto add = [&] {
+        Collider2D& c = w.Box("c" + std::to_string(cs.size()), {0, 0},
+                              {0.5f * (1 + pick(3)), 0.5f * (1 + pick(3))}, pick(2) == 0);
+        place(c);
+        cs.push_back(&c);
+    };
+    for (int i = 0; i < 30; ++i) add();
+    auto on = [](Collider2D* c) { return c->isActiveAndEnabled(); };
+    for (int step = 0; step < 300; ++step) {
+        const int changes = step % 3 == 0 ? 15 : 1 + pick(2);
+        for (int k = 0; k < changes; ++k) {
+            const int i = pick(static_cast<int>(cs.size()));
+            Collider2D& c = *cs[i];
+            switch (pick(6)) {
+                case 0:
+                case 1:
+                case 2:
+                    place(c);
+                    break;
+                case 3:
+                    c.SetEnabled(!c.enabled());
+                    if (c.enabled()) T(c).partners.clear();
+                    break;
+                case 4:
+                    c.gameObject().SetActive(!c.gameObject().activeSelf());
+                    if (c.gameObject().activeSelf()) T(c).partners.clear();
+                    break;
+                case 5:
+                    w.e.DestroyImmediate(c.gameObject());
+                    cs.erase(cs.begin() + i);
+                    add();
+                    break;
+            }
+        }
+        w.Step();
+        for (Collider2D* a : cs) {
+            if (!on(a)) continue;
+            std::set<const Collider2D*> expected;
+            const Rect ra = a->WorldBounds();
+            for (Collider2D* b : cs) {
+                const Rect rb = b->WorldBounds();
+                const bool overlap = std::min(ra.xMax(), rb.xMax()) > std::max(ra.xMin, rb.xMin) &&
+                                     std::min(ra.yMax(), rb.yMax()) > std::max(ra.yMin, rb.yMin);
+                if (b != a && on(b) && (a->isTrigger || b->isTrigger) && overlap)
+                    expected.insert(b);
+            }
+            ASSERT_EQ(T(*a).partners, expected)
+                << "step " << step << ", " << a->gameObject().name();
+            ASSERT_EQ(T(*a).faults, 0);
+        }
     }
 }
 
