@@ -167,7 +167,14 @@ void PointerDispatch::Process() {
     events.swap(engine_.input.pending);
     const Dispatcher d(engine_);
     Input& in = engine_.input;
-    for (const PointerEvent& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const PointerEvent& e = events[i];
+        // Moves are sampled once a frame: a move followed by another of the same pointer is
+        // dropped (a fast mouse sends many per frame, and every one would be a hit test).
+        if (e.kind == PointerEvent::Kind::Move && i + 1 < events.size() &&
+            events[i + 1].kind == PointerEvent::Kind::Move &&
+            events[i + 1].pointerId == e.pointerId)
+            continue;
         const PointerEventData data{e.pointerId, e.screen, e.isTouch};
         Impl::Pointer& p = impl_->pointers[e.pointerId];
         switch (e.kind) {

@@ -18,9 +18,10 @@
 //
 // Enter/exit follow the thing under each pointer: a mouse hovers with or without a button held,
 // a finger only while it is down (its exit follows its release). Release order: Up, then the
-// click, then (a finger) the exit. Objects destroyed or deactivated since the press are not
-// called. A mouse is no finger: touchCount counts touch pointers down, kept current while the
-// events are being dispatched.
+// click, then (a finger) the exit. Moves are sampled once a frame: of several moves of one
+// pointer in a row only the last is hit-tested. Objects destroyed or deactivated since the press
+// are not called. A mouse is no finger: touchCount counts touch pointers down, kept current while
+// the events are being dispatched.
 #include "platform/Input.h"
 
 namespace eng {

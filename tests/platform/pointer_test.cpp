@@ -238,10 +238,14 @@ TEST(Pointer, MouseHoversWithoutButtonFingerDoesNot) {
     s.Tile("A", {0, 0});
     s.Push(PointerEvent::Kind::Move, Scene::Screen({0, 0}), true);
     EXPECT_EQ(s.Run(), Log{});
-    s.Push(PointerEvent::Kind::Move, Scene::Screen({0, 0}), false);
     s.Push(PointerEvent::Kind::Move, Scene::Screen({0.2f, 0}), false);
+    EXPECT_EQ(s.Run(), Log{"A:MouseEnter"});
     s.Push(PointerEvent::Kind::Move, Scene::Screen({3, 0}), false);
-    EXPECT_EQ(s.Run(), (Log{"A:MouseEnter", "A:MouseExit"}));
+    EXPECT_EQ(s.Run(), Log{"A:MouseExit"});
+    // Within one frame only the last of several moves counts.
+    s.Push(PointerEvent::Kind::Move, Scene::Screen({0, 0}), false);
+    s.Push(PointerEvent::Kind::Move, Scene::Screen({3, 0}), false);
+    EXPECT_EQ(s.Run(), Log{});
 }
 
 TEST(Pointer, TouchCountCountsFingersOnly) {
