@@ -448,6 +448,11 @@ std::string Config::FormatTime(int time) {
 
 // ---- Member names ------------------------------------------------------------------------------
 
+// A case that answers with the member's own name.
+#define MEMBER_NAME(member) \
+    case member:            \
+        return std::string_view(#member).substr(std::string_view(#member).rfind(':') + 1);
+
 std::string_view ToString(Config::ITEM_TYPE v) {
     static constexpr std::string_view kNames[] = {
         "ITEM_1",  "ITEM_2",  "ITEM_3",  "ITEM_4",  "ITEM_5",  "ITEM_6",  "ITEM_7",
@@ -460,14 +465,10 @@ std::string_view ToString(Config::ITEM_TYPE v) {
 std::string_view ToString(Config::START_MOVE_TYPE v) {
     using E = Config::START_MOVE_TYPE;
     switch (v) {
-        case E::TOP:
-            return "TOP";
-        case E::LEFT:
-            return "LEFT";
-        case E::RIGHT:
-            return "RIGHT";
-        case E::BOTTOM:
-            return "BOTTOM";
+        MEMBER_NAME(E::TOP)
+        MEMBER_NAME(E::LEFT)
+        MEMBER_NAME(E::RIGHT)
+        MEMBER_NAME(E::BOTTOM)
     }
     return "";
 }
@@ -475,18 +476,12 @@ std::string_view ToString(Config::START_MOVE_TYPE v) {
 std::string_view ToString(Config::ITEMTILE_STATE v) {
     using E = Config::ITEMTILE_STATE;
     switch (v) {
-        case E::START:
-            return "START";
-        case E::START_TO_FLOOR:
-            return "START_TO_FLOOR";
-        case E::FLOOR:
-            return "FLOOR";
-        case E::HOVER:
-            return "HOVER";
-        case E::MOVE_TO_SLOT:
-            return "MOVE_TO_SLOT";
-        case E::SLOT:
-            return "SLOT";
+        MEMBER_NAME(E::START)
+        MEMBER_NAME(E::START_TO_FLOOR)
+        MEMBER_NAME(E::FLOOR)
+        MEMBER_NAME(E::HOVER)
+        MEMBER_NAME(E::MOVE_TO_SLOT)
+        MEMBER_NAME(E::SLOT)
     }
     return "";
 }
@@ -494,22 +489,14 @@ std::string_view ToString(Config::ITEMTILE_STATE v) {
 std::string_view ToString(Config::GAME_STATE v) {
     using E = Config::GAME_STATE;
     switch (v) {
-        case E::START:
-            return "START";
-        case E::PLAYING:
-            return "PLAYING";
-        case E::SHOP:
-            return "SHOP";
-        case E::PAUSE:
-            return "PAUSE";
-        case E::END:
-            return "END";
-        case E::WIN:
-            return "WIN";
-        case E::LOSE:
-            return "LOSE";
-        case E::REWARD:
-            return "REWARD";
+        MEMBER_NAME(E::START)
+        MEMBER_NAME(E::PLAYING)
+        MEMBER_NAME(E::SHOP)
+        MEMBER_NAME(E::PAUSE)
+        MEMBER_NAME(E::END)
+        MEMBER_NAME(E::WIN)
+        MEMBER_NAME(E::LOSE)
+        MEMBER_NAME(E::REWARD)
     }
     return "";
 }
@@ -517,12 +504,9 @@ std::string_view ToString(Config::GAME_STATE v) {
 std::string_view ToString(Config::ITEMHELP_TYPE v) {
     using E = Config::ITEMHELP_TYPE;
     switch (v) {
-        case E::UNDO:
-            return "UNDO";
-        case E::SUGGEST:
-            return "SUGGEST";
-        case E::SHUFFLE:
-            return "SHUFFLE";
+        MEMBER_NAME(E::UNDO)
+        MEMBER_NAME(E::SUGGEST)
+        MEMBER_NAME(E::SHUFFLE)
     }
     return "";
 }
@@ -530,14 +514,10 @@ std::string_view ToString(Config::ITEMHELP_TYPE v) {
 std::string_view ToString(Config::SHOPITEM v) {
     using E = Config::SHOPITEM;
     switch (v) {
-        case E::COIN:
-            return "COIN";
-        case E::UNDO:
-            return "UNDO";
-        case E::SUGGEST:
-            return "SUGGEST";
-        case E::SHUFFLE:
-            return "SHUFFLE";
+        MEMBER_NAME(E::COIN)
+        MEMBER_NAME(E::UNDO)
+        MEMBER_NAME(E::SUGGEST)
+        MEMBER_NAME(E::SHUFFLE)
     }
     return "";
 }
@@ -545,24 +525,15 @@ std::string_view ToString(Config::SHOPITEM v) {
 std::string_view ToString(Config::IAP_ID v) {
     using E = Config::IAP_ID;
     switch (v) {
-        case E::qv_starter_bundle:
-            return "qv_starter_bundle";
-        case E::qv_piggy_bank:
-            return "qv_piggy_bank";
-        case E::qv_1000_coins:
-            return "qv_1000_coins";
-        case E::qv_5000_coins:
-            return "qv_5000_coins";
-        case E::qv_master_bundle:
-            return "qv_master_bundle";
-        case E::qv_mega_bundle:
-            return "qv_mega_bundle";
-        case E::qv_remove_ads:
-            return "qv_remove_ads";
-        case E::qv_2000_coins:
-            return "qv_2000_coins";
-        case E::qv_special_bundle:
-            return "qv_special_bundle";
+        MEMBER_NAME(E::qv_starter_bundle)
+        MEMBER_NAME(E::qv_piggy_bank)
+        MEMBER_NAME(E::qv_1000_coins)
+        MEMBER_NAME(E::qv_5000_coins)
+        MEMBER_NAME(E::qv_master_bundle)
+        MEMBER_NAME(E::qv_mega_bundle)
+        MEMBER_NAME(E::qv_remove_ads)
+        MEMBER_NAME(E::qv_2000_coins)
+        MEMBER_NAME(E::qv_special_bundle)
     }
     return "";
 }
@@ -570,10 +541,8 @@ std::string_view ToString(Config::IAP_ID v) {
 std::string_view ToString(Config::TUT v) {
     using E = Config::TUT;
     switch (v) {
-        case E::TUT_NEXTLEVEL_LEVEL1:
-            return "TUT_NEXTLEVEL_LEVEL1";
-        case E::TUT_TOUCHSPIN_LEVEL5:
-            return "TUT_TOUCHSPIN_LEVEL5";
+        MEMBER_NAME(E::TUT_NEXTLEVEL_LEVEL1)
+        MEMBER_NAME(E::TUT_TOUCHSPIN_LEVEL5)
     }
     return "";
 }
@@ -581,18 +550,15 @@ std::string_view ToString(Config::TUT v) {
 std::string_view ToString(Config::THEME_TYPE v) {
     using E = Config::THEME_TYPE;
     switch (v) {
-        case E::fruits:
-            return "fruits";
-        case E::test:
-            return "test";
+        MEMBER_NAME(E::fruits)
+        MEMBER_NAME(E::test)
     }
     return "";
 }
 
 std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v) {
-    switch (v) {
-        case Config::COUNTDOWN_TIME_TYPE::END:
-            return "END";
-    }
+    switch (v) { MEMBER_NAME(Config::COUNTDOWN_TIME_TYPE::END) }
     return "";
 }
+
+#undef MEMBER_NAME

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "platform/Clock.h"
 #include "platform/PrefsStore.h"
+#include "shell/GameBoot.h"
 
 namespace {
 
@@ -22,20 +23,11 @@ class ConfigTest : public ::testing::Test {
     void SetUp() override {
         Config::ResetRunTimeState();
         Config::Bind(store_.get());
-        LoadAll();
+        LoadPlayerState();  // what the loading screen does on its first frame
     }
     void TearDown() override {
         Config::Bind(nullptr);
         eng::Clock::Reset();
-    }
-    // What the loading screen does on its first frame.
-    static void LoadAll() {
-        Config::GetSound();
-        Config::GetMusic();
-        Config::currCoin = Config::GetCoin();
-        Config::GetCurrLevel();
-        Config::currPiggyBankCoin = Config::GetPiggyBank();
-        Config::GetLevelStar();
     }
     std::unique_ptr<eng::PrefsStore> store_ = eng::PrefsStore::InMemory();
 };
