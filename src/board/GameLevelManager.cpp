@@ -33,10 +33,18 @@ int GameLevelManager::PlayingLevel() {
     return GamePlayManager::instance ? GamePlayManager::instance->level : 0;
 }
 
+namespace {
+// The bar and the places drawn on it change layer together.
+void SetSlotBarLayer(eng::GameObject* slotBG, const char* layer) {
+    if (!slotBG) return;
+    for (eng::SpriteRenderer* r : slotBG->GetComponentsInChildren<eng::SpriteRenderer>(true))
+        r->sortingLayerName = layer;
+}
+}  // namespace
+
 void GameLevelManager::Start() {
     if (slotBG) slotBG->SetActive(false);
-    if (slotBG && Config::CheckTutorial_1())
-        if (auto* r = slotBG->GetComponent<eng::SpriteRenderer>()) r->sortingLayerName = "TutUI";
+    if (Config::CheckTutorial_1()) SetSlotBarLayer(slotBG, "TutUI");
     InitListMoveType();
     ReadDataTileMap();
     StartCoroutine(ShowSlotBG());
@@ -342,6 +350,5 @@ void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
     if (handGuild) engine().Destroy(*handGuild);
     handGuild = nullptr;
     if (GamePlayManager::instance) GamePlayManager::instance->HideTut1();
-    if (slotBG)
-        if (auto* r = slotBG->GetComponent<eng::SpriteRenderer>()) r->sortingLayerName = "Default";
+    SetSlotBarLayer(slotBG, "Default");
 }

@@ -315,6 +315,8 @@ TEST_F(BoardScene, LevelOneTutorialTilesAreOneTripleOnFloorOne) {
         EXPECT_EQ(tut[static_cast<size_t>(k)]->itemData, tut[0]->itemData);
         EXPECT_TRUE(tut[static_cast<size_t>(k)]->isTileTutorial);
     }
+    auto* bar = board().slotBG->GetComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(bar->sortingLayerName, "TutUI");
     Seconds(1.3);
     ASSERT_EQ(Config::gameState, Game::PLAYING);
     Tap(Tile("0"));
@@ -324,6 +326,7 @@ TEST_F(BoardScene, LevelOneTutorialTilesAreOneTripleOnFloorOne) {
         Tap(*board().listItemTile_Tutorials.back());
     }
     EXPECT_TRUE(Config::GetTut_1_Finished());
+    EXPECT_EQ(bar->sortingLayerName, "Default");
     Seconds(0.4);
     EXPECT_TRUE(board().listItemSlots.empty()) << "the three tutorial tiles matched";
     Tap(Tile("0"));
