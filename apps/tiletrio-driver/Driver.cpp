@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "ScreenFit.h"
 #include "Targets.h"
 #include "layout/AudioManagers.h"
 #include "platform/Audio.h"
@@ -46,6 +47,7 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         audio_ = audio.get();
         eng::Audio::SetBackend(std::move(audio));
         engine_ = std::make_unique<eng::Engine>();
+        engine_->onSceneLoaded.push_back(FitScreen);
         GameBootOptions boot;
         boot.dataDir = options.dataDir ? *options.dataDir : tempDir_;
         boot.levelsDir = options.levelsDir;
@@ -199,6 +201,7 @@ std::string Driver::Pointer(const DriverCommand& c) {
 
 void Driver::Step(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {
+        SyncScreen(*engine_);  // objects made during the last frame see the screen at once
         engine_->Tick(frameSeconds_);
         ++framesStepped_;
     }

@@ -5,6 +5,8 @@
 #include "BoardView.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
 #include "progress/Config.h"
 
 using Json = nlohmann::ordered_json;
@@ -73,7 +75,12 @@ Json BuildSnapshot(const eng::Engine& engine, double t, const SnapshotFeeds& fee
     s["chestStars"] = Config::GetChestCountStar();
     s["board"] = BoardJson(engine);
     s["row"] = RowJson(engine);
-    s["star"] = Json::object();  // the star bar arrives with the play screen
+    Json star = Json::object();  // empty outside the play screen
+    if (const GamePlayManager* play = GamePlayManager::instance; play && play->starGroup) {
+        star["score"] = play->starGroup->score;
+        star["currStar"] = play->starGroup->currStar;
+    }
+    s["star"] = std::move(star);
 
     Json active = Json::array(), buttons = Json::object(), texts = Json::object();
     ForEachActive(engine, [&](const eng::GameObject& go) {
