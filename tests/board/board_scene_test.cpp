@@ -351,3 +351,43 @@ TEST_F(BoardScene, RefusedLevelFileNeverStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardScene, ReviveReturnsTheWholeRowThenShufflesTheBoard) {
+    StartPlaying(2, kSevenKindsLevel);
+    std::map<Config::ITEM_TYPE, std::vector<ItemTile*>> byItem;
+    for (ItemTile* t : Tiles()) byItem[t->itemData->itemType].push_back(t);
+    std::vector<ItemTile*> taken;
+    for (auto& [item, tiles] : byItem)
+        if (taken.size() < 6) taken.push_back(tiles[0]);
+    for (ItemTile* t : taken) Tap(*t);
+    Seconds(0.4);
+    ASSERT_EQ(board().listItemSlots.size(), 6u);
+    std::map<const ItemData*, int> before;
+    std::map<ItemTile*, const ItemData*> itemOf;
+    for (ItemTile* t : Tiles()) {
+        ++before[t->itemData];
+        itemOf[t] = t->itemData;
+    }
+
+    board().Revive();
+    Seconds(0.12);
+    EXPECT_TRUE(board().listItemSlots.empty());
+    EXPECT_TRUE(board().listCheckUndo_ItemTileSlots.empty());
+    for (ItemTile* t : taken) {
+        EXPECT_EQ(t->itemTileState, State::FLOOR);
+        EXPECT_EQ(t->transform().parent(), board().listFloors[0]);
+        EXPECT_TRUE(t->GetTouch_Avaiable());
+    }
+    Seconds(0.4);  // the shuffle flips end
+    std::map<const ItemData*, int> after;
+    for (ItemTile* t : Tiles()) ++after[t->itemData];
+    EXPECT_EQ(after, before) << "a shuffle keeps every item's count";
+    int changed = 0;
+    for (auto [tile, item] : itemOf) changed += tile->itemData != item ? 1 : 0;
+    EXPECT_GT(changed, 0) << "the items were dealt out again";
+    EXPECT_EQ(board().BoardTiles().size(), 21u);
+}
+
+}  // namespace
