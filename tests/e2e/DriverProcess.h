@@ -49,9 +49,15 @@ class DriverProcess {
         fromChild_ = out[0];
         if (rc != 0) throw std::runtime_error("cannot start " + path);
     }
+    // Ends the input and lets the driver finish (it removes its temporary data directory);
+    // only a driver that does not end within ten seconds is killed.
     ~DriverProcess() {
         CloseInput();
         if (fromChild_ >= 0) close(fromChild_);
+        for (int i = 0; pid_ > 0 && exitCode_ < 0 && i < 1000; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            usleep(10000);
+        }
         if (pid_ > 0 && exitCode_ < 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);

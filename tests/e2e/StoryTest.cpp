@@ -145,6 +145,10 @@ TEST(Story, ATapDuringTheEntryMotionIsIgnored) {
     p.Send("wait 1.5");
     s = p.State();
     EXPECT_EQ(s["gameState"], "PLAYING");
+    // The game's own log is switched off, yet its lines reach the snapshot, each once.
+    const std::vector<std::string> log = s["log"];
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SetStartPlayingGameSetStartPlayingGame"), 1);
+    EXPECT_TRUE(p.State()["log"].empty());
     EXPECT_EQ((*Tile(s, "0"))["state"], "FLOOR");
     EXPECT_TRUE(s["row"].empty());
     // Once play has begun the same tap takes the tile.
