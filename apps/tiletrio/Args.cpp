@@ -6,7 +6,8 @@
 
 const char* const kGameUsage =
     "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
-    "                [--screenshot FILE --at SECONDS] [--exit-after-first-frame] [--log]\n";
+    "                [--scene NAME] [--screenshot FILE --at SECONDS] [--exit-after-first-frame]\n"
+    "                [--log]\n";
 
 namespace {
 template <class T>
@@ -50,6 +51,10 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             a.level = n;
+        } else if (arg == "--scene") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            a.scene = *v;
         } else if (arg == "--data-dir" || arg == "--levels" || arg == "--screenshot") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -14,6 +14,7 @@ struct GameArgs {
     bool exitAfterFirstFrame = false;
     bool log = false;
     int width = 540, height = 960;  // --size WxH
+    std::string scene = "Play";     // --scene NAME: start in another scene (demos)
     bool help = false;
 };
 

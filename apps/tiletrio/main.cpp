@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "Args.h"
+#include "layout/AudioManagers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/Viewport.h"
 #include "progress/Config.h"
@@ -18,6 +22,21 @@
 namespace {
 // Taken while the program starts, before main: the start of the first-frame measurement.
 const auto kProcessStart = std::chrono::steady_clock::now();
+
+// Every scene is fitted to the screen: a scene that does not carry the fitters itself gets
+// them on its main camera (keeping the camera's size as the 9:16 size) and its root canvases.
+void AddMissingFitters(eng::Engine& engine) {
+    if (eng::Camera* cam = eng::Camera::Main(engine);
+        cam && !engine.FindObjectOfType<CameraFitWidth>(true)) {
+        const float designed = cam->orthographicSize;
+        auto& fit = cam->gameObject().AddComponent<CameraFitWidth>();
+        fit.initialSize = designed;
+        fit.Fit();
+    }
+    for (eng::Canvas* canvas : engine.FindObjectsOfType<eng::Canvas>(true))
+        if (!canvas->transform().parent() && !canvas->GetComponent<PVCanvasScaler>())
+            canvas->gameObject().AddComponent<PVCanvasScaler>();
+}
 
 // Screen fitting, when a scene starts and after every resize.
 void RefitScreen(eng::Engine& engine) {
@@ -55,8 +74,13 @@ int Play(const GameArgs& args) {
         Config::isSelectLevel = true;
         Config::currSelectLevel = *args.level;
     }
-    engine.onSceneLoaded.push_back(RefitScreen);
-    engine.LoadSceneImmediate("Play");
+    CreateAudioManagers(engine);
+    engine.onSceneLoaded.push_back([](eng::Engine& e) {
+        AddMissingFitters(e);
+        RefitScreen(e);
+    });
+    if (!engine.HasScene(args.scene)) throw std::runtime_error("no scene named " + args.scene);
+    engine.LoadSceneImmediate(args.scene);
 
     if (args.screenshot) {
         eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot);

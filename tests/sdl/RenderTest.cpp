@@ -91,6 +91,25 @@ TEST_F(RenderTest, SlicedPanelsAndRadialFillsDrawTheirShapes) {
     ExpectPixel(s, 880, 1000, {0, 0, 0});   // bottom right: not yet
 }
 
+TEST_F(RenderTest, NineSliceCellsLeaveNoSeamsAtFractionalPlaces) {
+    assets.Text("ui/slices.json", R"({"solid": {"left": 7, "right": 7, "top": 7, "bottom": 7}})");
+    auto solid = assets.Png("ui/solid", 21, 21, {255, 255, 255, 255});
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    // Cell edges between pixels: the middle column ends at 583.95 and the right one starts there.
+    auto& panel = AddGraphic<eng::Image>(engine, "panel", canvas.transform(), {0.6f, -0.6f},
+                                         {100.9f, 100.9f});
+    panel.sprite = solid;
+    panel.type = eng::Image::Type::Sliced;
+    SDL_Surface* s = Render(1080, 1920);
+    int gaps = 0;
+    for (int i = 494; i < 588; ++i) {
+        gaps += PixelAt(s, i, 960).r < 250;
+        gaps += PixelAt(s, 540, i + 420).r < 250;
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST_F(RenderTest, TextDrawsInItsColourWithAnOutlineAndFollowsItsAlignment) {
     ASSERT_FALSE(eng::UiFontFile().empty()) << "the UI font is missing";
     auto& canvas = sdltest::MakeCanvas(engine);

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/sdl/ComponentKind.h"
 
 namespace eng {
 
@@ -22,13 +23,16 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
-// Local -> world of a transform, read through its public point mapping.
-Affine2 WorldOf(const Transform& t, float* worldZ = nullptr) {
-    const Vec3 o = t.TransformPoint({0, 0, 0});
-    const Vec3 ex = t.TransformPoint({1, 0, 0}) - o;
-    const Vec3 ey = t.TransformPoint({0, 1, 0}) - o;
-    if (worldZ) *worldZ = o.z;
-    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+// Parent space <- local space of one transform (position, rotation about z, scale).
+Affine2 LocalOf(const Transform& t, float* localZ) {
+    const Vec3 p = t.localPosition();
+    const Vec3 s = t.localScale();
+    const float deg = t.localEulerAngles().z;
+    *localZ = p.z;
+    if (deg == 0) return {s.x, 0, 0, s.y, p.x, p.y};
+    const float rad = deg * kDeg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
 }
 
 Affine2 CameraToScreen(const Camera& cam, int w, int h) {
@@ -157,19 +161,26 @@ struct DrawList::Entry {
     }
 };
 
-DrawList::DrawList() = default;
+DrawList::DrawList() : kinds_(std::make_unique<ComponentKinds>()) {}
 DrawList::~DrawList() = default;
 
 namespace {
 
+using Kind = ComponentKind;
+
 struct Visit {
     std::vector<DrawList::Entry>* out;
+    ComponentKinds* kinds;
     const Camera* mainCamera;
     int w, h;
     uint32_t seq = 0;
+
+    Kind KindOf(const Component& c) { return kinds->Of(c); }
 };
 
 struct Context {
+    Affine2 world;  // this object's local -> world
+    float worldZ = 0;
     Affine2 worldToScreen;
     int pass = 1;
     const Canvas* canvas = nullptr;
@@ -181,61 +192,85 @@ struct Context {
 
 void VisitObject(Visit& v, const GameObject& go, Context ctx) {
     if (!go.activeInHierarchy()) return;
-    const auto& comps = go.components();
-    for (const auto& c : comps) {
-        if (c->isDestroyed() || !c->enabled()) continue;
-        if (auto* cam = dynamic_cast<const Camera*>(c.get()); cam && cam != v.mainCamera) {
-            ctx.worldToScreen = CameraToScreen(*cam, v.w, v.h);
-            ctx.pass = 0;
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && !ctx.canvas) {
-            ctx.canvas = canvas;
-            ctx.canvasLayer = SortingLayerIndex(canvas->sortingLayerName);
-            ctx.canvasOrder = canvas->sortingOrder;
-            ctx.canvasScale = canvas->scaleFactor;
-            const float sf = canvas->scaleFactor;
-            const Affine2 toScreen{sf, 0, 0, -sf, v.w * 0.5f, v.h * 0.5f};
-            ctx.canvasToScreen = toScreen * WorldOf(canvas->transform()).Inverse();
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-            ctx.groupAlpha *= group->alpha;
+    float localZ = 0;
+    ctx.world = ctx.world * LocalOf(go.transform(), &localZ);
+    ctx.worldZ += localZ;
+
+    // First what this object changes for itself and its subtree, then what it draws.
+    constexpr int kMaxDrawn = 8;
+    std::pair<const Component*, Kind> drawn[kMaxDrawn];
+    int drawnCount = 0;
+    const Component* transform = &go.transform();
+    for (const auto& c : go.components()) {
+        if (c.get() == transform || c->isDestroyed() || !c->enabled()) continue;
+        switch (v.KindOf(*c)) {
+            case Kind::None:
+                break;
+            case Kind::Camera:
+                if (c.get() != v.mainCamera) {
+                    ctx.worldToScreen = CameraToScreen(static_cast<const Camera&>(*c), v.w, v.h);
+                    ctx.pass = 0;
+                }
+                break;
+            case Kind::Canvas:
+                if (!ctx.canvas) {
+                    const auto& canvas = static_cast<const Canvas&>(*c);
+                    ctx.canvas = &canvas;
+                    ctx.canvasLayer = SortingLayerIndex(canvas.sortingLayerName);
+                    ctx.canvasOrder = canvas.sortingOrder;
+                    ctx.canvasScale = canvas.scaleFactor;
+                    const float sf = canvas.scaleFactor;
+                    const Affine2 toScreen{sf, 0, 0, -sf, v.w * 0.5f, v.h * 0.5f};
+                    ctx.canvasToScreen = toScreen * ctx.world.Inverse();
+                }
+                break;
+            case Kind::Group:
+                ctx.groupAlpha *= static_cast<const CanvasGroup&>(*c).alpha;
+                break;
+            case Kind::Sprite:
+            case Kind::Image:
+            case Kind::Text:
+                if (drawnCount < kMaxDrawn) drawn[drawnCount++] = {c.get(), v.KindOf(*c)};
+                break;
         }
     }
-    for (const auto& c : comps) {
-        if (c->isDestroyed() || !c->enabled()) continue;
-        if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+    for (int i = 0; i < drawnCount; ++i) {
+        const auto [c, kind] = drawn[i];
+        DrawList::Entry e;
+        if (kind == Kind::Sprite) {
+            const auto* sr = static_cast<const SpriteRenderer*>(c);
             if (!sr->sprite || sr->color.a <= 0) continue;
-            DrawList::Entry e;
-            float z = 0;
-            e.toScreen = ctx.worldToScreen * WorldOf(go.transform(), &z);
+            e.toScreen = ctx.worldToScreen * ctx.world;
             e.pass = ctx.pass;
             e.layer = SortingLayerIndex(sr->sortingLayerName);
             e.order = sr->sortingOrder;
-            e.depth = -z;
-            e.seq = v.seq++;
+            e.depth = -ctx.worldZ;
             e.spriteRenderer = sr;
             e.color = sr->color;
             const Vec2 size = sr->DrawSize();
             e.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
-            v.out->push_back(e);
-        } else if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && ctx.canvas) {
+        } else {
             const auto* rt = go.rectTransform();
-            if (!rt) continue;
-            DrawList::Entry e;
+            if (!ctx.canvas || !rt) continue;
+            const auto* g = static_cast<const Graphic*>(c);
             e.color = g->color;
             e.color.a *= ctx.groupAlpha;
             if (e.color.a <= 0) continue;
-            e.image = dynamic_cast<const Image*>(g);
-            e.text = dynamic_cast<const Text*>(g);
-            if (!e.image && !e.text) continue;
-            if (e.text && e.text->text.empty()) continue;
-            e.toScreen = ctx.canvasToScreen * WorldOf(go.transform());
+            if (kind == Kind::Image) {
+                e.image = static_cast<const Image*>(g);
+            } else {
+                e.text = static_cast<const Text*>(g);
+                if (e.text->text.empty()) continue;
+            }
+            e.toScreen = ctx.canvasToScreen * ctx.world;
             e.layer = ctx.canvasLayer;
             e.group = 1;
             e.order = ctx.canvasOrder;
-            e.seq = v.seq++;
             e.rect = rt->rect();
             e.pixelsPerUnit = ctx.canvasScale;
-            v.out->push_back(e);
         }
+        e.seq = v.seq++;
+        v.out->push_back(e);
     }
     for (const Transform* child : go.transform().children())
         VisitObject(v, child->gameObject(), ctx);
@@ -248,10 +283,19 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     items_.clear();
     vertices_.clear();
     indices_.clear();
-    const Camera* main = Camera::Main(engine);
+    Visit v{&entries_, kinds_.get(), nullptr, pixelWidth, pixelHeight};
+    // The main camera as Camera::Main finds it (the first active one), without its allocations.
+    engine.ForEachObject([&](const GameObject& go) {
+        if (v.mainCamera || !go.activeInHierarchy()) return;
+        for (const auto& c : go.components())
+            if (!c->isDestroyed() && v.KindOf(*c) == Kind::Camera) {
+                v.mainCamera = static_cast<const Camera*>(c.get());
+                return;
+            }
+    });
+    const Camera* main = v.mainCamera;
     clearColor_ = main ? main->backgroundColor : Color::Black();
 
-    Visit v{&entries_, main, pixelWidth, pixelHeight};
     Context root;
     if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight);
     for (GameObject* go : engine.Roots())

@@ -14,6 +14,7 @@
 // A canvas sits on its own `sortingLayerName` ("UI" unless the scene says otherwise).
 // Alpha: the colour's alpha; UI graphics also multiply every CanvasGroup above them.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Math.h"
@@ -23,6 +24,7 @@ namespace eng {
 class Engine;
 struct Sprite;
 class Text;
+class ComponentKinds;
 
 // 2x3 affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Affine2 {
@@ -73,6 +75,7 @@ class DrawList {
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     Color clearColor_;
+    std::unique_ptr<ComponentKinds> kinds_;
 
   public:
     DrawList();

@@ -25,7 +25,24 @@ struct SdlRenderer::Impl {
     SDL_Renderer* renderer;
     TextCache text;
     std::unordered_map<std::string, SDL_Texture*> textures;  // by file; null: failed to load
-    Impl(SDL_Renderer* r, std::string font) : renderer(r), text(r, std::move(font)) {}
+    // SDL's software renderer draws axis-aligned quads as blits with truncated integer rects,
+    // which leaves hairline gaps between the cells of a nine-slice panel. On it, vertices are
+    // snapped to whole pixels so that neighbouring quads share their edges exactly.
+    bool snapToPixels = false;
+    std::vector<DrawVertex> snapped;
+    Impl(SDL_Renderer* r, std::string font) : renderer(r), text(r, std::move(font)) {
+        SDL_RendererInfo info;
+        snapToPixels = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    const SDL_Vertex* Vertices(const std::vector<DrawVertex>& v) {
+        if (!snapToPixels) return reinterpret_cast<const SDL_Vertex*>(v.data());
+        snapped = v;
+        for (DrawVertex& p : snapped) {
+            p.x = std::round(p.x);
+            p.y = std::round(p.y);
+        }
+        return reinterpret_cast<const SDL_Vertex*>(snapped.data());
+    }
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
@@ -62,7 +79,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(r);
     batches_ = 0;
 
-    const auto* verts = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    const SDL_Vertex* verts = impl_->Vertices(list.vertices());
     const int vertCount = static_cast<int>(list.vertices().size());
     const int* idx = list.indices().data();
     const auto& items = list.items();
@@ -119,8 +136,8 @@ void SdlRenderer::DrawText(const DrawItem& item) {
         v.clear();
         ix.clear();
         drawgeo::Quad(v, ix, item.toScreen, r, {}, c);
-        SDL_RenderGeometry(impl_->renderer, tex, reinterpret_cast<const SDL_Vertex*>(v.data()),
-                           static_cast<int>(v.size()), ix.data(), static_cast<int>(ix.size()));
+        SDL_RenderGeometry(impl_->renderer, tex, impl_->Vertices(v), static_cast<int>(v.size()),
+                           ix.data(), static_cast<int>(ix.size()));
         ++batches_;
     };
     if (rendered->outline) {

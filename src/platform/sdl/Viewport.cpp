@@ -3,21 +3,25 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/sdl/ComponentKind.h"
 
 namespace eng {
 
 void SyncViewport(Engine& engine, int pixelWidth, int pixelHeight) {
     engine.input.screenWidth = pixelWidth;
     engine.input.screenHeight = pixelHeight;
+    static ComponentKinds kinds;  // main thread only, like the engine
     engine.ForEachObject([&](GameObject& go) {
         for (const auto& c : go.components()) {
-            if (c->isDestroyed()) continue;
-            if (auto* cam = dynamic_cast<Camera*>(c.get())) {
-                cam->pixelWidth = pixelWidth;
-                cam->pixelHeight = pixelHeight;
-            } else if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+            if (c.get() == &go.transform() || c->isDestroyed()) continue;
+            const ComponentKind kind = kinds.Of(*c);
+            if (kind == ComponentKind::Camera) {
+                auto& cam = static_cast<Camera&>(*c);
+                cam.pixelWidth = pixelWidth;
+                cam.pixelHeight = pixelHeight;
+            } else if (kind == ComponentKind::Canvas && !go.transform().parent()) {
                 // Only root canvases fit the screen; nested ones follow their parent's rect.
-                if (!go.transform().parent()) canvas->Fit(pixelWidth, pixelHeight);
+                static_cast<Canvas&>(*c).Fit(pixelWidth, pixelHeight);
             }
         }
     });

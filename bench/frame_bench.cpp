@@ -1,0 +1,151 @@
+// One frame of the game as the window runs it, minus the GPU: the engine's update plus building
+// the draw list (collect, sort, geometry) through the null renderer.
+//   - on the largest level of the game, once the board has landed;
+//   - on a synthetic board of 240 tiles (three renderers each) with a small canvas, which does
+//     not depend on the play scene's content.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "board/ItemTile.h"
+#include "board/LevelFile.h"
+#include "layout/GameScenes.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+#include "platform/Random.h"
+#include "platform/Render.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "platform/sdl/NullRenderer.h"
+#include "progress/Config.h"
+#include "shell/GameBoot.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr double kFrame = 1.0 / 60;
+
+int LargestLevel(int* cells) {
+    int best = 0;
+    *cells = 0;
+    for (int n = 1; n < 1000; ++n) {
+        const LevelLoad load = LoadLevelFile(n);
+        if (!load) break;
+        if (load.level->CellCount() > *cells) {
+            *cells = load.level->CellCount();
+            best = n;
+        }
+    }
+    return best;
+}
+
+struct PlayScene {
+    std::unique_ptr<eng::PrefsStore> prefs = eng::PrefsStore::InMemory();
+    eng::Engine engine;
+    eng::NullRenderer renderer;
+    int level = 0, cells = 0;
+
+    PlayScene() {
+        eng::Log::SetEnabled(false);
+        Config::ResetRunTimeState();
+        Config::Bind(prefs.get());
+        LoadPlayerState();
+        eng::Random::Seed(7);
+        RegisterGameScenes(engine);
+        level = LargestLevel(&cells);
+        Config::isSelectLevel = true;
+        Config::currSelectLevel = level;
+        engine.input.screenWidth = kWidth;
+        engine.input.screenHeight = kHeight;
+        engine.LoadSceneImmediate("Play");
+        for (int i = 0; i < 5 * 60; ++i) Frame();  // the board flies in and settles
+    }
+    ~PlayScene() { Config::Bind(nullptr); }
+    void Frame() {
+        engine.Tick(kFrame);
+        renderer.Render(engine, kWidth, kHeight);
+    }
+};
+
+void BM_LargestLevelFrame(benchmark::State& state) {
+    PlayScene scene;
+    const size_t tiles = scene.engine.FindObjectsOfType<ItemTile>().size();
+    if (tiles == 0) {
+        state.SkipWithError("the play scene shows no board");
+        return;
+    }
+    for (auto _ : state) scene.Frame();
+    state.counters["level"] = scene.level;
+    state.counters["tiles"] = static_cast<double>(tiles);
+    state.counters["drawItems"] = static_cast<double>(scene.renderer.lastFrame().items().size());
+}
+BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LargestLevelDrawListOnly(benchmark::State& state) {
+    PlayScene scene;
+    eng::DrawList list;
+    for (auto _ : state) {
+        list.Build(scene.engine, kWidth, kHeight);
+        benchmark::DoNotOptimize(list.items().data());
+    }
+    state.counters["drawItems"] = static_cast<double>(list.items().size());
+}
+BENCHMARK(BM_LargestLevelDrawListOnly)->Unit(benchmark::kMicrosecond);
+
+// 240 tiles on five floors, each a body, a picture and a shadow, plus a canvas of 20 graphics.
+void BuildSyntheticBoard(eng::Engine& e) {
+    auto body = eng::Resources::LoadSprite("Sprite/ui/tile");
+    auto shadow = eng::Resources::LoadSprite("Sprite/ui/tile_shadow");
+    auto& cam = e.CreateObject("Main Camera").AddComponent<eng::Camera>();
+    cam.orthographicSize = 10.5f;
+    for (int floor = 0; floor < 5; ++floor) {
+        auto& container = e.CreateObject("Floor" + std::to_string(floor));
+        for (int i = 0; i < 48; ++i) {
+            auto& tile = e.CreateObject("tile", &container.transform());
+            tile.transform().SetLocalPosition({1.2f * (i % 8 - 4), 1.2f * (i / 8 - 3), 0});
+            auto& group = e.CreateObject("objGroup", &tile.transform());
+            const std::string layer = "Floor" + std::to_string(floor + 1);
+            const int order = i % 8 - 20 * (i / 8) + 400;
+            const eng::SpritePtr pictures[] = {
+                body, eng::Resources::LoadSprite("Sprite/fruits/" + std::to_string(i % 20 + 1)),
+                shadow};
+            for (const eng::SpritePtr& picture : pictures) {
+                auto& sr =
+                    e.CreateObject("r", &group.transform()).AddComponent<eng::SpriteRenderer>();
+                sr.sprite = picture;
+                sr.sortingLayerName = layer;
+                sr.sortingOrder = order;
+                sr.size = {1.2f, 1.2f};
+            }
+        }
+    }
+    auto& canvas = e.CreateUIObject("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    for (int i = 0; i < 20; ++i) {
+        auto& g = e.CreateUIObject("g", &canvas.transform());
+        g.rectTransform()->sizeDelta = {200, 100};
+        if (i % 4 == 0)
+            g.AddComponent<eng::Text>().text = "Label " + std::to_string(i);
+        else
+            g.AddComponent<eng::Image>().sprite = eng::Resources::LoadSprite("Sprite/ui/panel");
+    }
+}
+
+void BM_SyntheticBoardFrame(benchmark::State& state) {
+    eng::Engine engine;
+    {
+        eng::Engine::BuildScope scope(engine);
+        BuildSyntheticBoard(engine);
+    }
+    eng::NullRenderer renderer;
+    for (auto _ : state) {
+        engine.Tick(kFrame);
+        renderer.Render(engine, kWidth, kHeight);
+    }
+    state.counters["drawItems"] = static_cast<double>(renderer.lastFrame().items().size());
+}
+BENCHMARK(BM_SyntheticBoardFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// What a component is to the hosts (drawn, a camera, a canvas, ...), found once per dynamic type
+// and cached: the hosts look at every component every frame, and failed casts are costly.
+// A type seen under two type_info objects is simply cached twice. No SDL here.
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "platform/GameObject.h"
+
+namespace eng {
+
+enum class ComponentKind : uint8_t { None, Camera, Canvas, Group, Sprite, Image, Text };
+
+class ComponentKinds {
+  public:
+    ComponentKind Of(const Component& c) {
+        const std::type_info* t = &typeid(c);
+        auto it = cache_.find(t);
+        if (it == cache_.end()) it = cache_.emplace(t, Classify(c)).first;
+        return it->second;
+    }
+
+  private:
+    static ComponentKind Classify(const Component& c);
+    std::unordered_map<const std::type_info*, ComponentKind> cache_;
+};
+
+}  // namespace eng
