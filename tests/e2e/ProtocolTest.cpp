@@ -138,6 +138,14 @@ TEST(Protocol, BadOptionsStopBeforeAnyOutput) {
     }
 }
 
+TEST(Protocol, AnUnusableDataDirectoryIsReportedInTheProtocolsOwnForm) {
+    int code = -1;
+    const auto lines = e2e::RunScript({"--data-dir", "/dev/null/tiletrio"}, "state", code);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(json::parse(lines[0]).contains("error")) << lines[0];
+}
+
 TEST(Protocol, SetWritesTheSavedStateTheGameStartsFromAndItPersists) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("tiletrio-e2e-" + std::to_string(getpid()));
