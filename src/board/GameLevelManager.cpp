@@ -16,6 +16,7 @@
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "rules/BoardRules.h"
+#include "rules/HintChoice.h"
 
 using eng::LogLine;
 
@@ -327,12 +328,90 @@ void GameLevelManager::SetShuffle() {
         listShuffle_ItemTiles[i]->SetItemTile_Shuffle(items[i]);
 }
 
+// ---- hint ---------------------------------------------------------------------------------------
+
+namespace {
+std::vector<ItemTile*>& GroupOf(GameLevelManager::ItemTileGroups& groups, Config::ITEM_TYPE item) {
+    for (auto& [type, tiles] : groups)
+        if (type == item) return tiles;
+    return groups.emplace_back(item, std::vector<ItemTile*>{}).second;
+}
+}  // namespace
+
+void GameLevelManager::Split_ListSuggest_ItemTiles() {
+    dicItemTiles.clear();
+    dicItemTiles_ALL.clear();
+    const std::vector<ItemTile*> tiles = listSuggest_ItemTiles;
+    for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+        ItemTile* t = *it;
+        const Config::ITEM_TYPE item = t->itemData->itemType;
+        if (t->GetTouch_Avaiable()) GroupOf(dicItemTiles, item).push_back(t);
+        GroupOf(dicItemTiles_ALL, item).push_back(t);
+    }
+}
+
+std::vector<ItemTile*> GameLevelManager::AI_Suggest() {
+    std::vector<rules::HintBoardTile> board;
+    board.reserve(listSuggest_ItemTiles.size());
+    for (size_t i = 0; i < listSuggest_ItemTiles.size(); ++i) {
+        const ItemTile* t = listSuggest_ItemTiles[i];
+        board.push_back(
+            {static_cast<int>(i), static_cast<int>(t->itemData->itemType), t->GetTouch_Avaiable()});
+    }
+    std::vector<int> row;
+    row.reserve(listItemSlots.size());
+    for (const ItemTileSlot* s : listItemSlots)
+        row.push_back(static_cast<int>(s->itemTile->itemData->itemType));
+    const rules::HintChoice choice = rules::ChooseHintTiles(board, row);
+    for (const std::string& line : choice.log) eng::Log::Write(line);
+    std::vector<ItemTile*> out;
+    for (int id : choice.tiles) out.push_back(listSuggest_ItemTiles[static_cast<size_t>(id)]);
+    return out;
+}
+
+std::vector<ItemTile*> GameLevelManager::GatherSuggest() {
+    listSuggest_ItemTiles = BoardTiles();
+    LogLine("listSuggest_ItemTiles:", listSuggest_ItemTiles.size());
+    Split_ListSuggest_ItemTiles();
+    std::vector<ItemTile*> chosen = AI_Suggest();
+    LogLine("listItemTileSuggests:", chosen.size());
+    return chosen;
+}
+
+bool GameLevelManager::CheckSuggestAvaiable() {
+    return !GatherSuggest().empty();
+}
+
+void GameLevelManager::SetSuggest() {
+    std::vector<ItemTile*> chosen = GatherSuggest();
+    // A full row (the second before its loss is declared) has no room for a hinted tile.
+    if (chosen.empty() || !IsItemTileMoveToSlot()) return;
+    if (GamePlayManager::instance) GamePlayManager::instance->SetSuggestSuccess();
+    StartCoroutine(SetSuggest_IEnumerator(std::move(chosen)));
+}
+
+eng::Co GameLevelManager::SetSuggest_IEnumerator(std::vector<ItemTile*> tiles) {
+    std::vector<eng::ObjectHandle> handles;
+    for (ItemTile* t : tiles) handles.push_back(t->gameObject().handle());
+    co_await eng::WaitForSeconds(0.02f);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        // The player may have tapped a chosen tile meanwhile, or filled the row: such a tile is
+        // skipped rather than given a second slot or sent off the board without one.
+        if (engine().Resolve(handles[i]) &&
+            tiles[i]->itemTileState == Config::ITEMTILE_STATE::FLOOR && IsItemTileMoveToSlot())
+            tiles[i]->SetItemTileSuggest();
+        co_await eng::WaitForSeconds(0.1f);
+    }
+}
+
 // ---- first tutorial ---------------------------------------------------------------------------
 
 void GameLevelManager::ShowTut1_HandGuild() {
     if (listItemTile_Tutorials.empty()) return;
-    if (!handGuild && engine().HasTemplate("HandGuide"))
-        handGuild = &engine().Instantiate("HandGuide", &transform());
+    if (!handGuild)
+        handGuild = engine().HasTemplate("HandGuide")
+                        ? &engine().Instantiate("HandGuide", &transform())
+                        : &engine().CreateObject("HandGuide", &transform());
     const eng::Vec3 p = listItemTile_Tutorials.front()->transform().position();
     if (handGuild) handGuild->transform().SetPosition({p.x, p.y, 0});
     eng::Log::Write("ShowTut1_HandGuildShowTut1_HandGuild");

@@ -6,10 +6,9 @@
 //
 // Read by the driver's snapshot: the board's tiles through BoardTiles() (board order: floors
 // bottom first, each in child order) and the row through listItemSlots (left to right).
-//
-// The hint's scratch lists and groupings arrive with the hint.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ItemTileData.h"
@@ -17,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "play/ConfigLevelGame.h"
+#include "progress/Config.h"
 
 class CellGridLayer;
 class ItemData;
@@ -26,6 +26,9 @@ class ItemTileSlot;
 class GameLevelManager : public eng::Component {
   public:
     static GameLevelManager* instance;
+
+    // Tiles grouped by item, groups in the order their item was first met.
+    using ItemTileGroups = std::vector<std::pair<Config::ITEM_TYPE, std::vector<ItemTile*>>>;
 
     // Set by the level object (from the level file) before its first frame.
     ConfigLevelGame configLevelGame;
@@ -46,6 +49,11 @@ class GameLevelManager : public eng::Component {
     std::vector<ItemTile*> listShuffle_ItemTiles;
     std::vector<ItemTile*> listItemTile_Tutorials;
     eng::GameObject* handGuild = nullptr;
+    // The hint's scratch: the board in board order, its touchable tiles and all its tiles by item
+    // (both grouped walking the board backwards).
+    std::vector<ItemTile*> listSuggest_ItemTiles;
+    ItemTileGroups dicItemTiles;
+    ItemTileGroups dicItemTiles_ALL;
 
     // ---- reading and generation ----
     void ReadDataTileMap();
@@ -73,6 +81,14 @@ class GameLevelManager : public eng::Component {
     void SetUndoAll();
     void SetShuffle();
 
+    // ---- hint ----
+    // Plays the chosen tiles and spends a hint when the choice finds any (and the row has room).
+    void SetSuggest();
+    // Whether a hint would find tiles; moves nothing.
+    bool CheckSuggestAvaiable();
+    void Split_ListSuggest_ItemTiles();
+    std::vector<ItemTile*> AI_Suggest();
+
     // ---- first tutorial ----
     void ShowTut1_HandGuild();
     void SetNextTut1(ItemTile* itemTile);
@@ -96,6 +112,9 @@ class GameLevelManager : public eng::Component {
     eng::Co CheckGameWin();
     eng::Co CheckGameOver_IEnumerator();
     eng::Co Revive_IEnumerator();
+    eng::Co SetSuggest_IEnumerator(std::vector<ItemTile*> tiles);
+    // Fills the hint's scratch from the board and runs the choice.
+    std::vector<ItemTile*> GatherSuggest();
     void ResetSlotPositions();
     // Sends the most recent arrival back to its floor (animated or at once); true if one was.
     bool UndoLast(bool animated);

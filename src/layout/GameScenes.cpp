@@ -1,10 +1,12 @@
 #include "layout/GameScenes.h"
 
+#include "layout/PlaceholderPopup.h"
 #include "layout/PlayScene.h"
 #include "layout/TileTemplates.h"
 #include "platform/Engine.h"
 
 void RegisterGameScenes(eng::Engine& engine) {
     RegisterTileTemplates(engine);
+    RegisterPlaceholderPopupTemplate(engine);
     if (!engine.HasScene("Play")) engine.RegisterScene("Play", BuildPlayScene);
 }

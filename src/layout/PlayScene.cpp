@@ -14,19 +14,6 @@ eng::RectTransform& Rect(eng::GameObject& go) {
     return *go.rectTransform();
 }
 
-eng::Text& AddText(eng::Engine& e, const char* name, eng::Transform& parent, const char* text,
-                   float size, eng::Vec2 at) {
-    eng::GameObject& go = e.CreateUIObject(name, &parent);
-    Rect(go).sizeDelta = {900, size * 1.6f};
-    Rect(go).SetAnchoredPosition(at);
-    auto& t = go.AddComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.outlineColor = eng::Color::Rgb(90, 50, 20);
-    t.outlineWidth = 4;
-    return t;
-}
-
 void BuildCanvas(eng::Engine& e, GamePlayManager& gpm) {
     eng::GameObject& canvasObject = e.CreateUIObject("Canvas");
     canvasObject.AddComponent<eng::Canvas>();
@@ -45,24 +32,6 @@ void BuildCanvas(eng::Engine& e, GamePlayManager& gpm) {
     Rect(lock).StretchToParent();
     lock.AddComponent<eng::Image>().color = {0, 0, 0, 0};
     gpm.lockGroup = &lock;
-
-    eng::GameObject& banner = e.CreateUIObject("objResultBanner", &canvas);
-    Rect(banner).StretchToParent();
-    auto& dim = banner.AddComponent<eng::Image>();
-    dim.sprite = eng::Resources::LoadSprite("Sprite/ui/dim");
-    dim.color = {0, 0, 0, 0.6f};
-    gpm.objResultBanner = &banner;
-    gpm.txtResult = &AddText(e, "txtResult", banner.transform(), "", 110, {0, 200});
-
-    eng::GameObject& button = e.CreateUIObject("btnResult", &banner.transform());
-    Rect(button).sizeDelta = {460, 170};
-    Rect(button).SetAnchoredPosition({0, -120});
-    auto& face = button.AddComponent<eng::Image>();
-    face.sprite = eng::Resources::LoadSprite("Sprite/ui/button_green");
-    face.type = eng::Image::Type::Sliced;
-    gpm.btnResult = &button.AddComponent<eng::Button>();
-    gpm.txtResultButton = &AddText(e, "txtResultButton", button.transform(), "", 72, {0, 8});
-    banner.SetActive(false);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The play scene as it stands: the camera, the play screen controller with its star bar, the
-// slot row's anchor, and a canvas with the input blocker, the level caption and the result
-// banner. The level object is built by the controller when the scene starts.
+// slot row's anchor, and a canvas with the input blocker and the level caption. The level object is
+// built by the controller when the scene starts.
 namespace eng {
 class Engine;
 }

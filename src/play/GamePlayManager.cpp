@@ -6,10 +6,94 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
+#include "play/ButtonItemLockManager.h"
+#include "play/PlaceholderPopup.h"
+#include "play/SoundManager.h"
 #include "play/StarGroup.h"
-#include "progress/Config.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+using eng::LogLine;
+using Game = Config::GAME_STATE;
+using Help = Config::ITEMHELP_TYPE;
 
 GamePlayManager* GamePlayManager::instance = nullptr;
+
+namespace {
+
+const char* kPlaceholderTemplate = "PlaceholderPopup";
+
+eng::GameObject* ObjectOf(eng::Component* c) {
+    return c ? &c->gameObject() : nullptr;
+}
+
+void SetActive(eng::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+// Activates a part of the display and plays its view's show animation.
+void Reveal(eng::GameObject* go) {
+    if (!go) return;
+    go->SetActive(true);
+    if (auto* view = go->GetComponent<PVUIView>()) view->ShowView();
+}
+
+void SetInteractable(PVUIButton* b, bool on) {
+    if (b) b->SetInteractable(on);
+}
+
+const char* BoosterName(Help type) {
+    switch (type) {
+        case Help::UNDO:
+            return "Undo";
+        case Help::SUGGEST:
+            return "Hint";
+        case Help::SHUFFLE:
+            break;
+    }
+    return "Shuffle";
+}
+
+// The hand objects fall back to a bare object when the layout has no template for them.
+eng::GameObject& CreateHand(eng::Engine& e, const char* name, eng::Transform* parent) {
+    if (e.HasTemplate(name)) return e.Instantiate(name, parent);
+    eng::GameObject& go = e.CreateObject(name, parent);
+    return go;
+}
+
+}  // namespace
+
+struct GamePlayManager::BoosterParts {
+    PVUIButton* button;
+    eng::Text* count;
+    eng::Text* add;
+};
+
+GamePlayManager::BoosterParts GamePlayManager::Booster(Help type) {
+    switch (type) {
+        case Help::UNDO:
+            return {btnUndo, txtUndoCount, txtUndoAdd};
+        case Help::SUGGEST:
+            return {btnSuggest, txtSuggestCount, txtSuggestAdd};
+        case Help::SHUFFLE:
+            break;
+    }
+    return {btnShuffle, txtShuffleCount, txtShuffleAdd};
+}
+
+int GamePlayManager::UnlockLevel(Help type) {
+    switch (type) {
+        case Help::UNDO:
+            return 2;
+        case Help::SUGGEST:
+            return 3;
+        case Help::SHUFFLE:
+            break;
+    }
+    return 4;
+}
+
+// ---- life cycle -------------------------------------------------------------------------------
 
 void GamePlayManager::Awake() {
     instance = this;
@@ -37,12 +121,24 @@ int GamePlayManager::ChooseLevel() {
 }
 
 void GamePlayManager::Start() {
-    if (lockGroup) lockGroup->SetActive(true);
+    SetActive(lockGroup, true);
     isRevive = false;
+    const std::pair<PVUIButton*, void (GamePlayManager::*)()> handlers[] = {
+        {btnPause, &GamePlayManager::TouchPause},
+        {btnUndo, &GamePlayManager::TouchUndo},
+        {btnSuggest, &GamePlayManager::TouchSuggest},
+        {btnShuffle, &GamePlayManager::TouchShuffle},
+        {btnWatchVideo, &GamePlayManager::TouchWatchVideo},
+        {btnPigBank, &GamePlayManager::TouchPiggyBank}};
+    for (auto [button, handler] : handlers)
+        if (button)
+            button->OnPointerClickCallBack_Completed.AddListener(
+                [this, handler] { (this->*handler)(); });
     if (!isTest) level = ChooseLevel();
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
-    Config::gameState = Config::GAME_STATE::START;
+    Config::gameState = Game::START;
     LoadLevelGame();
+    InitViews();
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
@@ -54,11 +150,11 @@ void GamePlayManager::LoadLevelGame() {
     levelGame = levelLoader ? levelLoader(engine(), level) : nullptr;
     if (!levelGame || !GameLevelManager::instance) {
         // Without a level there is nothing to play: the blocker stays and the state stays START.
-        eng::LogLine("LoadLevelGame: level ", level, " cannot be played");
+        LogLine("LoadLevelGame: level ", level, " cannot be played");
         return;
     }
     const eng::Vec3 anchor = SlotAnchor();
-    eng::LogLine("slotBGTranform: ", anchor.x, ", ", anchor.y, ", ", anchor.z);
+    LogLine("slotBGTranform: ", anchor.x, ", ", anchor.y, ", ", anchor.z);
     GameLevelManager::instance->InitSlotPosition(anchor);
     if (starGroup) starGroup->InitStarGroup(GameLevelManager::instance->configLevelGame);
     StartCoroutine(InitSlotPositionLater());
@@ -67,42 +163,314 @@ void GamePlayManager::LoadLevelGame() {
 eng::Co GamePlayManager::InitSlotPositionLater() {
     co_await eng::WaitForSeconds(0.02f);
     const eng::Vec3 anchor = SlotAnchor();
-    eng::LogLine("slotBGTranform: ", anchor.x, ", ", anchor.y, ", ", anchor.z);
+    LogLine("slotBGTranform: ", anchor.x, ", ", anchor.y, ", ", anchor.z);
     if (GameLevelManager::instance) GameLevelManager::instance->InitSlotPosition(anchor);
+}
+
+// ---- display ----------------------------------------------------------------------------------
+
+void GamePlayManager::InitViews() {
+    for (eng::GameObject* part :
+         {ObjectOf(btnPause), ObjectOf(btnUndo), ObjectOf(btnSuggest), ObjectOf(btnShuffle),
+          ObjectOf(btnWatchVideo), ObjectOf(btnPigBank), ObjectOf(starGroup), ObjectOf(txtLevel),
+          bgFooter})
+        SetActive(part, false);
+    for (eng::GameObject* bg : {objUndoBG, objSuggestBG, objShuffleBG}) SetActive(bg, true);
+    for (Help type : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) {
+        PVUIButton* button = Booster(type).button;
+        if (!button) continue;
+        const bool locked = level < UnlockLevel(type);
+        button->SetInteractable(!locked);
+        if (auto* look = button->gameObject().GetComponent<ButtonItemLockManager>())
+            look->ShowButtonItem_Lock(locked);
+    }
+    SetUpdate_CountItem();
+    StartCoroutine(InitViews_ShowView());
+}
+
+eng::Co GamePlayManager::InitViews_ShowView() {
+    co_await eng::WaitForSeconds(0.2f);
+    if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
+    Reveal(bgFooter);
+    Reveal(ObjectOf(btnPigBank));
+    Reveal(ObjectOf(btnUndo));
+    co_await eng::WaitForSeconds(0.3f);
+    Reveal(ObjectOf(txtLevel));
+    Reveal(ObjectOf(starGroup));
+    Reveal(ObjectOf(btnSuggest));
+    co_await eng::WaitForSeconds(0.2f);
+    Reveal(ObjectOf(btnPause));
+    Reveal(ObjectOf(btnWatchVideo));
+    Reveal(ObjectOf(btnShuffle));
+}
+
+void GamePlayManager::SetUpdate_CountItem() {
+    eng::Log::Write("SetFreeItem_SuccessSetFreeItem_Success");
+    for (Help type : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) {
+        const BoosterParts parts = Booster(type);
+        const int count = Config::GetCount_ItemHelp(type);
+        if (parts.count) {
+            parts.count->text = std::to_string(count);
+            parts.count->gameObject().SetActive(true);
+        }
+        if (parts.add) parts.add->gameObject().SetActive(false);
+        if (count == 0) {
+            if (parts.add) parts.add->gameObject().SetActive(true);
+            if (parts.count) {
+                parts.count->gameObject().SetActive(false);
+                parts.count->text = "+";
+            }
+        } else if (parts.button) {
+            if (auto* look = parts.button->gameObject().GetComponent<ButtonItemLockManager>())
+                look->ShowButtonItem_Lock(level < UnlockLevel(type));
+        }
+    }
+    // Config::countShowFreeItem (reset here when every booster is stocked) arrives with the
+    // free-booster offer; nothing reads it yet.
 }
 
 void GamePlayManager::SetStartPlayingGame() {
     eng::Log::Write("SetStartPlayingGameSetStartPlayingGame");
-    Config::gameState = Config::GAME_STATE::PLAYING;
+    Config::gameState = Game::PLAYING;
     if (Config::CheckTutorial_1()) ShowTut1();
-    eng::LogLine("SetStartPlayingGame:", level);
-    if (lockGroup) lockGroup->SetActive(false);
+    if (Config::CheckTutorial_3()) ShowTut3();
+    if (Config::CheckTutorial_4()) ShowTut4();
+    const bool spinStepDone = Config::GetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5);
+    LogLine("SetStartPlayingGame:", level);
+    LogLine("SetStartPlayingGame:", spinStepDone ? "True" : "False");
+    if (level == 5 && !spinStepDone && Config::CheckSpinAvaiable()) {
+        Config::SetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5);
+        OpenSpinPopup();
+    }
+    SetActive(lockGroup, false);
 }
 
+// ---- buttons ----------------------------------------------------------------------------------
+
+void GamePlayManager::TouchPause() {
+    eng::Log::Write("GAME PAUSE");
+    if (Config::gameState != Game::PLAYING) return;
+    Config::gameState = Game::PAUSE;
+    if (PlaceholderPopup* p = Placeholder(pausePopup, "PausePopup2")) {
+        p->onClose = [this] { SetUnPause(); };
+        p->onReplay = [this] { SetReplayGame(); };
+        p->OpenPopup("PausePopup2: level " + std::to_string(level));
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchUndo() {
+    eng::Log::Write("Touch Undo");
+    GameLevelManager* board = GameLevelManager::instance;
+    const int count = Config::GetCount_ItemHelp(Help::UNDO);
+    if (board && board->CheckUndoAvaiable() && count > 0) {
+        board->SetUndo();
+        Config::SetCount_ItemHelp(Help::UNDO, count - 1);
+        SetUpdate_CountItem();
+        SetActive(objUndoBG, true);
+        if (Config::CheckTutorial_2() && Config::isShowTut2) HideTut2();
+    } else if (count == 0) {
+        OpenBuyItemPopup(Help::UNDO);
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchSuggest() {
+    eng::Log::Write("Touch Suggest");
+    if (Config::GetCount_ItemHelp(Help::SUGGEST) < 1) {
+        OpenBuyItemPopup(Help::SUGGEST);
+    } else {
+        if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
+        if (Config::CheckTutorial_3() && Config::isShowTut3) HideTut3();
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchShuffle() {
+    eng::Log::Write("Touch Shuffle");
+    const int count = Config::GetCount_ItemHelp(Help::SHUFFLE);
+    if (count > 0) {
+        if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();
+        Config::SetCount_ItemHelp(Help::SHUFFLE, count - 1);
+        SetUpdate_CountItem();
+        SetActive(objShuffleBG, true);
+        if (Config::CheckTutorial_4() && Config::isShowTut4) HideTut4();
+    } else {
+        OpenBuyItemPopup(Help::SHUFFLE);
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchWatchVideo() {
+    if (Config::gameState != Game::PLAYING) return;
+    OpenSpinPopup();
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchPiggyBank() {
+    if (Config::gameState != Game::PLAYING) return;
+    OpenPiggyBankPopup();
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::SetSuggestSuccess() {
+    Config::SetCount_ItemHelp(Help::SUGGEST, Config::GetCount_ItemHelp(Help::SUGGEST) - 1);
+    SetUpdate_CountItem();
+    SetActive(objSuggestBG, true);
+}
+
+void GamePlayManager::SetFreeItem_Success() {
+    SetUpdate_CountItem();
+}
+
+void GamePlayManager::SetAddScore() {
+    if (starGroup) starGroup->AddScore();
+}
+
+// ---- popups -----------------------------------------------------------------------------------
+
+PlaceholderPopup* GamePlayManager::Placeholder(PlaceholderPopup*& field, const char* name) {
+    if (field) return field;
+    if (!engine().HasTemplate(kPlaceholderTemplate)) return nullptr;
+    eng::GameObject& go = engine().Instantiate(kPlaceholderTemplate);
+    go.SetName(name);
+    field = go.GetComponent<PlaceholderPopup>();
+    return field;
+}
+
+void GamePlayManager::OpenPlaceholder(PlaceholderPopup*& field, const char* name,
+                                      const std::string& title, std::function<void()> onClose) {
+    if (PlaceholderPopup* p = Placeholder(field, name)) {
+        p->onClose = std::move(onClose);
+        p->OpenPopup(title);
+    }
+}
+
+bool GamePlayManager::IsOpen(const PlaceholderPopup* popup) {
+    return popup && popup->IsOpen();
+}
+
+void GamePlayManager::OpenSpinPopup() {
+    Config::gameState = Game::SHOP;
+    OpenPlaceholder(spinPopup, "SpinPopup", "SpinPopup", [this] { SetUnPause(); });
+}
+
+void GamePlayManager::OpenPiggyBankPopup() {
+    Config::gameState = Game::SHOP;
+    OpenPlaceholder(piggyBankPopup, "PiggyBankPopup", "PiggyBankPopup", [this] { SetUnPause(); });
+}
+
+void GamePlayManager::OpenBuyItemPopup(Help type) {
+    Config::gameState = Game::SHOP;
+    OpenPlaceholder(buyItemPopup, "BuyItemPopup", std::string("BuyItemPopup: ") + BoosterName(type),
+                    [this] { SetUnPause(); });
+}
+
+void GamePlayManager::OpenFreeItemPopup(Help type) {
+    Config::gameState = Game::SHOP;
+    OpenPlaceholder(freeItemPopup, "FreeItemPopup",
+                    std::string("FreeItemPopup: ") + BoosterName(type), [this] { SetUnPause(); });
+}
+
+void GamePlayManager::OpenShopPopup() {
+    OpenPlaceholder(shopPopup, "ShopPopup2", "ShopPopup2", [this] { CloseShopSucces(); });
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& list,
+                                      bool isShowCollectx2) {
+    Config::gameState = Game::WIN;
+    LogLine("OpenRewardPopup:", list.size());
+    OpenPlaceholder(rewardPopup, "RewardPopup",
+                    std::string("RewardPopup") + (isShowCollectx2 ? " x2" : ""),
+                    [this] { SetRewardPpopup_Finished(); });
+}
+
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+    OpenPlaceholder(chestPopup, "ChestPopup",
+                    std::string("ChestPopup") + (isFullStar ? ": full" : ""),
+                    [this] { CloseChestPopup(); });
+}
+
+void GamePlayManager::CloseChestPopup() {}
+
+void GamePlayManager::OpenRatePopup() {
+    StartCoroutine(OpenRatePopupLater());
+}
+
+eng::Co GamePlayManager::OpenRatePopupLater() {
+    co_await eng::WaitForSeconds(0.5f);
+    OpenPlaceholder(ratePopup, "RatePopup", "RatePopup", nullptr);
+}
+
+void GamePlayManager::SetUnPause() {
+    Config::gameState = Game::PLAYING;
+}
+
+void GamePlayManager::CloseShopSucces() {
+    Config::gameState = Game::PLAYING;
+}
+
+void GamePlayManager::SetRewardPpopup_Finished() {
+    Config::gameState = Game::PLAYING;
+}
+
+// ---- results ----------------------------------------------------------------------------------
+
 void GamePlayManager::SetGameWin() {
-    if (Config::gameState == Config::GAME_STATE::WIN) return;
-    Config::gameState = Config::GAME_STATE::WIN;
+    if (Config::gameState == Game::WIN) return;
+    SetFinishedGame();
+    Config::gameState = Game::WIN;
+    const int star = starGroup ? starGroup->currStar : 0;
+    int coins = 0;
+    if (GameLevelManager::instance) {
+        const auto& values = GameLevelManager::instance->configLevelGame.listRewards_CoinValue;
+        if (star >= 0 && static_cast<size_t>(star) < values.size())
+            coins = values[static_cast<size_t>(star)];
+    }
+    if (PlaceholderPopup* p = Placeholder(winPopup, "WinPopup2")) {
+        p->onClose = [this] { SetNextGame(); };
+        p->onNext = [this] { SetNextGame(); };
+        p->onReplay = [this] { SetReplayGame(); };
+        p->OpenPopup("WinPopup2: level " + std::to_string(level) + ", " + std::to_string(star) +
+                     " stars, " + std::to_string(coins) + " coins");
+    }
     Config::SetCurrLevel(level + 1);
     Config::currSelectLevel = Config::currLevel;
-    ShowResult("You win!", "Next", &GamePlayManager::SetNextGame);
+    if (level >= 15 && level % 5 == 0 && !Config::GetRate()) OpenRatePopup();
 }
 
 void GamePlayManager::SetGameLose() {
-    if (Config::gameState == Config::GAME_STATE::LOSE) return;
-    Config::gameState = Config::GAME_STATE::LOSE;
-    ShowResult("You lose!", "Retry", &GamePlayManager::SetReplayGame);
+    if (Config::gameState == Game::LOSE) return;
+    SetFinishedGame();
+    Config::gameState = Game::LOSE;
+    if (PlaceholderPopup* p = Placeholder(losePopup, "LosePopup2")) {
+        p->onClose = [this] { SetReplayGame(); };
+        p->onReplay = [this] { SetReplayGame(); };
+        // One revive per play.
+        p->onRevive = nullptr;
+        if (!isRevive)
+            p->onRevive = [this] {
+                if (GameLevelManager::instance) GameLevelManager::instance->Revive();
+                SetRevive_Success();
+            };
+        p->OpenPopup("LosePopup2: level " + std::to_string(level));
+    }
 }
 
-void GamePlayManager::ShowResult(const char* text, const char* button,
-                                 void (GamePlayManager::*action)()) {
-    if (!objResultBanner) return;
-    if (txtResult) txtResult->text = text;
-    if (txtResultButton) txtResultButton->text = button;
-    if (btnResult) {
-        btnResult->onClick.RemoveAllListeners();
-        btnResult->onClick.AddListener([this, action] { (this->*action)(); });
-    }
-    objResultBanner->SetActive(true);
+void GamePlayManager::ForEachEndButton(bool interactable) {
+    for (PVUIButton* b : {btnPause, btnPigBank, btnWatchVideo, btnShuffle, btnUndo, btnSuggest})
+        SetInteractable(b, interactable);
+}
+
+void GamePlayManager::SetFinishedGame() {
+    ForEachEndButton(false);
+}
+
+void GamePlayManager::SetRevive_Success() {
+    isRevive = true;
+    if (starGroup) starGroup->Revive_InitStarGroup();
+    Config::gameState = Game::PLAYING;
+    ForEachEndButton(true);
 }
 
 void GamePlayManager::SetNextGame() {
@@ -113,19 +481,128 @@ void GamePlayManager::SetReplayGame() {
     engine().LoadScene("Play");
 }
 
-void GamePlayManager::HideTut_HandGuide() {
-    if (handGuild) engine().Destroy(*handGuild);
-    handGuild = nullptr;
-    timeAutoSuggest_Shuffle = 0;
-    isShowAutoSuggest_Shuffle = false;
-}
+// ---- tutorials --------------------------------------------------------------------------------
 
 void GamePlayManager::ShowTut1() {
-    if (tut1Obj) tut1Obj->SetActive(true);
+    SetActive(tut1Obj, true);
     if (GameLevelManager::instance) GameLevelManager::instance->ShowTut1_HandGuild();
 }
 
 void GamePlayManager::HideTut1() {
-    if (tut1Obj) tut1Obj->SetActive(false);
+    SetActive(tut1Obj, false);
     Config::SetTut_1_Finished();
+}
+
+void GamePlayManager::RaiseButton(PVUIButton* button, int& home) {
+    eng::Transform& t = button->transform();
+    if (home < 0) home = t.GetSiblingIndex();
+    t.SetAsLastSibling();
+}
+
+void GamePlayManager::LowerButton(PVUIButton* button, int home) {
+    if (button && home >= 0) button->transform().SetSiblingIndex(home);
+}
+
+void GamePlayManager::ShowButtonHand(PVUIButton* button) {
+    if (!handGuild) handGuild = &CreateHand(engine(), "HandGuide2", &transform());
+    const eng::Vec3 p = button ? button->transform().position() : eng::Vec3{};
+    handGuild->transform().SetPosition({p.x, p.y, 0});
+}
+
+// A booster tutorial needs its button: without one the tiles would stay locked for good.
+void GamePlayManager::ShowTut2() {
+    if (!btnUndo) return;
+    Config::isShowTut2 = true;
+    RaiseButton(btnUndo, undoHome_);
+    SetActive(tut2Obj, true);
+    ShowTut2_HandGuild();
+}
+
+void GamePlayManager::ShowTut2_HandGuild() {
+    ShowButtonHand(btnUndo);
+}
+
+void GamePlayManager::HideTut2() {
+    if (handGuild) engine().Destroy(*handGuild);
+    handGuild = nullptr;
+    SetActive(tut2Obj, false);
+    LowerButton(btnUndo, undoHome_);
+    undoHome_ = -1;
+    Config::isShowTut2 = false;
+    Config::SetTut_2_Finished();
+}
+
+void GamePlayManager::ShowTut3() {
+    if (!btnSuggest) return;
+    Config::isShowTut3 = true;
+    RaiseButton(btnSuggest, suggestHome_);
+    SetActive(tut3Obj, true);
+    ShowTut3_HandGuild();
+}
+
+void GamePlayManager::ShowTut3_HandGuild() {
+    ShowButtonHand(btnSuggest);
+}
+
+void GamePlayManager::HideTut3() {
+    HideTut_HandGuide();
+    SetActive(tut3Obj, false);
+    LowerButton(btnSuggest, suggestHome_);
+    suggestHome_ = -1;
+    Config::isShowTut3 = false;
+    Config::SetTut_3_Finished();
+}
+
+void GamePlayManager::ShowTut4() {
+    if (!btnShuffle) return;
+    Config::isShowTut4 = true;
+    RaiseButton(btnShuffle, shuffleHome_);
+    SetActive(tut4Obj, true);
+    ShowTut4_HandGuild();
+}
+
+void GamePlayManager::ShowTut4_HandGuild() {
+    ShowButtonHand(btnShuffle);
+}
+
+void GamePlayManager::HideTut4() {
+    HideTut_HandGuide();
+    SetActive(tut4Obj, false);
+    LowerButton(btnShuffle, shuffleHome_);
+    shuffleHome_ = -1;
+    Config::isShowTut4 = false;
+    Config::SetTut_4_Finished();
+}
+
+// ---- idle hand --------------------------------------------------------------------------------
+
+void GamePlayManager::Update() {
+    if (Config::gameState != Game::PLAYING || level < 5 || isShowAutoSuggest_Shuffle) return;
+    timeAutoSuggest_Shuffle += engine().time.deltaTime;
+    if (timeAutoSuggest_Shuffle >= Config::AUTO_TIME_TO_SUGGEST_SHUFFLE) ShowAutoSuggest_Shuffle();
+}
+
+void GamePlayManager::ShowAutoSuggest_Shuffle() {
+    timeAutoSuggest_Shuffle = 0;
+    isShowAutoSuggest_Shuffle = true;
+    if (IsOpen(spinPopup) || IsOpen(piggyBankPopup) || IsOpen(freeItemPopup) || IsOpen(shopPopup))
+        return;
+    GameLevelManager* board = GameLevelManager::instance;
+    if (board && board->CheckSuggestAvaiable() && Config::GetCount_ItemHelp(Help::SUGGEST) >= 1)
+        ShowTut3_HandGuild();
+    else if (Config::GetCount_ItemHelp(Help::SHUFFLE) >= 1)
+        ShowTut4_HandGuild();
+    else
+        ShowTut3_HandGuild();
+}
+
+void GamePlayManager::HideTut_HandGuide() {
+    if (handGuild) engine().Destroy(*handGuild);
+    handGuild = nullptr;
+    ResetTimeAutoSuggest();
+}
+
+void GamePlayManager::ResetTimeAutoSuggest() {
+    timeAutoSuggest_Shuffle = 0;
+    isShowAutoSuggest_Shuffle = false;
 }

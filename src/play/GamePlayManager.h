@@ -1,21 +1,30 @@
 #pragma once
-// The play scene's controller, as far as the board needs it today: picks the level, builds the
-// level object, starts play when the board has landed, takes the win and the loss once each and
-// shows a plain result banner whose button reloads "Play". The head-up display, boosters,
-// popups, booster tutorials and the idle hand come with the full play screen.
+// The play scene's controller: picks the level, builds the level object, reveals the head-up
+// display, owns the game state's transitions, handles the pause, booster, video and piggy-bank
+// buttons, shows the booster counts and locks, runs the booster tutorials and the idle hand,
+// takes the win and the loss once each, opens the popups and reloads the scene.
+//
+// Popups whose screens are not built yet are plain stand-ins (PlaceholderPopup) created on first
+// use from the "PlaceholderPopup" template and named after the popup they stand for; each keeps
+// its entry point's game state and calls the return path when it closes.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "progress/Config.h"
 
 namespace eng {
-class Button;
 class Engine;
 class Text;
 }  // namespace eng
 class StarGroup;
 class PVUIButton;
+class PlaceholderPopup;
+struct ConfigItemShopData;
 
 class GamePlayManager : public eng::Component {
   public:
@@ -26,8 +35,9 @@ class GamePlayManager : public eng::Component {
 
     int32_t level = 1;
     bool isTest = false;
-    // The head-up display and the booster bar, set by the play scene's layout. Each button's
-    // object also carries the PVUIView that reveals it.
+    // The head-up display and the booster bar, set by the play scene's layout. Each part's
+    // object may carry the PVUIView that reveals it, each booster button its
+    // ButtonItemLockManager.
     PVUIButton* btnPause = nullptr;
     PVUIButton* btnUndo = nullptr;
     eng::Text* txtUndoCount = nullptr;
@@ -49,6 +59,16 @@ class GamePlayManager : public eng::Component {
     bool isPlayTest = false;
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* levelGame = nullptr;
+    // The play scene's popups; null until first opened (then a stand-in, see above).
+    PlaceholderPopup* pausePopup = nullptr;      // PausePopup2
+    PlaceholderPopup* winPopup = nullptr;        // WinPopup2
+    PlaceholderPopup* losePopup = nullptr;       // LosePopup2
+    PlaceholderPopup* freeItemPopup = nullptr;   // FreeItemPopup
+    PlaceholderPopup* buyItemPopup = nullptr;    // BuyItemPopup
+    PlaceholderPopup* spinPopup = nullptr;       // SpinPopup
+    PlaceholderPopup* chestPopup = nullptr;      // ChestPopup
+    PlaceholderPopup* rewardPopup = nullptr;     // RewardPopup
+    PlaceholderPopup* piggyBankPopup = nullptr;  // PiggyBankPopup
     bool isRevive = false;
     // Tutorial overlays (dark mask and instruction) and the current button hand.
     eng::GameObject* tut1Obj = nullptr;
@@ -56,42 +76,98 @@ class GamePlayManager : public eng::Component {
     eng::GameObject* handGuild = nullptr;
     eng::GameObject* tut3Obj = nullptr;
     eng::GameObject* tut4Obj = nullptr;
+    PlaceholderPopup* ratePopup = nullptr;  // RatePopup
     eng::Transform* slotBGTranform = nullptr;
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
-
-    // Stand-in for the win and lose popups until they exist.
-    eng::GameObject* objResultBanner = nullptr;
-    eng::Text* txtResult = nullptr;
-    eng::Button* btnResult = nullptr;
-    eng::Text* txtResultButton = nullptr;
+    PlaceholderPopup* shopPopup = nullptr;  // ShopPopup2
 
     LevelLoader levelLoader;
 
+    // ---- start-up and display ----
     void LoadLevelGame();
+    void InitViews();
+    void SetUpdate_CountItem();
     void SetStartPlayingGame();
+
+    // ---- buttons ----
+    void TouchPause();
+    void TouchUndo();
+    void TouchSuggest();
+    void TouchShuffle();
+    void TouchWatchVideo();
+    void TouchPiggyBank();
+    void SetSuggestSuccess();
+    void SetFreeItem_Success();
+    void SetAddScore();
+
+    // ---- popups ----
+    void OpenSpinPopup();
+    void OpenPiggyBankPopup();
+    void OpenBuyItemPopup(Config::ITEMHELP_TYPE type);
+    void OpenFreeItemPopup(Config::ITEMHELP_TYPE type);
+    void OpenShopPopup();
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
+    void OpenChestPopup(bool isFullStar);
+    void CloseChestPopup();
+    void OpenRatePopup();
+    void SetUnPause();
+    void CloseShopSucces();
+    void SetRewardPpopup_Finished();
+
+    // ---- results ----
     void SetGameWin();
     void SetGameLose();
+    void SetFinishedGame();
+    void SetRevive_Success();
     void SetNextGame();
     void SetReplayGame();
-    void HideTut_HandGuide();
+
+    // ---- tutorials and the idle hand ----
     void ShowTut1();
     void HideTut1();
-    // The undo tutorial needs the booster bar; until it exists there is nothing to show, and
-    // raising its tap lock with no undo button would leave level 2 unplayable.
-    void ShowTut2() {}
+    void ShowTut2();
+    void ShowTut2_HandGuild();
+    void HideTut2();
+    void ShowTut3();
+    void ShowTut3_HandGuild();
+    void HideTut3();
+    void ShowTut4();
+    void ShowTut4_HandGuild();
+    void HideTut4();
+    void ShowAutoSuggest_Shuffle();
+    void HideTut_HandGuide();
+    void ResetTimeAutoSuggest();
 
     // The level from the player's state: the level picked in the list, else the stored level,
     // 0 as 1 and above the last level as the last.
     static int ChooseLevel();
+    // The level from which a booster can be used.
+    static int UnlockLevel(Config::ITEMHELP_TYPE type);
 
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    struct BoosterParts;
+    BoosterParts Booster(Config::ITEMHELP_TYPE type);
     eng::Co InitSlotPositionLater();
-    void ShowResult(const char* text, const char* button, void (GamePlayManager::*action)());
+    eng::Co InitViews_ShowView();
+    eng::Co OpenRatePopupLater();
     eng::Vec3 SlotAnchor() const;
+    void ForEachEndButton(bool interactable);
+    // The stand-in for a popup, created on first use; null without the template.
+    PlaceholderPopup* Placeholder(PlaceholderPopup*& field, const char* name);
+    void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,
+                         std::function<void()> onClose);
+    static bool IsOpen(const PlaceholderPopup* popup);
+    // Booster tutorials: raise the button above the overlay, and put it back.
+    void RaiseButton(PVUIButton* button, int& home);
+    void LowerButton(PVUIButton* button, int home);
+    void ShowButtonHand(PVUIButton* button);
+
+    int undoHome_ = -1, suggestHome_ = -1, shuffleHome_ = -1;
 };

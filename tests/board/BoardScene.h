@@ -17,6 +17,7 @@
 #include "platform/Render.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
+#include "play/PlaceholderPopup.h"
 
 namespace boardtest {
 
@@ -44,9 +45,18 @@ class BoardScene : public ::testing::Test {
     // Starts and waits until the board has landed and play began.
     void StartPlaying(int number, const std::string& text = "", uint64_t seed = 1) {
         Start(number, text, seed);
-        for (int i = 0; i < 300 && Config::gameState != Config::GAME_STATE::PLAYING; ++i) Frames(1);
+        for (int i = 0; i < 300 && Config::gameState == Config::GAME_STATE::START; ++i) Frames(1);
+        DismissSpinStep();
         ASSERT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
         Frames(1);  // the top floor's probes report their overlaps
+    }
+
+    // The first start of level 5 opens the spin wheel by itself; close it as a player would.
+    void DismissSpinStep() {
+        GamePlayManager* gpm = GamePlayManager::instance;
+        if (Config::gameState != Config::GAME_STATE::SHOP || !gpm || !gpm->spinPopup) return;
+        gpm->spinPopup->ClosePopup();
+        gpm->SetUnPause();
     }
 
     void Frames(int n) {

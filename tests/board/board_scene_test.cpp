@@ -257,8 +257,9 @@ TEST_F(BoardScene, FullRowWithoutTripleIsLostOneSecondAfterTheArrival) {
     Seconds(0.05);
     EXPECT_EQ(Config::gameState, Game::LOSE);
     EXPECT_EQ(LogCount("GAME OVER"), 1);
-    EXPECT_EQ(engine.Find("objResultBanner/txtResult")->GetComponent<eng::Text>()->text,
-              "You lose!");
+    const eng::GameObject* popup = engine.Find("LosePopup2");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeInHierarchy());
 }
 
 TEST_F(BoardScene, NoLossWhileATripleIsStillFlying) {
@@ -283,7 +284,7 @@ TEST_F(BoardScene, NoLossWhileATripleIsStillFlying) {
 
 TEST_F(BoardScene, WinIsHandedOverOnce) {
     StartPlaying(
-        3,
+        6,
         R"({"items": [5], "floors": [{"position": [0, 0], "cells": [[-3, 0], [-2, 0], [-1, 0], [0, 0], [1, 0], [2, 0]]}]})");
     for (int i = 0; i < 6; ++i) Tap(Tile(std::to_string(i)));
     // Both triples find the board empty; the first lands 0.3 s (18 frames) after its tap, the
@@ -294,11 +295,12 @@ TEST_F(BoardScene, WinIsHandedOverOnce) {
     EXPECT_EQ(Config::gameState, Game::WIN);
     Seconds(0.5);
     EXPECT_EQ(LogCount("GAME WIN"), 2);
-    EXPECT_EQ(Config::currLevel, 4);
-    EXPECT_EQ(Config::currSelectLevel, 4);
-    ASSERT_NE(engine.Find("objResultBanner/txtResult"), nullptr);
-    EXPECT_EQ(engine.Find("objResultBanner/txtResult")->GetComponent<eng::Text>()->text,
-              "You win!");
+    EXPECT_EQ(Config::currLevel, 7);
+    EXPECT_EQ(Config::currSelectLevel, 7);
+    const eng::GameObject* popup = engine.Find("WinPopup2");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeInHierarchy());
+    EXPECT_EQ(engine.FindObjectsOfType<PlaceholderPopup>(true).size(), 1u);
 }
 
 TEST_F(BoardScene, LevelOneTutorialTilesAreOneTripleOnFloorOne) {

@@ -67,6 +67,9 @@ TEST_F(PlayAllLevels, EveryStarterLevelPlaysToTheEnd) {
         while (Config::gameState == Config::GAME_STATE::PLAYING) {
             CheckInvariants(level);
             if (HasFatalFailure()) return;
+            // The booster tutorials of levels 3 and 4 lock the tiles until their booster is used.
+            if (Config::isShowTut3) GamePlayManager::instance->TouchSuggest();
+            if (Config::isShowTut4) GamePlayManager::instance->TouchShuffle();
             ItemTile* next = board().IsItemTileMoveToSlot() ? Choose() : nullptr;
             if (next) {
                 Tap(*next);

@@ -1,0 +1,85 @@
+#include "layout/PlaceholderPopup.h"
+
+#include <string>
+
+#include "layout/Presets.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "play/PlaceholderPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+namespace {
+
+eng::Image& AddImage(eng::GameObject& go, const char* sprite, eng::Vec2 size) {
+    go.rectTransform()->sizeDelta = size;
+    auto& img = go.AddComponent<eng::Image>();
+    img.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
+    img.type = eng::Image::Type::Sliced;
+    return img;
+}
+
+eng::Text& AddLabel(eng::Engine& e, eng::GameObject& parent, const char* name, const char* text,
+                    float size) {
+    auto& go = e.CreateUIObject(name, &parent.transform());
+    go.rectTransform()->StretchToParent();
+    auto& t = go.AddComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.raycastTarget = false;
+    t.outlineColor = eng::Color::Rgb(60, 40, 20, 200);
+    t.outlineWidth = 3;
+    return t;
+}
+
+PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name, const char* label,
+                      const char* sprite, eng::Vec2 at) {
+    auto& go = e.CreateUIObject(name, &parent.transform());
+    go.rectTransform()->SetAnchoredPosition(at);
+    AddImage(go, sprite, {380, 140});
+    go.AddComponent<eng::Button>();
+    auto& b = go.AddComponent<PVUIButton>();
+    UIPresets::UsePunch(b);
+    AddLabel(e, go, "txt", label, 56);
+    return b;
+}
+
+eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
+    eng::Engine::BuildScope scope(e);
+    auto& root = e.CreateUIObject(kPlaceholderPopupTemplate, parent);
+    auto& popup = root.AddComponent<PlaceholderPopup>();
+    popup.canvas = &root.AddComponent<eng::Canvas>();
+
+    // The dim catches every tap meant for the screen below.
+    auto& dim = e.CreateUIObject("dim", &root.transform());
+    dim.rectTransform()->StretchToParent();
+    auto& dimImage = dim.AddComponent<eng::Image>();
+    dimImage.sprite = eng::Resources::LoadSprite("Sprite/ui/dim");
+    dimImage.color = eng::Color::Rgb(0, 0, 0, 150);
+
+    auto& panel = e.CreateUIObject("popup", &root.transform());
+    AddImage(panel, "panel", {820, 900});
+    panel.AddComponent<eng::CanvasGroup>();
+    popup.popup = &panel.AddComponent<PVUIView>();
+    UIPresets::UsePopupBehaviors(*popup.popup);
+
+    auto& title = e.CreateUIObject("title", &panel.transform());
+    title.rectTransform()->sizeDelta = {740, 140};
+    title.rectTransform()->SetAnchoredPosition({0, 300});
+    popup.txtTitle = &AddLabel(e, title, "txtTitle", "", 72);
+
+    popup.btnNext = &AddButton(e, panel, "btnNext", "Next", "button_green", {0, 110});
+    popup.btnReplay = &AddButton(e, panel, "btnReplay", "Replay", "button_green", {0, -50});
+    popup.btnRevive = &AddButton(e, panel, "btnRevive", "Revive", "button_green", {0, -210});
+    popup.btnClose = &AddButton(e, panel, "btnClose", "Close", "button_red", {0, -370});
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void RegisterPlaceholderPopupTemplate(eng::Engine& engine) {
+    if (!engine.HasTemplate(kPlaceholderPopupTemplate))
+        engine.RegisterTemplate(kPlaceholderPopupTemplate, BuildPlaceholderPopup);
+}

@@ -1,0 +1,46 @@
+#include "play/PlaceholderPopup.h"
+
+#include "platform/UI.h"
+#include "play/SoundManager.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+int PlaceholderPopup::openCount_ = 0;
+
+void PlaceholderPopup::Wire() {
+    if (wired_) return;
+    wired_ = true;
+    const std::pair<PVUIButton*, std::function<void()>*> wiring[] = {
+        {btnClose, &onClose}, {btnNext, &onNext}, {btnReplay, &onReplay}, {btnRevive, &onRevive}};
+    for (auto [button, action] : wiring)
+        if (button)
+            button->OnPointerClickCallBack_Completed.AddListener(
+                [this, action, close = button == btnClose || button == btnRevive] {
+                    Run(*action, close);
+                });
+}
+
+void PlaceholderPopup::OpenPopup(const std::string& title) {
+    Wire();
+    if (txtTitle) txtTitle->text = title;
+    if (canvas) canvas->sortingOrder = 100 + openCount_++;
+    for (auto [button, action] : {std::pair{btnNext, &onNext}, std::pair{btnReplay, &onReplay},
+                                  std::pair{btnRevive, &onRevive}})
+        if (button) button->gameObject().SetActive(static_cast<bool>(*action));
+    gameObject().SetActive(true);
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    if (popup) popup->ShowView();
+}
+
+void PlaceholderPopup::ClosePopup() {
+    gameObject().SetActive(false);
+}
+
+bool PlaceholderPopup::IsOpen() const {
+    return gameObject().activeInHierarchy();
+}
+
+void PlaceholderPopup::Run(const std::function<void()>& action, bool close) {
+    if (close) ClosePopup();
+    if (action) action();
+}
