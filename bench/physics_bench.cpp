@@ -7,7 +7,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
+#include "platform/PointerDispatch.h"
 #include "platform/Render.h"
+#include "platform/UI.h"
 
 using namespace eng;
 
@@ -116,5 +118,32 @@ void BM_PickAt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(b.e->physics().PickAt(p));
 }
 BENCHMARK(BM_PickAt);
+
+// What a tap on a top-floor tile goes through: the UI of a play screen (100 nodes, none under
+// the tap), then the board's colliders.
+void BM_HitTestThroughUI(benchmark::State& state) {
+    Board b;
+    b.e->CreateObject("camera").AddComponent<Camera>().orthographicSize = 8;
+    GameObject& canvas = b.e->CreateUIObject("canvas");
+    canvas.AddComponent<Canvas>().Fit(1080, 1920);
+    for (int i = 0; i < 10; ++i) {
+        GameObject& panel = b.e->CreateUIObject("panel", &canvas.transform());
+        panel.rectTransform()->sizeDelta = {1000, 150};
+        panel.rectTransform()->SetAnchoredPosition({0, 880.f - 20 * i});
+        panel.AddComponent<Image>();
+        for (int k = 0; k < 9; ++k) {
+            GameObject& btn = b.e->CreateUIObject("btn", &panel.transform());
+            btn.rectTransform()->sizeDelta = {90, 90};
+            btn.rectTransform()->SetAnchoredPosition({-450.f + 100 * k, 0});
+            btn.AddComponent<Image>();
+            btn.AddComponent<Button>();
+        }
+    }
+    Camera* cam = Camera::Main(*b.e);
+    const Vec2 screen = cam->WorldToScreen(b.tiles[185]->transform().position());
+    if (b.e->pointers().HitTest(screen) != b.tiles[185]) state.SkipWithError("missed the tile");
+    for (auto _ : state) benchmark::DoNotOptimize(b.e->pointers().HitTest(screen));
+}
+BENCHMARK(BM_HitTestThroughUI);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/PointerDispatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -39,29 +40,55 @@ bool HandlesPointer(const GameObject& go) {
     return false;
 }
 
-bool HasCanvasAbove(const Transform& t) {
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        if (p->gameObject().GetComponent<Canvas>()) return true;
-    return false;
+// The active canvases below `t` that are not inside another canvas (those draw with it). Only
+// UI nodes are asked for components: the board's objects are walked past cheaply.
+void CollectCanvases(const Transform& t, std::vector<Canvas*>& out) {
+    const GameObject& go = t.gameObject();
+    if (go.isDestroyed() || !go.activeInHierarchy()) return;
+    if (t.isRect())
+        if (Canvas* c = go.GetComponent<Canvas>(); c && c->enabled()) {
+            out.push_back(c);
+            return;
+        }
+    for (const Transform* child : t.children()) CollectCanvases(*child, out);
 }
 
-// The last-drawn node under `world` in this subtree with a raycast target that contains it.
-GameObject* TopmostGraphic(const Transform& t, Vec3 world) {
+// A point of the parent's space in `t`'s own space; false when `t` is scaled to nothing (it and
+// everything below it is invisible and cannot be hit).
+bool ToLocal(const Transform& t, Vec2 parentPoint, Vec2& local) {
+    const Vec3 lp = t.localPosition(), ls = t.localScale();
+    if (ls.x == 0 || ls.y == 0) return false;
+    float x = parentPoint.x - lp.x, y = parentPoint.y - lp.y;
+    if (const float rz = t.localEulerAngles().z; rz != 0) {
+        const float cs = std::cos(rz * kDeg2Rad), sn = std::sin(rz * kDeg2Rad);
+        const float rx = cs * x + sn * y;
+        y = -sn * x + cs * y;
+        x = rx;
+    }
+    local = {x / ls.x, y / ls.y};
+    return true;
+}
+
+// The last-drawn node of this subtree with a raycast target containing `p` (in `t`'s space).
+GameObject* TopmostGraphic(const Transform& t, Vec2 p) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy() || go.isDestroyed()) return nullptr;
-    if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
-        return nullptr;
-    const auto& kids = t.children();
-    for (size_t i = kids.size(); i-- > 0;)
-        if (GameObject* hit = TopmostGraphic(*kids[i], world)) return hit;
-    const RectTransform* rt = go.rectTransform();
-    if (!rt) return nullptr;
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (!g->enabled() || !g->raycastTarget) continue;
-        const Vec3 local = t.InverseTransformPoint(world);
-        return rt->rect().Contains(local.xy()) ? &go : nullptr;
+    bool target = false;  // an enabled raycast graphic on this node
+    for (const auto& c : go.components()) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()))
+            target = target || g->raycastTarget;
+        else if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && !cg->blocksRaycasts)
+            return nullptr;
     }
-    return nullptr;
+    const auto& kids = t.children();
+    for (size_t i = kids.size(); i-- > 0;) {
+        Vec2 local;
+        if (!ToLocal(*kids[i], p, local)) continue;
+        if (GameObject* hit = TopmostGraphic(*kids[i], local)) return hit;
+    }
+    const RectTransform* rt = go.rectTransform();
+    return target && rt && rt->rect().Contains(p) ? &go : nullptr;
 }
 
 }  // namespace
@@ -74,17 +101,18 @@ struct PointerDispatch::Impl {
     };
     std::map<int, Pointer> pointers;  // by pointer id; references stay valid across inserts
     std::set<int> fingers;            // touch pointers down
+    ObjectHandle camera;              // the main camera, as last found
 };
 
 namespace {
 
 class Dispatcher {
   public:
-    explicit Dispatcher(Engine& e) : e_(e) {}
+    Dispatcher(Engine& e, ObjectHandle& camera) : e_(e), camera_(camera) {}
 
     Target HitTarget(Vec2 screen) const {
         if (GameObject* ui = UIHit(screen)) return {ui->handle(), true, nullptr};
-        Camera* cam = Camera::Main(e_);
+        Camera* cam = MainCamera();
         if (!cam) return {};
         if (Collider2D* c = e_.physics().PickAt(cam->ScreenToWorld(screen).xy()))
             return {c->gameObject().handle(), false, c};
@@ -128,10 +156,18 @@ class Dispatcher {
     }
 
   private:
+    // The camera found last stays in use while it is active (a search looks at every object).
+    Camera* MainCamera() const {
+        if (GameObject* go = e_.Resolve(camera_); go && go->activeInHierarchy())
+            if (Camera* cam = go->GetComponent<Camera>()) return cam;
+        Camera* cam = Camera::Main(e_);
+        camera_ = cam ? cam->gameObject().handle() : ObjectHandle{};
+        return cam;
+    }
+
     GameObject* UIHit(Vec2 screen) const {
         std::vector<Canvas*> canvases;
-        for (Canvas* c : e_.FindObjectsOfType<Canvas>())
-            if (c->isActiveAndEnabled() && !HasCanvasAbove(c->transform())) canvases.push_back(c);
+        for (GameObject* root : e_.Roots()) CollectCanvases(root->transform(), canvases);
         // Drawing order; of two on the same layer and order, the later one is drawn on top.
         std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
             return std::tuple(SortingLayerIndex(a->sortingLayerName), a->sortingOrder) <
@@ -139,9 +175,9 @@ class Dispatcher {
         });
         for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
             Canvas* c = *it;
+            // Canvas units are the canvas node's own space.
             const Vec2 p = c->ScreenToCanvas(screen, e_.input.screenWidth, e_.input.screenHeight);
-            const Vec3 world = c->transform().TransformPoint({p.x, p.y, 0});
-            if (GameObject* hit = TopmostGraphic(c->transform(), world)) {
+            if (GameObject* hit = TopmostGraphic(c->transform(), p)) {
                 for (Transform* t = &hit->transform(); t; t = t->parent())
                     if (HandlesPointer(t->gameObject())) return &t->gameObject();
                 return hit;
@@ -151,6 +187,7 @@ class Dispatcher {
     }
 
     Engine& e_;
+    ObjectHandle& camera_;
 };
 
 }  // namespace
@@ -165,7 +202,7 @@ void PointerDispatch::Process() {
     // Events pushed by the handlers wait for the next frame.
     std::vector<PointerEvent> events;
     events.swap(engine_.input.pending);
-    const Dispatcher d(engine_);
+    const Dispatcher d(engine_, impl_->camera);
     Input& in = engine_.input;
     for (size_t i = 0; i < events.size(); ++i) {
         const PointerEvent& e = events[i];
@@ -228,7 +265,7 @@ void PointerDispatch::Process() {
 }
 
 GameObject* PointerDispatch::HitTest(Vec2 screen) const {
-    return engine_.Resolve(Dispatcher(engine_).HitTarget(screen).object);
+    return engine_.Resolve(Dispatcher(engine_, impl_->camera).HitTarget(screen).object);
 }
 
 GameObject* PointerDispatch::Claimer(int pointerId) const {

@@ -155,6 +155,37 @@ TEST(Pointer, UIHitOrder) {
     }
 }
 
+// A node's scale and rotation shape what it catches; a node scaled to nothing catches nothing,
+// its children included.
+TEST(Pointer, UINodeTransformsShapeTheTarget) {
+    struct Case {
+        const char* what;
+        Vec3 scale;
+        float rotation;
+        Vec2 point;  // canvas units; the node is 200 x 100 at (100, 0)
+        bool hit;
+    };
+    const Case cases[] = {
+        {"plain, inside", {1, 1, 1}, 0, {190, 40}, true},
+        {"plain, outside", {1, 1, 1}, 0, {210, 0}, false},
+        {"doubled", {2, 2, 1}, 0, {290, 90}, true},
+        {"turned a quarter", {1, 1, 1}, 90, {100, 90}, true},
+        {"turned a quarter, outside", {1, 1, 1}, 90, {190, 0}, false},
+        {"scaled to nothing", {0, 0, 1}, 0, {100, 0}, false},
+        {"scaled to nothing, on the child", {0, 0, 1}, 0, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        GameObject& node = s.Node("node", {100, 0}, {200, 100});
+        node.transform().SetLocalScale(c.scale);
+        node.transform().SetLocalEulerAngles({0, 0, c.rotation});
+        s.Node("child", {-100, 0}, {10, 10}, &node.transform());
+        GameObject* hit = s.e.pointers().HitTest(s.canvas->CanvasToScreen(c.point, 1080, 1920));
+        EXPECT_EQ(hit != nullptr, c.hit);
+    }
+}
+
 TEST(Pointer, ButtonClicksOnlyWhenReleasedOverIt) {
     struct Case {
         const char* what;
