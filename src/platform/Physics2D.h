@@ -25,8 +25,10 @@
 // partner gets an enter too unless it never heard the exit. So a count kept by a trigger's
 // component restarts from zero when its collider is switched on, and every side's calls
 // alternate enter, exit, enter per partner.
-// A collider whose object is removed before the next step (destroyed outside the input phase)
-// reports those exits while it is being removed, since it cannot be named afterwards.
+// A collider whose object is removed before the next step notices it (destroyed after this
+// frame's physics phase, removed at once, or with its scene) reports those exits while it is
+// being removed, since it cannot be named afterwards. Trigger calls go to every component of the
+// object that is not destroyed, enabled or not.
 //
 // Callbacks may switch colliders off or on, move them, or destroy objects: every call is
 // re-checked at the moment it is made, so no side hears of a partner twice or of one it never

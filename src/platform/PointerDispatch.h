@@ -8,7 +8,8 @@
 // UI: canvases are tested from the highest sorting layer and order down, inside a canvas from the
 // last-drawn node back (later children over earlier ones, children over their parent). A node is
 // hit when an enabled Graphic with raycastTarget on it contains the point in its rectangle;
-// subtrees under a CanvasGroup with blocksRaycasts off are skipped. The target is the node hit or
+// subtrees under an enabled CanvasGroup with blocksRaycasts off, and under a node scaled to zero,
+// are skipped. The target is the node hit or
 // its nearest ancestor with a component of the game's own (or a Button): icons and labels inside
 // a button send its taps to the button. UI hooks go to the target's enabled components.
 // CanvasGroup.interactable does not stop events here; components that care check it.
