@@ -181,6 +181,7 @@ struct TweenManager::Impl {
     bool runningDirty = false;
     int depth = 0;  // nesting of calls that may run callbacks
     std::vector<uint32_t> scratch;
+    std::vector<uint32_t> sweepBatch;
 
     Node& N(uint32_t i) { return hot[i >> kChunkBits][i & (kChunk - 1)]; }
     Cold& C(uint32_t i) { return cold[i >> kChunkBits][i & (kChunk - 1)]; }
@@ -233,15 +234,15 @@ struct TweenManager::Impl {
 
     void Sweep() {
         while (!dead.empty()) {
-            std::vector<uint32_t> batch;
-            batch.swap(dead);
-            for (uint32_t i : batch) {
+            sweepBatch.swap(dead);  // releasing captures may kill more: those go round again
+            for (uint32_t i : sweepBatch) {
                 Node& n = N(i);
                 ++n.generation;
                 n.callbacks = 0;
                 C(i) = Cold{};  // releases captured state
                 freeList.push_back(i);
             }
+            sweepBatch.clear();
             runningDirty = true;
         }
         if (runningDirty) {
@@ -296,6 +297,8 @@ struct TweenManager::Impl {
     void Die(uint32_t i, bool silent) {
         Node& n = N(i);
         if (!n.alive) return;
+        // A sequence whose tweens all lost their targets ends as quietly as they do.
+        if (!silent && n.kind == Kind::Sequence && !SequenceAlive(i)) silent = true;
         n.alive = false;
         dead.push_back(i);
         if (n.parent == kNone) runningDirty = true;
@@ -467,16 +470,17 @@ struct TweenManager::Impl {
             } else if (n.relative) {
                 n.to[d] = n.from[d] + n.arg[d];
             } else if (IsRotation(n.prop)) {
-                // Absolute turns start from the angle in [0, 360) and are brought at most one
-                // turn towards the short way, so a target far below the start still spins
-                // the long way round by whole turns.
-                n.from[d] = Wrap360(n.from[d]);
-                float change = n.arg[d] - n.from[d];
+                // Absolute turns measure from the angle in [0, 360), moved at most one turn
+                // towards the short way (so a target far below the start still spins the long
+                // way by whole turns). They end exactly on the target; the start is the same
+                // angle as the current one, written in the turn's terms.
+                float change = n.arg[d] - Wrap360(n.from[d]);
                 if (change > 180)
                     change -= 360;
                 else if (change < -180)
                     change += 360;
-                n.to[d] = n.from[d] + change;
+                n.to[d] = n.arg[d];
+                n.from[d] = n.arg[d] - change;
             } else {
                 n.to[d] = n.arg[d];
             }
@@ -778,6 +782,7 @@ struct TweenManager::Impl {
         if (!TargetAlive(n) || (n.kind == Kind::Sequence && !SequenceAlive(i))) return Die(i, true);
         double end = TotalTime(n);
         if (!std::isfinite(end)) end = n.delay + (n.pass + 1.0) * n.duration;
+        if (!std::isfinite(end)) end = n.time;    // holds an endless child: no end to go to
         end = std::max(end, n.delay + 2 * kEps);  // an instant tween still has to start
         n.busy = true;
         if (end > n.time || !n.started) Goto(i, end, true);

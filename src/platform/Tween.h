@@ -24,9 +24,10 @@
 //   child do nothing; control the sequence. A child whose target is destroyed stops quietly
 //   and the sequence goes on; a sequence ends quietly once every tween it holds (at any depth)
 //   has lost its target, or when its owner (SetOwner, DelayedCall) is destroyed.
-// - Absolute rotations start from the current angle brought into [0, 360) and turn by the
-//   difference to the target, moved by one whole turn when it exceeds half a turn. Relative
-//   rotations turn by exactly the given angle.
+// - Absolute rotations turn by the difference between the target and the current angle taken
+//   in [0, 360), moved by one whole turn when it exceeds half a turn, and end exactly on the
+//   target (from 100 to 135 - 1800 that is 1405 degrees clockwise). Relative rotations turn
+//   by exactly the given angle.
 // - Punches swing between the punch and its opposite (scaled by elasticity, clamped to [0, 1]),
 //   about vibrato swings per second, shrinking to rest exactly on the start value. They always
 //   act about the current value, so SetRelative does not change them.

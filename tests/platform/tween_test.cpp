@@ -213,10 +213,12 @@ TEST_F(TweenTest, AbsoluteTurnFarBelowTheStartSpinsTheLongWayByWholeTurns) {
     // From 100 degrees to 3 * 45 - 1800: clockwise by 1405 degrees, resting at 135 (mod 360).
     tr.SetLocalEulerAngles({0, 0, 460});  // reported as 100
     tw.Rotate(tr, {0, 0, 3 * 45 - 1800}, 5.0f).SetEase(Ease::InOutExpo);
+    Frames(1);
+    EXPECT_NEAR(tr.rotationZ(), -260, 1);  // the same angle as 460, barely turned
+    Frames(149);
+    EXPECT_NEAR(tr.rotationZ(), -260 - 1405 / 2.f, 1e-2);
     Frames(150);
-    EXPECT_NEAR(tr.rotationZ(), 100 - 1405 / 2.f, 1e-2);
-    Frames(150);
-    EXPECT_FLOAT_EQ(tr.rotationZ(), 100 - 1405);
+    EXPECT_EQ(tr.rotationZ(), 3 * 45 - 1800);
     // A short absolute turn takes the short way.
     tw.Rotate(tr, {0, 0, 170}, 0.1f);
     Frames(6);
@@ -510,6 +512,22 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilently) {
     }
     EXPECT_EQ(move.update, 6);
     EXPECT_EQ(tw.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequenceGoesOnWhenOnlySomeOfItsTargetsAreDestroyed) {
+    GameObject& a = e.CreateObject("a");
+    GameObject& b = e.CreateObject("b");
+    Counts seq, first;
+    Count(tw.Sequence(), seq)
+        .Insert(0, Count(tw.LocalMoveX(a.transform(), 1, 1), first))
+        .Insert(0, tw.LocalMoveX(b.transform(), 1, 1));
+    Frames(6);
+    e.Destroy(a);
+    Frames(60);
+    EXPECT_EQ(b.transform().localPosition().x, 1);
+    EXPECT_EQ(seq.complete, 1);
+    EXPECT_EQ(first.update, 6);
+    EXPECT_EQ(first.complete + first.kill, 0);
 }
 
 TEST_F(TweenTest, CallbacksMayKillThemselvesOthersOrEverything) {
