@@ -57,7 +57,7 @@ void StarGroup::Update() {
     Apply(s);
     if (draining && imgProgress && s.countDownTimeA > configLevelGame.timeA)
         imgProgress->fillAmount = rules::StarScoreFill(s);
-    if (s.currStar < held) AnimateLostStar();
+    if (s.currStar < held) ChangeStarPicture();
 }
 
 void StarGroup::AddScore() {
@@ -73,7 +73,7 @@ void StarGroup::AddScore() {
     }
 }
 
-void StarGroup::AnimateLostStar() {
+void StarGroup::ChangeStarPicture() {
     if (currStar < 0 || static_cast<size_t>(currStar) >= listStars.size()) return;
     eng::Image* star = listStars[static_cast<size_t>(currStar)];
     eng::Transform& t = star->transform();

@@ -39,7 +39,7 @@ class StarGroup : public eng::Component {
 
   private:
     // The star picture of the star just lost flips to its dark look.
-    void AnimateLostStar();
+    void ChangeStarPicture();
     rules::StarScoreState State() const;
     void Apply(const rules::StarScoreState& s);
     eng::Tween fillTween_;

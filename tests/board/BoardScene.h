@@ -32,6 +32,9 @@ class BoardScene : public ::testing::Test {
     }
     ~BoardScene() override { eng::Log::SetSink(nullptr); }
 
+    // Runs after the scene is built, before its first frame.
+    virtual void OnSceneBuilt() {}
+
     // Starts the play scene on level `number` (read from `levels`, or the assets when empty).
     void Start(int number, const std::string& text = "", uint64_t seed = 1) {
         if (!text.empty()) levels.Write(number, text);
@@ -39,6 +42,7 @@ class BoardScene : public ::testing::Test {
         Config::isSelectLevel = true;
         Config::currSelectLevel = number;
         engine.LoadSceneImmediate("Play");
+        OnSceneBuilt();
         // The controller builds the level on its first frame, the board starts on the next.
         for (int i = 0; i < 5 && (!GameLevelManager::instance || Tiles().empty()); ++i) Frames(1);
     }

@@ -1,0 +1,298 @@
+// The play screen controller on the headless engine: level choice, the reveal waves, booster
+// locks and counts, the buttons and their popups, the results, the rating request, the idle hand.
+#include "PlayFixture.h"
+
+namespace {
+
+using Game = Config::GAME_STATE;
+using Help = Config::ITEMHELP_TYPE;
+using playtest::PlayScene;
+
+// Six uncovered tiles of two kinds on one floor (names 0..5).
+const char* kSmallLevel = R"({"items": [1, 2],
+  "floors": [{"position": [0, 0], "cells": [[-3, 0], [-2, 0], [-1, 0], [1, 0], [2, 0], [3, 0]]}]})";
+
+// Seven kinds, three tiles each, all uncovered.
+const char* kSevenKindsLevel = R"({"items": [1, 2, 3, 4, 5, 6, 7],
+  "floors": [{"position": [0, 0], "cells": [[-3, 0], [-2, 0], [-1, 0], [0, 0], [1, 0], [2, 0], [3, 0],
+                                            [-3, 2], [-2, 2], [-1, 2], [0, 2], [1, 2], [2, 2], [3, 2],
+                                            [-3, 4], [-2, 4], [-1, 4], [0, 4], [1, 4], [2, 4], [3, 4]]}]})";
+
+TEST(ChooseLevel, PicksTheListedOrStoredLevelWithinOneToTheLast) {
+    struct Case {
+        bool select;
+        int selected;
+        int stored;  // -1: no stored level
+        int expected;
+    };
+    const Case cases[] = {
+        {false, 0, -1, 1},  {false, 0, 0, 1}, {false, 0, 7, 7},      {false, 0, 1001, 1000},
+        {true, 12, 30, 12}, {true, 0, 30, 1}, {true, 5000, 3, 1000},
+    };
+    for (const Case& c : cases) {
+        boardtest::ConfigScope config;
+        if (c.stored >= 0) config.store().SetInt("CURR_LEVEL", c.stored);
+        Config::isSelectLevel = c.select;
+        Config::currSelectLevel = c.selected;
+        EXPECT_EQ(GamePlayManager::ChooseLevel(), c.expected)
+            << c.select << " " << c.selected << " " << c.stored;
+        EXPECT_FALSE(Config::isSelectLevel) << "a listed level is taken once";
+    }
+}
+
+TEST_F(PlayScene, StartRevealsTheDisplayInThreeWaves) {
+    Start(6, kSmallLevel);
+    GamePlayManager& g = gpm();
+    EXPECT_EQ(g.txtLevel->text, "Level: 6");
+    EXPECT_TRUE(g.lockGroup->activeSelf());
+    EXPECT_EQ(Config::gameState, Game::START);
+    const std::vector<std::pair<double, std::vector<eng::GameObject*>>> waves = {
+        {0.25, {g.bgFooter, &g.btnPigBank->gameObject(), &g.btnUndo->gameObject()}},
+        {0.55,
+         {&g.txtLevel->gameObject(), &g.starGroup->gameObject(), &g.btnSuggest->gameObject()}},
+        {0.75,
+         {&g.btnPause->gameObject(), &g.btnWatchVideo->gameObject(), &g.btnShuffle->gameObject()}}};
+    double now = 0.05;  // the frames Start stepped
+    for (size_t w = 0; w < waves.size(); ++w) {
+        for (size_t later = w; later < waves.size(); ++later)
+            for (eng::GameObject* part : waves[later].second)
+                EXPECT_FALSE(part->activeSelf()) << part->name() << " before wave " << w;
+        Seconds(waves[w].first - now);
+        now = waves[w].first;
+        for (eng::GameObject* part : waves[w].second)
+            EXPECT_TRUE(part->activeSelf()) << part->name() << " in wave " << w;
+    }
+    for (eng::GameObject* bg : {g.objUndoBG, g.objSuggestBG, g.objShuffleBG})
+        EXPECT_TRUE(bg->activeSelf());
+    Seconds(1.5);
+    EXPECT_EQ(Config::gameState, Game::PLAYING);
+    EXPECT_FALSE(g.lockGroup->activeSelf());
+}
+
+TEST_F(PlayScene, BoostersUnlockFromLevelsTwoThreeAndFour) {
+    config.store().SetInt("tut_1", 1);
+    config.store().SetInt("tut_3", 1);
+    config.store().SetInt("tut_4", 1);
+    for (int level = 1; level <= 4; ++level) {
+        Start(level, kSmallLevel);
+        GamePlayManager& g = gpm();
+        const std::pair<PVUIButton*, int> boosters[] = {
+            {g.btnUndo, 2}, {g.btnSuggest, 3}, {g.btnShuffle, 4}};
+        for (auto [button, from] : boosters) {
+            const bool open = level >= from;
+            EXPECT_EQ(button->Interactable(), open) << "level " << level;
+            auto* look = button->gameObject().GetComponent<ButtonItemLockManager>();
+            EXPECT_EQ(look->listObj_Locks[0]->activeSelf(), !open) << "level " << level;
+            EXPECT_EQ(look->listObj_Opens[0]->activeSelf(), open) << "level " << level;
+        }
+    }
+}
+
+TEST_F(PlayScene, CountLabelsShowTheCountOrAPlus) {
+    Config::SetCount_ItemHelp(Help::UNDO, 0);
+    Config::SetCount_ItemHelp(Help::SUGGEST, 12);
+    StartPlaying(6, kSmallLevel);
+    GamePlayManager& g = gpm();
+    EXPECT_FALSE(g.txtUndoCount->gameObject().activeSelf());
+    EXPECT_EQ(g.txtUndoCount->text, "+");
+    EXPECT_TRUE(g.txtUndoAdd->gameObject().activeSelf());
+    EXPECT_TRUE(g.txtSuggestCount->gameObject().activeSelf());
+    EXPECT_EQ(g.txtSuggestCount->text, "12");
+    EXPECT_FALSE(g.txtSuggestAdd->gameObject().activeSelf());
+    EXPECT_EQ(g.txtShuffleCount->text, "4");  // the count a new player starts with
+}
+
+TEST_F(PlayScene, PopupsSetTheStateAndTheirCloseButtonResumesPlay) {
+    StartPlaying(6, kSmallLevel);
+    GamePlayManager& g = gpm();
+    Config::SetCount_ItemHelp(Help::SHUFFLE, 0);
+    struct Case {
+        PVUIButton* button;
+        const char* popup;
+        Game state;
+    };
+    const Case cases[] = {{g.btnPause, "PausePopup2", Game::PAUSE},
+                          {g.btnWatchVideo, "SpinPopup", Game::SHOP},
+                          {g.btnPigBank, "PiggyBankPopup", Game::SHOP},
+                          {g.btnShuffle, "BuyItemPopup", Game::SHOP}};
+    for (const Case& c : cases) {
+        Click(c.button);
+        EXPECT_EQ(Config::gameState, c.state) << c.popup;
+        PlaceholderPopup* p = OpenPopup(c.popup);
+        ASSERT_NE(p, nullptr) << c.popup;
+        Frames(1);
+        Click(p->btnClose);
+        EXPECT_EQ(OpenPopup(c.popup), nullptr) << c.popup;
+        EXPECT_EQ(Config::gameState, Game::PLAYING) << c.popup;
+    }
+    // Pause, video and piggy bank only act while playing.
+    Config::gameState = Game::SHOP;
+    for (PVUIButton* b : {g.btnPause, g.btnWatchVideo, g.btnPigBank}) Click(b);
+    EXPECT_EQ(Config::gameState, Game::SHOP);
+    EXPECT_EQ(OpenPopup("PausePopup2"), nullptr);
+}
+
+TEST_F(PlayScene, UndoSpendsOnlyWhenSomethingGoesBack) {
+    StartPlaying(6, kSmallLevel);
+    GamePlayManager& g = gpm();
+    Click(g.btnUndo);  // nothing to undo
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 3);
+    EXPECT_EQ(OpenPopup("BuyItemPopup"), nullptr);
+    Tap(Tile("0"));
+    Click(g.btnUndo);
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 2);
+    EXPECT_EQ(g.txtUndoCount->text, "2");
+    Seconds(0.4);
+    EXPECT_TRUE(board().listItemSlots.empty());
+    Config::SetCount_ItemHelp(Help::UNDO, 0);
+    Click(g.btnUndo);
+    EXPECT_NE(OpenPopup("BuyItemPopup"), nullptr);
+    EXPECT_EQ(Config::gameState, Game::SHOP);
+}
+
+TEST_F(PlayScene, HintSpendsOneAndShuffleOne) {
+    StartPlaying(6, kSmallLevel);
+    Click(gpm().btnSuggest);
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::SUGGEST), 3);
+    EXPECT_EQ(gpm().txtSuggestCount->text, "3");
+    Seconds(0.5);
+    EXPECT_EQ(board().BoardTiles().size(), 3u);
+    Click(gpm().btnShuffle);
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::SHUFFLE), 3);
+}
+
+TEST_F(PlayScene, LossOffersOneReviveAndTheButtonsStopMeanwhile) {
+    StartPlaying(6, kSevenKindsLevel);
+    GamePlayManager& g = gpm();
+    auto loseOnce = [&] {
+        std::map<Config::ITEM_TYPE, ItemTile*> firsts;
+        for (ItemTile* t : board().BoardTiles()) firsts.emplace(t->itemData->itemType, t);
+        for (auto& [item, tile] : firsts) {
+            Tap(*tile);
+            Seconds(0.35);
+        }
+        Seconds(1.1);
+    };
+    loseOnce();
+    ASSERT_EQ(Config::gameState, Game::LOSE);
+    for (PVUIButton* b :
+         {g.btnPause, g.btnPigBank, g.btnWatchVideo, g.btnShuffle, g.btnUndo, g.btnSuggest})
+        EXPECT_FALSE(b->Interactable());
+    g.SetGameLose();  // reported again: ignored
+    PlaceholderPopup* lose = OpenPopup("LosePopup2");
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(lose->btnRevive->gameObject().activeSelf());
+    Frames(1);
+    Click(lose->btnRevive);
+    EXPECT_EQ(Config::gameState, Game::PLAYING);
+    EXPECT_TRUE(g.isRevive);
+    EXPECT_EQ(OpenPopup("LosePopup2"), nullptr);
+    for (PVUIButton* b :
+         {g.btnPause, g.btnPigBank, g.btnWatchVideo, g.btnShuffle, g.btnUndo, g.btnSuggest})
+        EXPECT_TRUE(b->Interactable());
+    Seconds(0.5);
+    EXPECT_TRUE(board().listItemSlots.empty());
+    EXPECT_EQ(board().BoardTiles().size(), 21u);
+    loseOnce();
+    ASSERT_EQ(Config::gameState, Game::LOSE);
+    lose = OpenPopup("LosePopup2");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_FALSE(lose->btnRevive->gameObject().activeSelf()) << "one revive per play";
+    Frames(1);
+    Click(lose->btnReplay);
+    Frames(2);
+    EXPECT_EQ(Config::gameState, Game::START) << "a fresh play scene";
+}
+
+TEST_F(PlayScene, RatingIsAskedHalfASecondAfterWinsOnEveryFifthLevelFromFifteen) {
+    struct Case {
+        int level;
+        bool rated;
+        bool asked;
+    };
+    const Case cases[] = {{10, false, false}, {15, false, true}, {16, false, false},
+                          {20, false, true},  {25, false, true}, {15, true, false}};
+    for (const Case& c : cases) {
+        if (c.rated) Config::SetRate();
+        StartPlaying(c.level, kSmallLevel);
+        gpm().SetGameWin();
+        gpm().SetGameWin();
+        EXPECT_EQ(Config::gameState, Game::WIN);
+        EXPECT_NE(OpenPopup("WinPopup2"), nullptr) << c.level;
+        EXPECT_EQ(engine.FindObjectsOfType<PlaceholderPopup>(true).size(), 1u) << "taken once";
+        Seconds(0.45);
+        EXPECT_EQ(OpenPopup("RatePopup"), nullptr) << c.level;
+        Seconds(0.1);
+        EXPECT_EQ(OpenPopup("RatePopup") != nullptr, c.asked) << c.level;
+        EXPECT_GE(Config::currLevel, c.level + 1);
+    }
+}
+
+TEST_F(PlayScene, WinOfAnEarlierLevelKeepsTheUnlockedLevel) {
+    Config::SetCurrLevel(9);
+    StartPlaying(6, kSmallLevel);
+    gpm().SetGameWin();
+    EXPECT_EQ(Config::currLevel, 9);
+    EXPECT_EQ(Config::currSelectLevel, 9);
+}
+
+int Hands(eng::Engine& e) {
+    int n = 0;
+    for (eng::Transform* t : e.FindObjectsOfType<eng::Transform>())
+        n += t->gameObject().name() == "HandGuide2" ? 1 : 0;
+    return n;
+}
+
+TEST_F(PlayScene, IdleHandFromLevelFiveAfterTenSecondsOnceUntilTheNextTap) {
+    config.store().SetInt("tut_4", 1);
+    StartPlaying(4, kSmallLevel);
+    Seconds(12);
+    EXPECT_EQ(gpm().handGuild, nullptr) << "never before level 5";
+
+    StartPlaying(5, kSmallLevel);
+    Seconds(9.9);
+    EXPECT_EQ(gpm().handGuild, nullptr);
+    Seconds(0.2);
+    ASSERT_NE(gpm().handGuild, nullptr);
+    Seconds(25);
+    EXPECT_EQ(Hands(engine), 1) << "at most once until the next tap";
+    Tap(Tile("0"));
+    Frames(1);
+    EXPECT_EQ(gpm().handGuild, nullptr);
+    EXPECT_EQ(Hands(engine), 0);
+    Seconds(9.8);
+    EXPECT_EQ(gpm().handGuild, nullptr);
+    Seconds(0.3);
+    EXPECT_NE(gpm().handGuild, nullptr);
+}
+
+TEST_F(PlayScene, IdleHandPointsAtTheHintElseTheShuffle) {
+    struct Case {
+        int hints, shuffles;
+        const char* button;
+    };
+    const Case cases[] = {{4, 4, "btnSuggest"}, {0, 4, "btnShuffle"}, {0, 0, "btnSuggest"}};
+    for (const Case& c : cases) {
+        Config::SetCount_ItemHelp(Help::SUGGEST, c.hints);
+        Config::SetCount_ItemHelp(Help::SHUFFLE, c.shuffles);
+        StartPlaying(7, kSmallLevel);
+        Seconds(10.1);
+        ASSERT_NE(gpm().handGuild, nullptr) << c.button;
+        PVUIButton* target =
+            std::string(c.button) == "btnSuggest" ? gpm().btnSuggest : gpm().btnShuffle;
+        const eng::Vec3 at = target->transform().position();
+        EXPECT_NEAR(gpm().handGuild->transform().position().x, at.x, 1e-3) << c.button;
+        EXPECT_NEAR(gpm().handGuild->transform().position().y, at.y, 1e-3) << c.button;
+    }
+}
+
+TEST_F(PlayScene, NoIdleHandWhileASpinOrShopPopupIsOpen) {
+    StartPlaying(6, kSmallLevel);
+    Click(gpm().btnWatchVideo);
+    gpm().SetUnPause();  // the popup stays open, play goes on beneath it
+    Seconds(10.1);
+    EXPECT_TRUE(gpm().isShowAutoSuggest_Shuffle);
+    EXPECT_EQ(gpm().handGuild, nullptr);
+}
+
+}  // namespace
