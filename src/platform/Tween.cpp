@@ -94,6 +94,7 @@ struct Node {
     float duration = 0;      // one loop (sequences: derived from their content)
     double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
     double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
+    double end = 0;          // EndTime, kept up to date by Retime
     float delay = 0;
     double time = 0;   // position on the timeline, delay included
     double local = 0;  // sequence: position inside the current pass
@@ -133,9 +134,9 @@ double TotalTime(const Node& n) {
 }
 
 // Where a tween's timeline ends for stepping: an instant tween still needs time past its delay
-// to start.
-double EndTime(const Node& n) {
-    return std::max(TotalTime(n), n.delay + 2 * kEps);
+// to start. Cached in Node::end.
+void Retime(Node& n) {
+    n.end = std::max(TotalTime(n), n.delay + 2 * kEps);
 }
 
 float Wrap360(float a) {
@@ -218,6 +219,7 @@ struct TweenManager::Impl {
         n.kind = kind;
         n.alive = true;
         n.ease = EaseFunction(kDefaultEase);
+        Retime(n);
         running.push_back(i);
         return i;
     }
@@ -266,8 +268,8 @@ struct TweenManager::Impl {
         if (!slot) slot = std::move(f);
     }
 
-    bool FireCb(uint32_t i, Cb which) {
-        Node& n = N(i);
+    bool FireCb(uint32_t i, Cb which) { return FireCb(N(i), i, which); }
+    bool FireCb(Node& n, uint32_t i, Cb which) {
         if (!(n.callbacks & which)) return n.alive;
         Cold& c = C(i);
         switch (which) {
@@ -381,8 +383,7 @@ struct TweenManager::Impl {
         }
     }
 
-    void Write(uint32_t i, const float* v) {
-        const Node& n = N(i);
+    void Write(const Node& n, uint32_t i, const float* v) {
         void* c = n.component;
         switch (n.prop) {
             case Prop::Position:
@@ -490,14 +491,14 @@ struct TweenManager::Impl {
     // ---- going to a time ----
 
     void Goto(uint32_t i, double t, bool fire) {
-        if (N(i).kind == Kind::Sequence)
+        Node& n = N(i);
+        if (n.kind == Kind::Sequence)
             GotoSequence(i, t, fire);
         else
-            GotoValue(i, t, fire);
+            GotoValue(n, i, t, fire);
     }
 
-    void GotoValue(uint32_t i, double t, bool fire) {
-        Node& n = N(i);
+    void GotoValue(Node& n, uint32_t i, double t, bool fire) {
         if (!n.alive) return;
         if (!TargetAlive(n)) return Die(i, true);
         n.time = t;
@@ -506,7 +507,7 @@ struct TweenManager::Impl {
             ResolveStart(n);
             n.started = true;
             if (fire && (n.callbacks & kOnStart)) {
-                if (!FireCb(i, kOnStart)) return;
+                if (!FireCb(n, i, kOnStart)) return;
                 if (!TargetAlive(n)) return Die(i, true);
             }
         }
@@ -551,20 +552,22 @@ struct TweenManager::Impl {
         } else {
             const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
             // The ends are written exactly (from + (to - from) need not round to `to`).
+            // All four lanes (unused ones stay zero): a fixed count the compiler can vectorise.
+            const float along = offset + k;
+            for (int d = 0; d < 4; ++d) v[d] = n.from[d] + (n.to[d] - n.from[d]) * along;
             const float* exact = offset != 0 ? nullptr : k == 1 ? n.to : k == 0 ? n.from : nullptr;
-            for (int d = 0; d < n.dims; ++d)
-                v[d] = exact ? exact[d] : n.from[d] + (n.to[d] - n.from[d]) * (offset + k);
+            if (exact) std::copy(exact, exact + 4, v);
         }
-        Write(i, v);
+        Write(n, i, v);
         const int before = n.pass;
         const bool wasFinished = n.finished;
         n.pass = completed;
         n.finished = finished;
-        if ((n.callbacks & kOnUpdate) && !FireCb(i, kOnUpdate)) return;
+        if ((n.callbacks & kOnUpdate) && !FireCb(n, i, kOnUpdate)) return;
         if (!fire) return;
         for (int s = before; s < completed && (n.callbacks & kOnStep); ++s)
-            if (!FireCb(i, kOnStep)) return;
-        if (finished && !wasFinished) FireCb(i, kOnComplete);
+            if (!FireCb(n, i, kOnStep)) return;
+        if (finished && !wasFinished) FireCb(n, i, kOnComplete);
     }
 
     // A sequence whose tween children all lost their targets, or whose owner is gone, ends.
@@ -599,7 +602,7 @@ struct TweenManager::Impl {
             const Child ch = C(i).children[fire ? k : count - 1 - k];
             Node& c = N(ch.index);
             if (!c.alive) continue;
-            const double end = EndTime(c);
+            const double end = c.end;
             double ct = local - ch.at;
             // An instant child runs as soon as the playhead reaches it, like a callback.
             if (fire && c.duration <= 0 && ct >= c.delay - kEps) ct = end;
@@ -725,6 +728,7 @@ struct TweenManager::Impl {
             for (const Child& ch : c.children) d = std::max(d, ch.at + Span(N(ch.index)));
             for (const TimedCallback& cb : c.timedCalls) d = std::max(d, double(cb.at));
             s.duration = static_cast<float>(d);
+            Retime(s);
             i = s.parent;
         }
     }
@@ -805,11 +809,14 @@ struct TweenManager::Impl {
         if (n.paused) return;
         const double d = n.unscaled ? udt : dt;
         if (!(d > 0)) return;
-        const double total = EndTime(n);
+        const double total = n.end;
         double t = n.time + d;
         if (t > total - kEps) t = total;
         n.busy = true;
-        Goto(i, t, true);
+        if (n.kind == Kind::Sequence)
+            GotoSequence(i, t, true);
+        else
+            GotoValue(n, i, t, true);
         n.busy = false;
         if (!n.alive) return;
         if (n.completeRequested) return CompleteNode(i);
@@ -840,6 +847,7 @@ struct TweenManager::Impl {
         n.target = s.component->gameObject().handle();
         n.duration = std::max(0.f, s.duration);
         n.invDuration = n.duration > 0 ? 1.0 / n.duration : 0.0;
+        Retime(n);
         std::copy(s.arg, s.arg + 4, n.arg);
         return Tween(self, TweenId{i, n.generation});
     }
@@ -901,6 +909,7 @@ Tween& Tween::SetDelay(float seconds) {
     TWEEN_REF;
     if (node.started) return *this;
     node.delay = std::max(0.f, seconds);
+    Retime(node);
     impl.Relayout(node.parent);
     return *this;
 }
@@ -909,6 +918,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     TWEEN_REF;
     node.loops = loops < 0 ? -1 : std::max(1, loops);
     node.loopType = type;
+    Retime(node);
     impl.Relayout(node.parent);
     return *this;
 }
