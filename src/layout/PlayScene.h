@@ -1,7 +1,7 @@
 #pragma once
-// The play scene as it stands: the camera, the play screen controller with its star bar, the
-// slot row's anchor, and a canvas with the input blocker and the level caption. The level object is
-// built by the controller when the scene starts.
+// The play scene: the camera, the background, the slot row's anchor and the play screen
+// controller inside its head-up display (layout/PlayHud). The level object is built by the
+// controller when the scene starts.
 namespace eng {
 class Engine;
 }

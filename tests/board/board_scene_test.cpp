@@ -1,4 +1,6 @@
 // The board on the headless engine: entry, cover, the row, win and loss, pointer input.
+#include <algorithm>
+
 #include "BoardScene.h"
 
 namespace {
@@ -348,8 +350,10 @@ TEST_F(BoardScene, RefusedLevelFileNeverStarts) {
     Seconds(2);
     EXPECT_EQ(GameLevelManager::instance, nullptr);
     EXPECT_EQ(Config::gameState, Game::START);
-    ASSERT_FALSE(log.empty());
-    EXPECT_NE(log[0].find("Level2.json: the level has no floors"), std::string::npos) << log[0];
+    // The refusal names the file and the fault (other start-up lines may come before it).
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Level2.json: the level has no floors") != std::string::npos;
+    }));
 }
 
 }  // namespace

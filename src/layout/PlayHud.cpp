@@ -1,0 +1,305 @@
+#include "layout/PlayHud.h"
+
+#include <string>
+
+#include "layout/HandGuide.h"
+#include "layout/PlayScene.h"
+#include "layout/Presets.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "play/ButtonItemLockManager.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
+#include "ui/PVCanvasScaler.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// The camera always shows the play area's full height, so a world height is a fixed fraction of
+// the screen's height: the footer ends just under the slot bar (1.7 units tall) on any screen.
+constexpr float kSlotBarHalfHeight = 0.85f;
+constexpr float kFooterTop = 0.5f + (kSlotAnchorY - kSlotBarHalfHeight - 0.1f) / kPlayAreaHeight;
+// The instructions of the tutorials stand between the board and the slot bar.
+constexpr float kInstructionY = 0.5f + (kSlotAnchorY + 2.3f) / kPlayAreaHeight;
+
+const Color kOutline = Color::Rgb(92, 48, 18);
+const Color kDarkOutline = Color::Rgb(40, 22, 10, 230);
+
+eng::RectTransform& Rect(eng::GameObject& go) {
+    return *go.rectTransform();
+}
+
+eng::GameObject& Node(eng::Engine& e, const std::string& name, eng::GameObject& parent, Vec2 anchor,
+                      Vec2 at, Vec2 size) {
+    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
+    auto& rt = Rect(go);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(at);
+    return go;
+}
+
+eng::GameObject& Stretch(eng::Engine& e, const std::string& name, eng::GameObject& parent) {
+    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
+    Rect(go).StretchToParent();
+    return go;
+}
+
+eng::Image& AddImage(eng::GameObject& go, const std::string& sprite, bool sliced = false) {
+    auto& img = go.AddComponent<eng::Image>();
+    img.sprite = eng::Resources::LoadSprite(sprite);
+    if (sliced) img.type = eng::Image::Type::Sliced;
+    img.raycastTarget = false;
+    return img;
+}
+
+eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                    const std::string& sprite, Vec2 at, Vec2 size) {
+    return AddImage(Node(e, name, parent, {0.5f, 0.5f}, at, size), sprite);
+}
+
+eng::Text& AddText(eng::GameObject& go, const std::string& text, float size,
+                   Color outline = kOutline, float outlineWidth = 5) {
+    auto& t = go.AddComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = Color::White();
+    t.outlineColor = outline;
+    t.outlineWidth = outlineWidth;
+    return t;
+}
+
+eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                 const std::string& text, float size, Vec2 at, Vec2 box) {
+    return AddText(Node(e, name, parent, {0.5f, 0.5f}, at, box), text, size);
+}
+
+void PopIn(eng::GameObject& go) {
+    UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::ItemPopIn(), nullptr);
+}
+
+// A round button: a transparent hit area carrying the button, the face and the icon on it.
+PVUIButton& RoundButton(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                        Vec2 anchor, Vec2 at, const std::string& face, const std::string& icon,
+                        float size) {
+    eng::GameObject& go = Node(e, name, parent, anchor, at, {size, size * 1.07f});
+    go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps
+    go.AddComponent<eng::Button>();
+    auto& button = go.AddComponent<PVUIButton>();
+    UIPresets::UsePunch(button);
+    PopIn(go);
+    Picture(e, "face", go, "Sprite/ui/" + face, {}, {size, size * 1.07f});
+    // The face's upper part is the button's top; its lower edge is the darker lip.
+    Picture(e, "icon", go, "Sprite/icons/" + icon, {0, size * 0.05f}, {size * 0.6f, size * 0.6f});
+    return button;
+}
+
+// ---- top bar -------------------------------------------------------------------------------
+
+void BuildStarBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
+    // The bar's inner length is 573 units centred on 0: StarGroup places the three stars on it
+    // at their thresholds (25, 50, 75 of 100 by default).
+    constexpr float kBar = 573, kBarHeight = 54;
+    eng::GameObject& go = Node(e, "starGroup", parent, {0.5f, 1}, {0, -268}, {kBar, 128});
+    auto& stars = go.AddComponent<StarGroup>();
+    PopIn(go);
+    AddImage(Node(e, "plate", go, {0.5f, 0.5f}, {0, 0}, {kBar + 110, 96}), "Sprite/ui/hud_plate",
+             true)
+        .color = Color::Rgb(255, 255, 255, 215);
+    AddImage(Node(e, "track", go, {0.5f, 0.5f}, {}, {kBar + 24, kBarHeight + 10}),
+             "Sprite/ui/bar_bg", true);
+    eng::Image& fill = Picture(e, "imgProgress", go, "Sprite/ui/bar_fill", {}, {kBar, kBarHeight});
+    fill.type = eng::Image::Type::Filled;
+    fill.fillMethod = eng::Image::FillMethod::Horizontal;
+    fill.fillOrigin = 0;
+    fill.fillAmount = 1;
+    stars.imgProgress = &fill;
+    stars.spriteStar_Normal = eng::Resources::LoadSprite("Sprite/icons/star");
+    stars.spriteStar_Dark = eng::Resources::LoadSprite("Sprite/icons/star_empty");
+    // Native size: a lost star is resized to its picture's size.
+    const float defaults[3] = {25, 50, 75};
+    for (int i = 0; i < 3; ++i) {
+        eng::Image& star = Picture(e, "star" + std::to_string(i + 1), go, "Sprite/icons/star",
+                                   {defaults[i] / 100 * kBar - kBar / 2, 0}, {128, 128});
+        star.sprite = stars.spriteStar_Normal;
+        stars.listStars.push_back(&star);
+    }
+    gpm.starGroup = &stars;
+}
+
+void BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
+    eng::GameObject& bar = e.CreateUIObject("objTopBar", &parent.transform());
+    auto& rt = Rect(bar);
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 1};
+    rt.sizeDelta = {0, 360};
+
+    constexpr float kRow = -112, kSide = 104, kButton = 136;
+    gpm.btnPause =
+        &RoundButton(e, "btnPause", bar, {0, 1}, {kSide, kRow}, "circle_blue", "pause", kButton);
+
+    eng::GameObject& level = Node(e, "txtLevel", bar, {0.5f, 1}, {0, kRow + 4}, {400, 104});
+    AddImage(level, "Sprite/ui/hud_plate", true);
+    gpm.txtLevel = &AddText(level, "Level: 1", 60, kDarkOutline, 4);
+    PopIn(level);
+
+    gpm.btnPigBank = &RoundButton(e, "btnPigBank", bar, {1, 1}, {-kSide, kRow}, "circle_orange",
+                                  "piggy", kButton);
+    // The spin wheel, paid for with a video: the wheel with a small video badge.
+    PVUIButton& video = RoundButton(e, "btnWatchVideo", bar, {1, 1}, {-kSide - 160, kRow},
+                                    "circle_green", "wheel", kButton);
+    Picture(e, "badgeVideo", video.gameObject(), "Sprite/icons/video", {44, -40}, {66, 66});
+    gpm.btnWatchVideo = &video;
+
+    BuildStarBar(e, bar, gpm);
+}
+
+// ---- footer --------------------------------------------------------------------------------
+
+struct BoosterParts {
+    PVUIButton* button;
+    eng::Text* count;
+    eng::Text* add;
+    eng::GameObject* background;
+};
+
+BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string& name,
+                     const std::string& icon, const char* face, float x, int unlockLevel) {
+    constexpr float kSize = 156;
+    const Vec2 box{kSize, kSize * 1.07f};
+    eng::GameObject& go = Node(e, "btn" + name, parent, {0.5f, kFooterTop / 2}, {x, 4}, box);
+    go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps, also when locked
+    go.AddComponent<eng::Button>();
+    auto& button = go.AddComponent<PVUIButton>();
+    UIPresets::UsePunch(button);
+    PopIn(go);
+    auto& locks = go.AddComponent<ButtonItemLockManager>();
+
+    eng::GameObject& open = Picture(e, "face", go, face, {}, box).gameObject();
+    eng::GameObject& iconObj =
+        Picture(e, "icon", go, "Sprite/icons/" + icon, {0, 8}, {96, 96}).gameObject();
+
+    eng::GameObject& lockFace = Picture(e, "faceLock", go, face, {}, box).gameObject();
+    lockFace.GetComponent<eng::Image>()->color = Color::Rgb(150, 140, 135);
+    eng::GameObject& padlock =
+        Picture(e, "iconLock", go, "Sprite/icons/lock", {0, 16}, {84, 84}).gameObject();
+    eng::GameObject& unlock =
+        Label(e, "txtUnlock", go, "Level " + std::to_string(unlockLevel), 30, {0, -40}, {150, 40})
+            .gameObject();
+
+    // The count badge: the count, or "+" when none is left (the controller switches them).
+    eng::GameObject& badge =
+        AddImage(Node(e, "obj" + name + "BG", go, {0.5f, 0.5f}, {56, 54}, {70, 70}),
+                 "Sprite/ui/badge")
+            .gameObject();
+    eng::Text& count = Label(e, "txt" + name + "Count", badge, "0", 40, {0, 2}, {70, 70});
+    count.outlineWidth = 3;
+    eng::Text& add = Label(e, "txt" + name + "Add", badge, "+", 50, {0, 3}, {70, 70});
+    add.outlineWidth = 3;
+    add.gameObject().SetActive(false);
+
+    eng::GameObject& addBadge = Node(e, "objAdd", go, {0.5f, 0.5f}, {56, 54}, {70, 70});
+    AddImage(addBadge, "Sprite/ui/circle_green");
+    Picture(e, "plus", addBadge, "Sprite/icons/plus", {0, 3}, {48, 48});
+
+    locks.listObj_Opens = {&open, &iconObj, &badge};
+    locks.listObj_Locks = {&lockFace, &padlock, &unlock};
+    locks.addObj = &addBadge;
+    for (eng::GameObject* o : locks.listObj_Locks) o->SetActive(false);
+    addBadge.SetActive(false);
+    return {&button, &count, &add, &badge};
+}
+
+void BuildFooter(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
+    // Child 0: the plate. It reaches past the screen's sides and bottom so only its top edge and
+    // rounded corners show.
+    eng::GameObject& footer = e.CreateUIObject("bgFooter", &parent.transform());
+    auto& rt = Rect(footer);
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, kFooterTop};
+    rt.sizeDelta = {60, 120};
+    rt.SetAnchoredPosition({0, -60});
+    AddImage(footer, "Sprite/ui/panel", true).color = Color::Rgb(255, 236, 205);
+    UIPresets::UseBehaviors(footer.AddComponent<PVUIView>(), UIPresets::PanelInFromBottom(),
+                            nullptr);
+    gpm.bgFooter = &footer;
+
+    // Children 1, 2, 3: the boosters, where the tutorials expect them.
+    constexpr float kGap = 250;
+    const BoosterParts undo =
+        Booster(e, parent, "Undo", "undo", "Sprite/ui/circle_orange", -kGap, 2);
+    const BoosterParts hint = Booster(e, parent, "Suggest", "hint", "Sprite/ui/circle_blue", 0, 3);
+    const BoosterParts shuffle =
+        Booster(e, parent, "Shuffle", "shuffle", "Sprite/ui/circle_green", kGap, 4);
+    gpm.btnUndo = undo.button;
+    gpm.txtUndoCount = undo.count;
+    gpm.txtUndoAdd = undo.add;
+    gpm.objUndoBG = undo.background;
+    gpm.btnSuggest = hint.button;
+    gpm.txtSuggestCount = hint.count;
+    gpm.txtSuggestAdd = hint.add;
+    gpm.objSuggestBG = hint.background;
+    gpm.btnShuffle = shuffle.button;
+    gpm.txtShuffleCount = shuffle.count;
+    gpm.txtShuffleAdd = shuffle.add;
+    gpm.objShuffleBG = shuffle.background;
+}
+
+// ---- tutorials -----------------------------------------------------------------------------
+
+eng::GameObject& Overlay(eng::Engine& e, eng::GameObject& parent, const std::string& name,
+                         const std::string& instruction) {
+    eng::GameObject& go = Stretch(e, name, parent);
+    go.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+    UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::FadeIn(), UIPresets::FadeOut());
+    eng::GameObject& mask = Stretch(e, "mask", go);
+    Rect(mask).sizeDelta = {8, 8};  // no seam at the screen's edges
+    AddImage(mask, "Sprite/ui/dim").color = Color::Rgb(20, 12, 30, 185);
+
+    eng::GameObject& plate =
+        Node(e, "objInstruction", go, {0.5f, kInstructionY}, {0, 0}, {940, 150});
+    AddImage(plate, "Sprite/ui/ribbon", true);
+    eng::Text& text = Label(e, "txtInstruction", plate, instruction, 42, {0, 10}, {800, 120});
+    text.outlineColor = Color::Rgb(110, 20, 20);
+    go.SetActive(false);
+    return go;
+}
+
+void BuildOverlays(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
+    gpm.tut1Obj = &Overlay(e, parent, "tut1Obj", "Tap the tiles to move them to the bar!");
+    gpm.tut2Obj = &Overlay(e, parent, "tut2Obj", "Use Undo to take back your last move!");
+    gpm.tut3Obj = &Overlay(e, parent, "tut3Obj", "Use the Hint to find a match!");
+    gpm.tut4Obj = &Overlay(e, parent, "tut4Obj", "Use Shuffle to mix the tiles!");
+}
+
+}  // namespace
+
+eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
+    eng::Engine::BuildScope scope(e);
+    RegisterHandGuideTemplates(e);
+
+    eng::GameObject& canvasObject = e.CreateUIObject(kPlayHudCanvas);
+    auto& canvas = canvasObject.AddComponent<eng::Canvas>();
+    canvas.sortingLayerName = "Move";
+    canvasObject.AddComponent<PVCanvasScaler>();
+    canvas.Fit(e.input.screenWidth, e.input.screenHeight);
+
+    eng::GameObject& play = Stretch(e, kPlayHudParent, canvasObject);
+    BuildFooter(e, play, gpm);  // children 0 … 3
+    BuildTopBar(e, play, gpm);
+    BuildOverlays(e, play, gpm);
+
+    gpm.transform().SetParent(&canvasObject.transform(), false);
+
+    // Blocks every tap until the board has landed.
+    eng::GameObject& lock = Stretch(e, "lockGroup", canvasObject);
+    lock.AddComponent<eng::Image>().color = {0, 0, 0, 0};
+    gpm.lockGroup = &lock;
+    return canvasObject;
+}

@@ -1,0 +1,245 @@
+// The play screen's head-up display: the controller's fields on objects of their names, the
+// order the tutorials rely on, taps through the overlays, and the two hand templates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "layout/HandGuide.h"
+#include "layout/PlayHud.h"
+#include "layout/Presets.h"
+#include "platform/Engine.h"
+#include "platform/PointerDispatch.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
+#include "play/ButtonItemLockManager.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class PlayHud : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        e.input.screenWidth = 540;
+        e.input.screenHeight = 960;
+        eng::Engine::BuildScope scope(e);
+        gpm = &e.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
+        gpm->isTest = true;  // no level is loaded: the layout alone
+        hud = &BuildPlayHud(e, *gpm);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) e.Tick(kFrame);
+    }
+    // The screen pixel at the centre of a UI node.
+    eng::Vec2 ScreenOf(const eng::GameObject& go) const {
+        const eng::Vec3 world = go.transform().position();
+        return hud->GetComponent<eng::Canvas>()->CanvasToScreen(
+            {world.x, world.y}, e.input.screenWidth, e.input.screenHeight);
+    }
+
+    eng::Engine e;
+    GamePlayManager* gpm = nullptr;
+    eng::GameObject* hud = nullptr;
+};
+
+eng::GameObject* Of(const eng::Component* c) {
+    return c ? &c->gameObject() : nullptr;
+}
+
+TEST_F(PlayHud, SetsEveryFieldOnAnObjectNamedAfterIt) {
+    const struct {
+        const char* name;
+        eng::GameObject* object;
+    } fields[] = {
+        {"btnPause", Of(gpm->btnPause)},
+        {"btnUndo", Of(gpm->btnUndo)},
+        {"txtUndoCount", Of(gpm->txtUndoCount)},
+        {"txtUndoAdd", Of(gpm->txtUndoAdd)},
+        {"objUndoBG", gpm->objUndoBG},
+        {"btnSuggest", Of(gpm->btnSuggest)},
+        {"txtSuggestCount", Of(gpm->txtSuggestCount)},
+        {"txtSuggestAdd", Of(gpm->txtSuggestAdd)},
+        {"objSuggestBG", gpm->objSuggestBG},
+        {"btnShuffle", Of(gpm->btnShuffle)},
+        {"txtShuffleCount", Of(gpm->txtShuffleCount)},
+        {"txtShuffleAdd", Of(gpm->txtShuffleAdd)},
+        {"objShuffleBG", gpm->objShuffleBG},
+        {"btnWatchVideo", Of(gpm->btnWatchVideo)},
+        {"btnPigBank", Of(gpm->btnPigBank)},
+        {"txtLevel", Of(gpm->txtLevel)},
+        {"bgFooter", gpm->bgFooter},
+        {"starGroup", Of(gpm->starGroup)},
+        {"lockGroup", gpm->lockGroup},
+        {"tut1Obj", gpm->tut1Obj},
+        {"tut2Obj", gpm->tut2Obj},
+        {"tut3Obj", gpm->tut3Obj},
+        {"tut4Obj", gpm->tut4Obj},
+    };
+    for (const auto& f : fields) {
+        ASSERT_NE(f.object, nullptr) << f.name;
+        EXPECT_EQ(f.object->name(), f.name);
+        EXPECT_NE(f.object->GetComponentInParent<eng::Canvas>(), nullptr) << f.name;
+        // The overlays wait inactive, where Find does not look.
+        if (f.object->activeInHierarchy()) {
+            EXPECT_EQ(e.Find(f.name), f.object) << f.name;
+        }
+    }
+
+    for (PVUIButton* b : {gpm->btnPause, gpm->btnUndo, gpm->btnSuggest, gpm->btnShuffle,
+                          gpm->btnWatchVideo, gpm->btnPigBank}) {
+        const std::string name = b->gameObject().name();
+        EXPECT_TRUE(b->UseOnPointerClick) << name;
+        EXPECT_EQ(b->OnPointerClick_PVUIButtonBehavior.uiAnimationData, UIPresets::ButtonPunch())
+            << name;
+        auto* view = b->GetComponent<PVUIView>();
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_TRUE(view->UseShowBehavior) << name;
+    }
+    for (eng::GameObject* revealed : {gpm->bgFooter, Of(gpm->starGroup), Of(gpm->txtLevel),
+                                      gpm->tut1Obj, gpm->tut2Obj, gpm->tut3Obj, gpm->tut4Obj}) {
+        auto* view = revealed->GetComponent<PVUIView>();
+        ASSERT_NE(view, nullptr) << revealed->name();
+        EXPECT_TRUE(view->UseShowBehavior) << revealed->name();
+    }
+
+    // The star bar: three stars, a horizontal fill, both looks of a star.
+    StarGroup& stars = *gpm->starGroup;
+    EXPECT_EQ(stars.listStars.size(), 3u);
+    ASSERT_NE(stars.imgProgress, nullptr);
+    EXPECT_EQ(stars.imgProgress->type, eng::Image::Type::Filled);
+    EXPECT_EQ(stars.imgProgress->fillMethod, eng::Image::FillMethod::Horizontal);
+    EXPECT_NE(stars.spriteStar_Normal, nullptr);
+    EXPECT_NE(stars.spriteStar_Dark, nullptr);
+
+    EXPECT_TRUE(gpm->lockGroup->activeSelf());
+    EXPECT_EQ(Of(gpm)->transform().parent(), &hud->transform());
+}
+
+TEST_F(PlayHud, EveryPictureIsFound) {
+    for (eng::Image* img : hud->GetComponentsInChildren<eng::Image>(true)) {
+        if (img->color.a == 0) continue;  // transparent hit areas and blockers
+        EXPECT_NE(img->sprite, nullptr) << img->gameObject().Path();
+    }
+}
+
+TEST_F(PlayHud, BoostersAreChildrenOneToThreeBesideTheOverlays) {
+    const eng::Transform* parent = gpm->btnUndo->transform().parent();
+    EXPECT_EQ(gpm->btnUndo->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(gpm->btnSuggest->transform().GetSiblingIndex(), 2);
+    EXPECT_EQ(gpm->btnShuffle->transform().GetSiblingIndex(), 3);
+    for (PVUIButton* b : {gpm->btnSuggest, gpm->btnShuffle})
+        EXPECT_EQ(b->transform().parent(), parent);
+    for (eng::GameObject* o : {gpm->tut1Obj, gpm->tut2Obj, gpm->tut3Obj, gpm->tut4Obj}) {
+        EXPECT_EQ(o->transform().parent(), parent) << o->name();
+        EXPECT_GT(o->transform().GetSiblingIndex(), 3) << o->name();
+        EXPECT_FALSE(o->activeSelf()) << o->name();
+    }
+}
+
+TEST_F(PlayHud, OverlaysLetTapsThroughToTheBoardAndTheRaisedButton) {
+    Frames(1);
+    gpm->lockGroup->SetActive(false);
+    const eng::Vec2 centre{e.input.screenWidth / 2.f, e.input.screenHeight / 2.f};
+    ASSERT_EQ(e.pointers().HitTest(centre), nullptr);  // the board's area is free
+
+    const struct {
+        eng::GameObject* overlay;
+        PVUIButton* button;
+        int home;
+    } tutorials[] = {
+        {gpm->tut1Obj, nullptr, 0},
+        {gpm->tut2Obj, gpm->btnUndo, 1},
+        {gpm->tut3Obj, gpm->btnSuggest, 2},
+        {gpm->tut4Obj, gpm->btnShuffle, 3},
+    };
+    for (const auto& t : tutorials) {
+        if (t.button) t.button->transform().SetAsLastSibling();
+        t.overlay->SetActive(true);
+        Frames(30);
+        EXPECT_EQ(e.pointers().HitTest(centre), nullptr) << t.overlay->name();
+        if (t.button) {
+            EXPECT_EQ(e.pointers().HitTest(ScreenOf(t.button->gameObject())),
+                      &t.button->gameObject())
+                << t.overlay->name();
+            t.button->transform().SetSiblingIndex(t.home);
+        }
+        t.overlay->SetActive(false);
+    }
+    EXPECT_EQ(gpm->btnUndo->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(gpm->btnShuffle->transform().GetSiblingIndex(), 3);
+}
+
+TEST_F(PlayHud, LockLookShowsThePadlockAndHidesTheCount) {
+    for (PVUIButton* b : {gpm->btnUndo, gpm->btnSuggest, gpm->btnShuffle}) {
+        auto* locks = b->GetComponent<ButtonItemLockManager>();
+        ASSERT_NE(locks, nullptr) << b->gameObject().name();
+        ASSERT_NE(locks->addObj, nullptr);
+        locks->ShowButtonItem_Lock(true);
+        for (eng::GameObject* o : locks->listObj_Locks) EXPECT_TRUE(o->activeSelf()) << o->name();
+        for (eng::GameObject* o : locks->listObj_Opens) EXPECT_FALSE(o->activeSelf()) << o->name();
+        locks->ShowButtonItem_Lock(false);
+        for (eng::GameObject* o : locks->listObj_Locks) EXPECT_FALSE(o->activeSelf()) << o->name();
+    }
+    // The count badge (holding the count and the "+") is an open part.
+    auto* undoLocks = gpm->btnUndo->GetComponent<ButtonItemLockManager>();
+    EXPECT_NE(
+        std::find(undoLocks->listObj_Opens.begin(), undoLocks->listObj_Opens.end(), gpm->objUndoBG),
+        undoLocks->listObj_Opens.end());
+    EXPECT_EQ(gpm->txtUndoCount->transform().parent(), &gpm->objUndoBG->transform());
+    EXPECT_EQ(gpm->txtUndoAdd->transform().parent(), &gpm->objUndoBG->transform());
+}
+
+TEST_F(PlayHud, StarsStandOnTheFillAtTheirThresholds) {
+    StarGroup& stars = *gpm->starGroup;
+    stars.InitStarGroup(ConfigLevelGame{});
+    const eng::Rect fill = stars.imgProgress->gameObject().rectTransform()->rect();
+    const float left = stars.imgProgress->transform().localPosition().x + fill.xMin;
+    const float thresholds[3] = {25, 50, 75};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(stars.listStars[i]->transform().localPosition().x,
+                    left + fill.width * thresholds[i] / 100, 0.01)
+            << i;
+}
+
+TEST_F(PlayHud, TileHandDrawsAboveTheTutorialTilesAndTaps) {
+    eng::GameObject& board = e.CreateObject("board");
+    eng::GameObject& hand = e.Instantiate(kHandGuideTemplate, &board.transform());
+    hand.transform().SetPosition({1.2f, -2.4f, 0});
+    auto* picture = hand.GetComponentInChildren<eng::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sortingLayerName, "TutUI");
+    EXPECT_GT(eng::SortingLayerIndex("TutUI"), eng::SortingLayerIndex("TutMove"));
+
+    const eng::Vec3 rest = picture->transform().localPosition();
+    Frames(15);
+    const eng::Vec3 pressed = picture->transform().localPosition();
+    EXPECT_GT(std::abs(pressed.y - rest.y), 0.02f);        // the tap loop runs
+    EXPECT_FLOAT_EQ(hand.transform().position().x, 1.2f);  // the root stays on the tile
+    EXPECT_FLOAT_EQ(hand.transform().position().y, -2.4f);
+}
+
+TEST_F(PlayHud, ButtonHandUnderTheControllerIsDrawnByTheCanvasOverTheButton) {
+    Frames(1);
+    gpm->lockGroup->SetActive(false);
+    eng::GameObject& hand = e.Instantiate(kHandGuide2Template, &Of(gpm)->transform());
+    hand.transform().SetPosition(gpm->btnSuggest->transform().position());
+    EXPECT_EQ(hand.GetComponentInParent<eng::Canvas>(), hud->GetComponent<eng::Canvas>());
+    ASSERT_NE(hand.GetComponentInChildren<eng::Image>(), nullptr);
+    Frames(20);
+    // The hand is drawn above the button, but taps still reach the button.
+    EXPECT_EQ(e.pointers().HitTest(ScreenOf(gpm->btnSuggest->gameObject())),
+              &gpm->btnSuggest->gameObject());
+    const eng::Vec3 at = hand.transform().position();
+    const eng::Vec3 button = gpm->btnSuggest->transform().position();
+    EXPECT_FLOAT_EQ(at.x, button.x);
+    EXPECT_FLOAT_EQ(at.y, button.y);
+}
+
+}  // namespace
