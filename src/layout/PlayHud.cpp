@@ -297,9 +297,11 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
 
     gpm.transform().SetParent(&canvasObject.transform(), false);
 
-    // Blocks every tap until the board has landed.
+    // Blocks every tap until the board has landed. Its button (which does nothing) makes the
+    // blocker itself the target of the taps it takes, not the canvas above it.
     eng::GameObject& lock = Stretch(e, "lockGroup", canvasObject);
     lock.AddComponent<eng::Image>().color = {0, 0, 0, 0};
+    lock.AddComponent<eng::Button>();
     gpm.lockGroup = &lock;
     return canvasObject;
 }

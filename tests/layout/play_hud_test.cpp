@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "layout/HandGuide.h"
@@ -11,11 +12,13 @@
 #include "layout/Presets.h"
 #include "platform/Engine.h"
 #include "platform/PointerDispatch.h"
+#include "platform/PrefsStore.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
 #include "play/ButtonItemLockManager.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
+#include "progress/Config.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -26,12 +29,20 @@ constexpr double kFrame = 1.0 / 60;
 class PlayHud : public ::testing::Test {
   protected:
     void SetUp() override {
+        Config::ResetRunTimeState();
+        Config::Bind(store.get());
         e.input.screenWidth = 540;
         e.input.screenHeight = 960;
         eng::Engine::BuildScope scope(e);
         gpm = &e.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
         gpm->isTest = true;  // no level is loaded: the layout alone
         hud = &BuildPlayHud(e, *gpm);
+    }
+
+    void TearDown() override {
+        e.DestroyImmediate(*hud);
+        Config::Bind(nullptr);
+        Config::ResetRunTimeState();
     }
 
     void Frames(int n) {
@@ -44,6 +55,7 @@ class PlayHud : public ::testing::Test {
             {world.x, world.y}, e.input.screenWidth, e.input.screenHeight);
     }
 
+    std::unique_ptr<eng::PrefsStore> store = eng::PrefsStore::InMemory();
     eng::Engine e;
     GamePlayManager* gpm = nullptr;
     eng::GameObject* hud = nullptr;
@@ -144,7 +156,7 @@ TEST_F(PlayHud, BoostersAreChildrenOneToThreeBesideTheOverlays) {
 }
 
 TEST_F(PlayHud, OverlaysLetTapsThroughToTheBoardAndTheRaisedButton) {
-    Frames(1);
+    Frames(60);  // the controller has revealed its buttons
     gpm->lockGroup->SetActive(false);
     const eng::Vec2 centre{e.input.screenWidth / 2.f, e.input.screenHeight / 2.f};
     ASSERT_EQ(e.pointers().HitTest(centre), nullptr);  // the board's area is free
@@ -226,7 +238,7 @@ TEST_F(PlayHud, TileHandDrawsAboveTheTutorialTilesAndTaps) {
 }
 
 TEST_F(PlayHud, ButtonHandUnderTheControllerIsDrawnByTheCanvasOverTheButton) {
-    Frames(1);
+    Frames(60);  // the controller has revealed its buttons
     gpm->lockGroup->SetActive(false);
     eng::GameObject& hand = e.Instantiate(kHandGuide2Template, &Of(gpm)->transform());
     hand.transform().SetPosition(gpm->btnSuggest->transform().position());
