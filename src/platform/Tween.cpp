@@ -87,14 +87,15 @@ struct Node {
     bool fixedFrom = false;  // Float: `from` is given, not read
     bool busy = false;       // being stepped right now (re-entry guard)
     bool completeRequested = false;
-    bool passEnded = false;  // sequence: the current pass reached its end
-    bool touched = false;    // sequence: the current pass has been entered
-    int loops = 1;           // -1: endless
-    int pass = 0;            // value: completed loops; sequence: index of the current pass
-    float duration = 0;      // one loop (sequences: derived from their content)
-    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
-    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
-    double end = 0;          // EndTime, kept up to date by Retime
+    bool passEnded = false;    // sequence: the current pass reached its end
+    bool touched = false;      // sequence: the current pass has been entered
+    bool updateFired = false;  // sequence: OnUpdate ran in this step
+    int loops = 1;             // -1: endless
+    int pass = 0;              // value: completed loops; sequence: index of the current pass
+    float duration = 0;        // one loop (sequences: derived from their content)
+    double invDuration = 0;    // value tweens: 1 / duration (0 when instant), saves divisions
+    double loopStart = 0;      // value tweens: where the loop numbered `pass` begins
+    double end = 0;            // EndTime, kept up to date by Retime
     float delay = 0;
     double time = 0;   // position on the timeline, delay included
     double local = 0;  // sequence: position inside the current pass
@@ -644,10 +645,21 @@ struct TweenManager::Impl {
         const double e = std::max(0.0, t - s.delay);
         const double played =
             s.pass == 0 ? s.local : s.pass * static_cast<double>(s.duration) + s.local;
+        s.updateFired = false;
         if (fire && e >= played)
             Advance(i, e);
         else
             Seek(i, e);
+        if (s.alive) FireSequenceUpdate(i);
+    }
+
+    // OnUpdate of a sequence runs once a step, before the step's loop ends are reported (as
+    // for a single tween).
+    bool FireSequenceUpdate(uint32_t i) {
+        Node& s = N(i);
+        if (s.updateFired) return s.alive;
+        s.updateFired = true;
+        return FireCb(s, i, kOnUpdate);
     }
 
     // Moves forward to e, pass by pass, carrying what is left of the step into the next pass.
@@ -672,7 +684,7 @@ struct TweenManager::Impl {
                 }
                 if (s.local < D) return;
                 s.passEnded = true;
-                if (!FireCb(i, kOnStep)) return;
+                if (!FireSequenceUpdate(i) || !FireCb(i, kOnStep)) return;
                 if (s.loops >= 0 && s.pass >= s.loops - 1) {
                     if (!s.finished) {
                         s.finished = true;

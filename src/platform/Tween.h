@@ -164,6 +164,7 @@ class TweenManager {
     // their end first. Returns how many top-level tweens or sequences were killed.
     int Kill(const GameObject& target, bool complete = false);
     int Kill(const Transform& target, bool complete = false);
+    // Tweens that callbacks create while KillAll runs are left alone.
     void KillAll(bool complete = false);
     int ActiveCount() const;  // top-level tweens and sequences still alive
 

@@ -670,6 +670,34 @@ TEST_F(TweenTest, PropertyTweensEndOnTheirTargets) {
     }
 }
 
+TEST_F(TweenTest, SequenceReportsEveryStepAndEveryLoopEnd) {
+    Counts c;
+    Count(tw.Sequence(), c).AppendInterval(0.25f).SetLoops(2);
+    Frames(30);
+    EXPECT_EQ(c.start, 1);
+    EXPECT_EQ(c.update, 30);
+    EXPECT_EQ(c.step, 2);
+    EXPECT_EQ(c.complete, 1);
+    EXPECT_EQ(c.kill, 1);
+}
+
+TEST_F(TweenTest, StaleAndEmptyHandlesControlNothing) {
+    Tween none;
+    none.Kill();
+    EXPECT_FALSE(none.IsActive());
+    EXPECT_EQ(none.Duration(), 0);
+    Tween old = tw.LocalMoveX(tr, 1, 0.1f);
+    Frames(7);
+    EXPECT_FALSE(old.IsActive());
+    Tween fresh = tw.LocalMoveY(tr, 1, 0.5f);  // may reuse the old slot
+    old.Kill();
+    old.Pause();
+    old.SetEase(Ease::InBack).OnComplete([] { FAIL(); });
+    EXPECT_TRUE(fresh.IsPlaying());
+    Frames(30);
+    EXPECT_EQ(tr.localPosition(), (Vec3{1, 1, 0}));
+}
+
 TEST_F(TweenTest, ChildrenAreDrivenOnlyByTheirSequence) {
     Tween child = tw.LocalMoveX(tr, 1, 0.5f).SetEase(Ease::Linear);
     Tween seq = tw.Sequence().Insert(0.5f, child);
