@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "play/PlaceholderPopup.h"
+#include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -50,6 +51,8 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     auto& root = e.CreateUIObject(kPlaceholderPopupTemplate, parent);
     auto& popup = root.AddComponent<PlaceholderPopup>();
     popup.canvas = &root.AddComponent<eng::Canvas>();
+    // Created after the scene was fitted: the popup fits its canvas itself.
+    root.AddComponent<PVCanvasScaler>();
 
     // The dim catches every tap meant for the screen below.
     auto& dim = e.CreateUIObject("dim", &root.transform());

@@ -1,0 +1,62 @@
+// The play screen's stand-in popups reached through the driver: the loss offers a revive, the
+// revive empties the row and play goes on; a second loss offers none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DriverProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+bool Active(const json& s, const std::string& suffix) {
+    for (const auto& path : s["active"]) {
+        const std::string p = path.get<std::string>();
+        if (p.size() >= suffix.size() &&
+            p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Taps one tile of each of seven items (level 8: one floor, eight items) and waits for the loss.
+void FillTheRow(e2e::DriverProcess& p) {
+    json s = p.State();
+    std::vector<int> taken;
+    for (const auto& t : s["board"]) {
+        const int item = t["item"];
+        if (!t["touchable"] || std::find(taken.begin(), taken.end(), item) != taken.end()) continue;
+        taken.push_back(item);
+        p.Send("tap tile " + t["name"].get<std::string>());
+        if (taken.size() == 7) break;
+    }
+    p.Send("wait 1.6");
+}
+
+TEST(PopupStory, LossOffersOneReviveThatEmptiesTheRow) {
+    e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "7"});
+    p.Send("set CURR_LEVEL 8\nstart Play\nwait 2");
+    FillTheRow(p);
+    json s = p.State();
+    ASSERT_EQ(s["gameState"], "LOSE") << s.dump();
+    ASSERT_TRUE(Active(s, "LosePopup2/popup/btnRevive")) << s["active"].dump();
+    p.Send("tap LosePopup2/popup/btnRevive\nwait 1");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_TRUE(s["row"].empty());
+    EXPECT_EQ(s["board"].size(), 24u);
+    EXPECT_FALSE(Active(s, "LosePopup2"));
+
+    FillTheRow(p);
+    s = p.State();
+    ASSERT_EQ(s["gameState"], "LOSE");
+    EXPECT_TRUE(Active(s, "LosePopup2/popup/btnReplay"));
+    EXPECT_FALSE(Active(s, "LosePopup2/popup/btnRevive")) << "one revive per play";
+    p.Send("tap LosePopup2/popup/btnReplay\nwait 2");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_EQ(s["board"].size(), 24u);
+}
+
+}  // namespace
