@@ -181,7 +181,8 @@ struct TweenManager::Impl {
     std::vector<uint32_t> dead;     // killed, recycled at the next sweep
     std::vector<uint32_t> running;  // top-level tweens in creation order
     bool runningDirty = false;
-    int depth = 0;  // nesting of calls that may run callbacks
+    int depth = 0;          // nesting of calls that may run callbacks
+    bool updating = false;  // inside Update: a nested Update from a callback is ignored
     std::vector<uint32_t> scratch;
     std::vector<uint32_t> sweepBatch;
 
@@ -461,11 +462,7 @@ struct TweenManager::Impl {
     // Start values are read when the tween starts (after its delay): from-current and relative
     // tweens resolve here.
     void ResolveStart(Node& n) {
-        if (n.fixedFrom) {
-            // from was given; relative makes `to` an offset from it.
-        } else {
-            Read(n, n.from);
-        }
+        if (!n.fixedFrom) Read(n, n.from);  // Float is given its start
         for (int d = 0; d < n.dims; ++d) {
             if (n.kind == Kind::Punch) {
                 n.to[d] = n.arg[d];  // the punch vector; the curve always returns to `from`
@@ -1250,10 +1247,13 @@ int TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     Impl& m = *impl_;
+    if (m.updating) return;
     Impl::Dispatch guard(m);
+    m.updating = true;
     // Tweens created from here on (by callbacks) begin advancing next frame.
     const size_t n = m.running.size();
     for (size_t k = 0; k < n; ++k) m.Step(m.running[k], deltaTime, unscaledDeltaTime);
+    m.updating = false;
 }
 
 }  // namespace eng
