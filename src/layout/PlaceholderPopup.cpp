@@ -58,7 +58,6 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     auto& dim = e.CreateUIObject("dim", &root.transform());
     dim.rectTransform()->StretchToParent();
     auto& dimImage = dim.AddComponent<eng::Image>();
-    dimImage.sprite = eng::Resources::LoadSprite("Sprite/ui/dim");
     dimImage.color = eng::Color::Rgb(0, 0, 0, 150);
 
     auto& panel = e.CreateUIObject("popup", &root.transform());

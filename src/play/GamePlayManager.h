@@ -7,6 +7,8 @@
 // Popups whose screens are not built yet are plain stand-ins (PlaceholderPopup) created on first
 // use from the "PlaceholderPopup" template and named after the popup they stand for; each keeps
 // its entry point's game state and calls the return path when it closes.
+//
+// The analytics reports (level start, win, loss, booster use) arrive with the analytics client.
 #include <cstdint>
 #include <functional>
 #include <string>
