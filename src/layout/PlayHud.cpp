@@ -3,9 +3,11 @@
 #include <string>
 
 #include "layout/HandGuide.h"
+#include "layout/PlayHudFit.h"
 #include "layout/PlayScene.h"
 #include "layout/Presets.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "play/ButtonItemLockManager.h"
@@ -20,12 +22,8 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// The camera always shows the play area's full height, so a world height is a fixed fraction of
-// the screen's height: the footer ends just under the slot bar (1.7 units tall) on any screen.
-constexpr float kSlotBarHalfHeight = 0.85f;
-constexpr float kFooterTop = 0.5f + (kSlotAnchorY - kSlotBarHalfHeight - 0.1f) / kPlayAreaHeight;
-// The instructions of the tutorials stand between the board and the slot bar.
-constexpr float kInstructionY = 0.5f + (kSlotAnchorY + 2.3f) / kPlayAreaHeight;
+// Canvas units from the screen's bottom to the footer's top edge; the slot row sits on it.
+constexpr float kFooterHeight = 212;
 
 const Color kOutline = Color::Rgb(92, 48, 18);
 const Color kDarkOutline = Color::Rgb(40, 22, 10, 230);
@@ -105,7 +103,8 @@ void BuildStarBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm)
     // The bar's inner length is 573 units centred on 0: StarGroup places the three stars on it
     // at their thresholds (25, 50, 75 of 100 by default).
     constexpr float kBar = 573, kBarHeight = 54;
-    eng::GameObject& go = Node(e, "starGroup", parent, {0.5f, 1}, {0, -268}, {kBar, 128});
+    eng::GameObject& go = Node(e, "starGroup", parent, {0.5f, 1}, {0, -184}, {kBar, 128});
+    go.transform().SetLocalScale({0.8f, 0.8f, 1});  // the stars keep their pictures' size
     auto& stars = go.AddComponent<StarGroup>();
     PopIn(go);
     AddImage(Node(e, "plate", go, {0.5f, 0.5f}, {0, 0}, {kBar + 110, 96}), "Sprite/ui/hud_plate",
@@ -138,21 +137,21 @@ void BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) 
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
     rt.pivot = {0.5f, 1};
-    rt.sizeDelta = {0, 360};
+    rt.sizeDelta = {0, 260};
 
-    constexpr float kRow = -112, kSide = 104, kButton = 136;
+    constexpr float kRow = -80, kSide = 96, kButton = 128;
     gpm.btnPause =
         &RoundButton(e, "btnPause", bar, {0, 1}, {kSide, kRow}, "circle_blue", "pause", kButton);
 
-    eng::GameObject& level = Node(e, "txtLevel", bar, {0.5f, 1}, {0, kRow + 4}, {400, 104});
+    eng::GameObject& level = Node(e, "txtLevel", bar, {0.5f, 1}, {0, kRow + 4}, {380, 100});
     AddImage(level, "Sprite/ui/hud_plate", true);
-    gpm.txtLevel = &AddText(level, "Level: 1", 60, kDarkOutline, 4);
+    gpm.txtLevel = &AddText(level, "Level: 1", 56, kDarkOutline, 4);
     PopIn(level);
 
     gpm.btnPigBank = &RoundButton(e, "btnPigBank", bar, {1, 1}, {-kSide, kRow}, "circle_orange",
                                   "piggy", kButton);
     // The spin wheel, paid for with a video: the wheel with a small video badge.
-    PVUIButton& video = RoundButton(e, "btnWatchVideo", bar, {1, 1}, {-kSide - 160, kRow},
+    PVUIButton& video = RoundButton(e, "btnWatchVideo", bar, {1, 1}, {-kSide - 150, kRow},
                                     "circle_green", "wheel", kButton);
     Picture(e, "badgeVideo", video.gameObject(), "Sprite/icons/video", {44, -40}, {66, 66});
     gpm.btnWatchVideo = &video;
@@ -173,7 +172,7 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
                      const std::string& icon, const char* face, float x, int unlockLevel) {
     constexpr float kSize = 156;
     const Vec2 box{kSize, kSize * 1.07f};
-    eng::GameObject& go = Node(e, "btn" + name, parent, {0.5f, kFooterTop / 2}, {x, 4}, box);
+    eng::GameObject& go = Node(e, "btn" + name, parent, {0.5f, 0}, {x, kFooterHeight / 2}, box);
     go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps, also when locked
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
@@ -222,9 +221,10 @@ void BuildFooter(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) 
     eng::GameObject& footer = e.CreateUIObject("bgFooter", &parent.transform());
     auto& rt = Rect(footer);
     rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, kFooterTop};
-    rt.sizeDelta = {60, 120};
-    rt.SetAnchoredPosition({0, -60});
+    rt.anchorMax = {1, 0};
+    rt.pivot = {0.5f, 0};
+    rt.sizeDelta = {60, kFooterHeight + 80};
+    rt.SetAnchoredPosition({0, -80});
     AddImage(footer, "Sprite/ui/panel", true).color = Color::Rgb(255, 236, 205);
     UIPresets::UseBehaviors(footer.AddComponent<PVUIView>(), UIPresets::PanelInFromBottom(),
                             nullptr);
@@ -262,8 +262,9 @@ eng::GameObject& Overlay(eng::Engine& e, eng::GameObject& parent, const std::str
     Rect(mask).sizeDelta = {8, 8};  // no seam at the screen's edges
     AddImage(mask, "Sprite/ui/dim").color = Color::Rgb(20, 12, 30, 185);
 
-    eng::GameObject& plate =
-        Node(e, "objInstruction", go, {0.5f, kInstructionY}, {0, 0}, {940, 150});
+    // Placed above the slot bar by PlayHudFit.
+    eng::GameObject& plate = Node(e, "objInstruction", go, {0.5f, 0}, {0, 480}, {940, 150});
+    Rect(plate).pivot = {0.5f, 0};
     AddImage(plate, "Sprite/ui/ribbon", true);
     eng::Text& text = Label(e, "txtInstruction", plate, instruction, 42, {0, 10}, {800, 120});
     text.outlineColor = Color::Rgb(110, 20, 20);
@@ -294,6 +295,8 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     BuildFooter(e, play, gpm);  // children 0 … 3
     BuildTopBar(e, play, gpm);
     BuildOverlays(e, play, gpm);
+    eng::GameObject& footerTop =
+        Node(e, "objFooterTop", play, {0.5f, 0}, {0, kFooterHeight + 8}, {0, 0});
 
     gpm.transform().SetParent(&canvasObject.transform(), false);
 
@@ -303,5 +306,18 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     lock.AddComponent<eng::Image>().color = {0, 0, 0, 0};
     lock.AddComponent<eng::Button>();
     gpm.lockGroup = &lock;
+
+    // The slot row's anchor, a world object kept on the footer's top edge.
+    eng::GameObject& anchor = e.CreateObject("slotBGTranform");
+    anchor.transform().SetLocalPosition({0, kSlotAnchorY, 0});
+    gpm.slotBGTranform = &anchor.transform();
+    auto& fit = canvasObject.AddComponent<PlayHudFit>();
+    fit.canvas = &canvas;
+    fit.camera = eng::Camera::Main(e);
+    fit.slotAnchor = &anchor.transform();
+    fit.footerTop = footerTop.rectTransform();
+    for (eng::GameObject* tut : {gpm.tut1Obj, gpm.tut2Obj, gpm.tut3Obj, gpm.tut4Obj})
+        fit.instructions.push_back(
+            tut->transform().Find("objInstruction")->gameObject().rectTransform());
     return canvasObject;
 }

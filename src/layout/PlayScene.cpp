@@ -1,12 +1,12 @@
 #include "layout/PlayScene.h"
 
+#include "layout/BackgroundCover.h"
 #include "layout/LevelObject.h"
 #include "layout/PlayHud.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
 #include "play/GamePlayManager.h"
-#include "ui/BackgroundFitAll.h"
 
 void BuildPlayScene(eng::Engine& e) {
     eng::Engine::BuildScope scope(e);
@@ -21,14 +21,10 @@ void BuildPlayScene(eng::Engine& e) {
     bg.sprite = eng::Resources::LoadSprite("Sprite/ui/bg_play");
     bg.size = {kPlayAreaHeight * 9 / 16, kPlayAreaHeight};
     bg.sortingOrder = -100;
-    background.AddComponent<BackgroundFitAll>().cameraBG = &camera;  // covers wider screens
-
-    eng::GameObject& anchor = e.CreateObject("slotBGTranform");
-    anchor.transform().SetLocalPosition({0, kSlotAnchorY, 0});
+    background.AddComponent<BackgroundCover>();  // no edge shows on any screen shape
 
     eng::GameObject& controller = e.CreateObject("GamePlayManager");
     auto& gpm = controller.AddComponent<GamePlayManager>();
-    gpm.slotBGTranform = &anchor.transform();
     gpm.levelLoader = [](eng::Engine& engine, int level) {
         return BuildLevelObject(engine, level);
     };

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "layout/BackgroundCover.h"
 #include "layout/HandGuide.h"
 #include "layout/PlayHud.h"
+#include "layout/PlayHudFit.h"
+#include "layout/PlayScene.h"
 #include "layout/Presets.h"
 #include "platform/Engine.h"
 #include "platform/PointerDispatch.h"
@@ -19,6 +22,7 @@
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "progress/Config.h"
+#include "ui/CameraFitWidth.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -93,11 +97,15 @@ TEST_F(PlayHud, SetsEveryFieldOnAnObjectNamedAfterIt) {
         {"tut2Obj", gpm->tut2Obj},
         {"tut3Obj", gpm->tut3Obj},
         {"tut4Obj", gpm->tut4Obj},
+        {"slotBGTranform", gpm->slotBGTranform ? &gpm->slotBGTranform->gameObject() : nullptr},
     };
     for (const auto& f : fields) {
         ASSERT_NE(f.object, nullptr) << f.name;
         EXPECT_EQ(f.object->name(), f.name);
-        EXPECT_NE(f.object->GetComponentInParent<eng::Canvas>(), nullptr) << f.name;
+        // Everything but the slot row's world anchor lives in the canvas.
+        EXPECT_EQ(f.object->GetComponentInParent<eng::Canvas>() != nullptr,
+                  f.object->rectTransform() != nullptr)
+            << f.name;
         // The overlays wait inactive, where Find does not look.
         if (f.object->activeInHierarchy()) {
             EXPECT_EQ(e.Find(f.name), f.object) << f.name;
@@ -252,6 +260,78 @@ TEST_F(PlayHud, ButtonHandUnderTheControllerIsDrawnByTheCanvasOverTheButton) {
     const eng::Vec3 button = gpm->btnSuggest->transform().position();
     EXPECT_FLOAT_EQ(at.x, button.x);
     EXPECT_FLOAT_EQ(at.y, button.y);
+}
+
+// On every screen shape the slot bar stands on the footer's top edge (the camera is fitted to
+// the board's width, so canvas and world scale apart) and the instructions above the bar.
+TEST(PlayHudFit, SlotBarStandsOnTheFooterOnEveryScreen) {
+    const struct { int w, h; } screens[] = {{540, 960}, {720, 960}, {540, 1170}};
+    for (const auto& s : screens) {
+        auto store = eng::PrefsStore::InMemory();
+        Config::ResetRunTimeState();
+        Config::Bind(store.get());
+        {
+            eng::Engine e;
+            e.input.screenWidth = s.w;
+            e.input.screenHeight = s.h;
+            GamePlayManager* gpm;
+            eng::Camera* camera;
+            {
+                eng::Engine::BuildScope scope(e);
+                camera = &e.CreateObject("Main Camera").AddComponent<eng::Camera>();
+                camera->pixelWidth = s.w;
+                camera->pixelHeight = s.h;
+                camera->gameObject().AddComponent<CameraFitWidth>().initialSize =
+                    kPlayAreaHeight / 2;
+                gpm = &e.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
+                gpm->isTest = true;
+                BuildPlayHud(e, *gpm);
+            }
+            e.Tick(kFrame);
+            auto* canvas = gpm->gameObject().GetComponentInParent<eng::Canvas>();
+            const float k =
+                gpm->gameObject().GetComponentInParent<PlayHudFit>()->CanvasUnitsPerWorldUnit();
+            const std::string screen = std::to_string(s.w) + "x" + std::to_string(s.h);
+            ASSERT_GT(k, 0) << screen;
+
+            // Screen pixels (y down) of the bar's lower edge and of the footer's top edge.
+            const eng::Vec3 anchor = gpm->slotBGTranform->position();
+            const float barBottom =
+                camera->WorldToScreen({0, anchor.y - PlayHudFit::kSlotBarHeight / 2, 0}).y;
+            const eng::Rect footer = gpm->bgFooter->rectTransform()->rect();
+            const eng::Vec3 footerTop =
+                gpm->bgFooter->transform().TransformPoint({0, footer.yMax(), 0});
+            const float footerEdge = canvas->CanvasToScreen({0, footerTop.y}, s.w, s.h).y;
+            EXPECT_LE(barBottom, footerEdge + 0.5f) << screen;  // not over the footer
+            EXPECT_GT(barBottom, footerEdge - 12) << screen;    // but right on it
+
+            // The instruction's lower edge is above the bar's top edge.
+            const float barTop =
+                camera->WorldToScreen({0, anchor.y + PlayHudFit::kSlotBarHeight / 2, 0}).y;
+            auto* plate = gpm->tut3Obj->transform().Find("objInstruction");
+            ASSERT_NE(plate, nullptr);
+            const eng::Rect r = plate->gameObject().rectTransform()->rect();
+            const eng::Vec3 low = plate->TransformPoint({0, r.yMin, 0});
+            EXPECT_LT(canvas->CanvasToScreen({0, low.y}, s.w, s.h).y, barTop) << screen;
+        }
+        Config::Bind(nullptr);
+        Config::ResetRunTimeState();
+    }
+}
+
+TEST(BackgroundCover, ScalesToTheSmallestSizeThatLeavesNoEdge) {
+    const struct {
+        eng::Vec2 size, view;
+        float scale;
+    } cases[] = {
+        {{9, 16}, {9, 16}, 1},            // the picture's own shape
+        {{9, 16}, {9, 19.5f}, 1.21875f},  // a taller screen: fill the height
+        {{9, 16}, {12, 16}, 1.33333f},    // a wider screen: fill the width
+        {{9, 16}, {4.5f, 8}, 0.5f},       // a smaller view
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(BackgroundCover::CoverScale(c.size, c.view), c.scale, 1e-4)
+            << c.view.x << "x" << c.view.y;
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "layout/PlayHudFit.h"
+
+#include "platform/Engine.h"
+#include "platform/Render.h"
+#include "platform/UI.h"
+
+void PlayHudFit::Awake() {
+    if (!camera) camera = eng::Camera::Main(engine());
+    Fit();
+}
+
+float PlayHudFit::CanvasUnitsPerWorldUnit() const {
+    if (!camera || !canvas || canvas->scaleFactor <= 0) return 0;
+    return camera->PixelsPerUnit() / canvas->scaleFactor;
+}
+
+void PlayHudFit::Fit() {
+    const float k = CanvasUnitsPerWorldUnit();
+    if (k <= 0 || !footerTop) return;
+    if (slotAnchor) {
+        const eng::Vec3 edge = footerTop->position();  // canvas units (the canvas is the root)
+        const eng::Vec2 screen =
+            canvas->CanvasToScreen({edge.x, edge.y}, camera->pixelWidth, camera->pixelHeight);
+        const eng::Vec3 world = camera->ScreenToWorld(screen);
+        slotAnchor->SetPosition({0, world.y + kSlotBarHeight / 2, 0});
+    }
+    const float barTop = footerTop->anchoredPosition().y + kSlotBarHeight * k;
+    for (eng::RectTransform* rt : instructions)
+        rt->SetAnchoredPosition({0, barTop + kInstructionGap});
+}
