@@ -1,5 +1,6 @@
-// The play screen's stand-in popups reached through the driver: the loss offers a revive, the
-// revive empties the row and play goes on; a second loss offers none.
+// The play screen through the driver: the three boosters and the pause from the head-up display,
+// and the stand-in popups: the loss offers a revive, the revive empties the row and play goes on;
+// a second loss offers none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void FillTheRow(e2e::DriverProcess& p) {
     p.Send("wait 1.6");
 }
 
-TEST(PopupStory, LossOffersOneReviveThatEmptiesTheRow) {
+TEST(PlayScreenStory, LossOffersOneReviveThatEmptiesTheRow) {
     e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "7"});
     p.Send("set CURR_LEVEL 8\nstart Play\nwait 2");
     FillTheRow(p);
@@ -57,6 +58,45 @@ TEST(PopupStory, LossOffersOneReviveThatEmptiesTheRow) {
     s = p.State();
     EXPECT_EQ(s["gameState"], "PLAYING");
     EXPECT_EQ(s["board"].size(), 24u);
+}
+
+TEST(PlayScreenStory, BoostersAndPauseFromTheHeadUpDisplay) {
+    e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "7"});
+    p.Send("set CURR_LEVEL 8\nstart Play\nwait 2");
+    json s = p.State();
+    ASSERT_EQ(s["gameState"], "PLAYING") << s.dump();
+    const size_t tiles = s["board"].size();
+    std::string first;
+    for (const auto& t : s["board"])
+        if (t["touchable"]) {
+            first = t["name"];
+            break;
+        }
+    p.Send("tap tile " + first + "\nwait 0.5\ntap btnUndo\nwait 0.6");
+    s = p.State();
+    EXPECT_TRUE(s["row"].empty());
+    EXPECT_EQ(s["board"].size(), tiles);
+    EXPECT_EQ(s["boosters"]["UNDO"], 2);
+
+    p.Send("tap btnSuggest\nwait 0.8");
+    s = p.State();
+    EXPECT_EQ(s["boosters"]["SUGGEST"], 3);
+    EXPECT_EQ(s["board"].size(), tiles - 3) << "the hint played a triple";
+    EXPECT_TRUE(s["row"].empty());
+
+    p.Send("tap btnShuffle\nwait 0.6");
+    s = p.State();
+    EXPECT_EQ(s["boosters"]["SHUFFLE"], 3);
+    EXPECT_EQ(s["board"].size(), tiles - 3);
+
+    p.Send("tap btnPause\nwait 0.5");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PAUSE");
+    EXPECT_TRUE(Active(s, "PausePopup2/popup"));
+    p.Send("tap PausePopup2/popup/btnClose\nwait 0.5");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_FALSE(Active(s, "PausePopup2"));
 }
 
 }  // namespace
