@@ -38,6 +38,8 @@ struct SdlHost::Impl {
     DrawList list;
     PointerSpace space;
     bool audio = false;
+    long frames = 0;
+    Uint64 lastFrameStart = 0;
 
     void ReadSizes() {
         SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
@@ -93,55 +95,54 @@ int SdlHost::drawableHeight() const {
 }
 
 void SdlHost::Run(Engine& engine) {
+    while (RunFrame(engine)) {
+    }
+}
+
+bool SdlHost::RunFrame(Engine& engine) {
     Impl& m = *impl_;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true, first = true;
-    while (running) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        bool resized = false;
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) running = false;
-            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                resized = true;
-            if (auto p = TranslatePointer(ev, m.space)) engine.input.Push(*p);
-        }
-        if (!running) break;
-        if (resized) {
-            m.ReadSizes();
-            SyncViewport(engine, m.space.drawableWidth, m.space.drawableHeight);
-            if (onResize) onResize(engine);
-        }
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int fps = engine.time.targetFrameRate;
-        double dt = first ? 1.0 / (fps > 0 ? fps : 60) : double(now - last) / freq;
-        last = now;
-        StepFrame(engine, m.space.drawableWidth, m.space.drawableHeight, dt);
-        m.list.Build(engine, m.space.drawableWidth, m.space.drawableHeight);
-        m.draw->Draw(m.list);
-        SDL_RenderPresent(m.renderer);
-
-        if (first) {
-            first = false;
-            if (m.options.exitAfterFirstFrame) {
-                const auto ms = std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - m.options.processStart)
-                                    .count();
-                std::printf("first frame presented %.1f ms after process start\n", ms);
-                std::fflush(stdout);
-                break;
-            }
-        }
-        // Without vsync (or on a faster display) wait out the rest of the frame.
-        if (fps > 0) {
-            const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-            const double rest = 1.0 / fps - spent;
-            if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
-        }
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    bool running = true, resized = false;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) running = false;
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            resized = true;
+        if (auto p = TranslatePointer(ev, m.space)) engine.input.Push(*p);
     }
+    if (!running) return false;
+    if (resized) {
+        m.ReadSizes();
+        SyncViewport(engine, m.space.drawableWidth, m.space.drawableHeight);
+        if (onResize) onResize(engine);
+    }
+
+    const int fps = engine.time.targetFrameRate;
+    const double dt =
+        m.frames == 0 ? 1.0 / (fps > 0 ? fps : 60) : double(frameStart - m.lastFrameStart) / freq;
+    m.lastFrameStart = frameStart;
+    StepFrame(engine, m.space.drawableWidth, m.space.drawableHeight, dt);
+    m.list.Build(engine, m.space.drawableWidth, m.space.drawableHeight);
+    m.draw->Draw(m.list);
+    SDL_RenderPresent(m.renderer);
+
+    if (m.frames++ == 0 && m.options.exitAfterFirstFrame) {
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  m.options.processStart)
+                            .count();
+        std::printf("first frame presented %.1f ms after process start\n", ms);
+        std::fflush(stdout);
+        return false;
+    }
+    // Without vsync (or on a faster display) wait out the rest of the frame.
+    if (fps > 0) {
+        const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+        const double rest = 1.0 / fps - spent;
+        if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    }
+    return true;
 }
 
 SDL_Surface* RenderOffscreen(Engine& engine, int w, int h) {

@@ -34,6 +34,8 @@ class SdlHost {
     int drawableHeight() const;
     // Runs frames until the window is closed or Escape is pressed.
     void Run(Engine& engine);
+    // One frame: events, update, draw, present, pacing. False once the player asked to quit.
+    bool RunFrame(Engine& engine);
 
     // Called after the drawable size changed and the viewport was synchronised.
     std::function<void(Engine&)> onResize;

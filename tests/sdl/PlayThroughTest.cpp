@@ -1,0 +1,135 @@
+// The whole desktop path: SDL mouse events into a real window (the offscreen video driver), the
+// game's pointer dispatch, tiles into the row, triples vanishing, until the level is won.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "board/ItemTile.h"
+#include "platform/Engine.h"
+#include "platform/Render.h"
+#include "platform/sdl/SdlHost.h"
+#include "progress/Config.h"
+#include "shell/GameBoot.h"
+
+namespace {
+
+// Video start-up loads system libraries that keep allocations for the process life and are
+// unloaded at the end (the leak checker then reports an unknown module). Those allocations
+// are not ours: opening and closing the window runs with leak tracking paused.
+struct UntrackedSystemAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    UntrackedSystemAllocations() {
+        __lsan_disable();
+    }
+    ~UntrackedSystemAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
+
+void PushMouse(Uint32 type, eng::Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<Sint32>(at.x);
+        e.motion.y = static_cast<Sint32>(at.y);
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(at.x);
+        e.button.y = static_cast<Sint32>(at.y);
+    }
+    SDL_PushEvent(&e);
+}
+
+// The tile a careful player takes next: one whose item already waits in the row, else one of
+// the item with the most tiles free to take.
+ItemTile* NextTile(eng::Engine& engine) {
+    std::map<const ItemData*, int> inRow, free;
+    std::vector<ItemTile*> candidates;
+    for (ItemTile* t : engine.FindObjectsOfType<ItemTile>()) {
+        if (t->itemTileState == Config::ITEMTILE_STATE::SLOT ||
+            t->itemTileState == Config::ITEMTILE_STATE::MOVE_TO_SLOT)
+            ++inRow[t->itemData];
+        if (t->itemTileState == Config::ITEMTILE_STATE::FLOOR && t->GetTouch_Avaiable()) {
+            ++free[t->itemData];
+            candidates.push_back(t);
+        }
+    }
+    ItemTile* best = nullptr;
+    int bestScore = -1;
+    for (ItemTile* t : candidates) {
+        const int score = inRow[t->itemData] * 100 + free[t->itemData];
+        if (score > bestScore) bestScore = score, best = t;
+    }
+    return best;
+}
+
+TEST(PlayThrough, MouseClicksInTheWindowWinALevel) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL libraries to load and unload
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("tiletrio-playthrough-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDir);
+    {
+        eng::HostOptions options;
+        options.audio = false;
+        eng::Engine engine;
+        std::unique_ptr<eng::SdlHost> host;
+        try {
+            UntrackedSystemAllocations untracked;
+            host = std::make_unique<eng::SdlHost>(options);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen window here: " << e.what();
+        }
+        engine.input.screenWidth = host->drawableWidth();
+        engine.input.screenHeight = host->drawableHeight();
+        GameBootOptions boot;
+        boot.dataDir = dataDir;
+        boot.seed = 11;
+        GameBoot game(engine, boot);
+        Config::isSelectLevel = true;
+        Config::currSelectLevel = 2;  // a level without a tutorial on a fresh install
+        engine.LoadSceneImmediate("Play");
+        {
+            UntrackedSystemAllocations untracked;  // the first present sets up the window surface
+            ASSERT_TRUE(host->RunFrame(engine));
+        }
+
+        int taps = 0, frames = 0;
+        const int kMaxFrames = 60 * 120;
+        while (Config::gameState != Config::GAME_STATE::WIN && frames < kMaxFrames) {
+            ASSERT_NE(Config::gameState, Config::GAME_STATE::LOSE) << "after " << taps << " taps";
+            ASSERT_TRUE(host->RunFrame(engine));
+            ++frames;
+            if (Config::gameState != Config::GAME_STATE::PLAYING || frames % 20 != 0) continue;
+            ItemTile* tile = NextTile(engine);
+            if (!tile) continue;
+            const eng::Vec2 at =
+                eng::Camera::Main(engine)->WorldToScreen(tile->transform().position());
+            PushMouse(SDL_MOUSEMOTION, at);
+            PushMouse(SDL_MOUSEBUTTONDOWN, at);
+            ASSERT_TRUE(host->RunFrame(engine));
+            PushMouse(SDL_MOUSEBUTTONUP, at);
+            ++taps;
+        }
+        EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN)
+            << taps << " taps, " << frames << " frames";
+        EXPECT_TRUE(engine.FindObjectsOfType<ItemTile>().empty());
+        EXPECT_GE(taps, 3);
+    }
+    std::filesystem::remove_all(dataDir);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
+}  // namespace
