@@ -131,7 +131,7 @@ void BuildStarBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm)
     gpm.starGroup = &stars;
 }
 
-void BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
+eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
     eng::GameObject& bar = e.CreateUIObject("objTopBar", &parent.transform());
     auto& rt = Rect(bar);
     rt.anchorMin = {0, 1};
@@ -153,10 +153,13 @@ void BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) 
     // The spin wheel, paid for with a video: the wheel with a small video badge.
     PVUIButton& video = RoundButton(e, "btnWatchVideo", bar, {1, 1}, {-kSide - 150, kRow},
                                     "circle_green", "wheel", kButton);
-    Picture(e, "badgeVideo", video.gameObject(), "Sprite/icons/video", {44, -40}, {66, 66});
+    eng::Image& videoBadge =
+        Picture(e, "badgeVideo", video.gameObject(), "Sprite/ui/badge", {46, -42}, {64, 64});
+    Picture(e, "icon", videoBadge.gameObject(), "Sprite/icons/video", {0, 1}, {44, 44});
     gpm.btnWatchVideo = &video;
 
     BuildStarBar(e, bar, gpm);
+    return bar;
 }
 
 // ---- footer --------------------------------------------------------------------------------
@@ -185,7 +188,7 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
         Picture(e, "icon", go, "Sprite/icons/" + icon, {0, 8}, {96, 96}).gameObject();
 
     eng::GameObject& lockFace = Picture(e, "faceLock", go, face, {}, box).gameObject();
-    lockFace.GetComponent<eng::Image>()->color = Color::Rgb(150, 140, 135);
+    lockFace.GetComponent<eng::Image>()->color = Color::Rgb(175, 165, 160);
     eng::GameObject& padlock =
         Picture(e, "iconLock", go, "Sprite/icons/lock", {0, 16}, {84, 84}).gameObject();
     eng::GameObject& unlock =
@@ -293,7 +296,7 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
 
     eng::GameObject& play = Stretch(e, kPlayHudParent, canvasObject);
     BuildFooter(e, play, gpm);  // children 0 … 3
-    BuildTopBar(e, play, gpm);
+    eng::GameObject& topBar = BuildTopBar(e, play, gpm);
     BuildOverlays(e, play, gpm);
     eng::GameObject& footerTop =
         Node(e, "objFooterTop", play, {0.5f, 0}, {0, kFooterHeight + 8}, {0, 0});
@@ -316,6 +319,7 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     fit.camera = eng::Camera::Main(e);
     fit.slotAnchor = &anchor.transform();
     fit.footerTop = footerTop.rectTransform();
+    fit.topBar = topBar.rectTransform();
     for (eng::GameObject* tut : {gpm.tut1Obj, gpm.tut2Obj, gpm.tut3Obj, gpm.tut4Obj})
         fit.instructions.push_back(
             tut->transform().Find("objInstruction")->gameObject().rectTransform());

@@ -1,5 +1,7 @@
 #include "layout/PlayHudFit.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
@@ -14,7 +16,17 @@ float PlayHudFit::CanvasUnitsPerWorldUnit() const {
     return camera->PixelsPerUnit() / canvas->scaleFactor;
 }
 
+float PlayHudFit::TopInset(eng::Vec2 canvasSize) {
+    // Phones taller than 9:16 have their extra height at the top and bottom edges, where the
+    // notch and the status bar sit; a wider screen has none.
+    const float extra = canvasSize.y - canvasSize.x * 16.f / 9.f;
+    return std::clamp(extra * 0.25f, 0.f, 64.f);
+}
+
 void PlayHudFit::Fit() {
+    if (topBar && canvas)
+        if (const auto* rt = canvas->gameObject().rectTransform())
+            topBar->SetAnchoredPosition({0, -TopInset({rt->rect().width, rt->rect().height})});
     const float k = CanvasUnitsPerWorldUnit();
     if (k <= 0 || !footerTop) return;
     if (slotAnchor) {

@@ -3,6 +3,7 @@
 // fitted to the board's width, so how many canvas units a world unit spans changes with the
 // screen; every frame this places the world anchor `slotBGTranform` just above the footer (the
 // controller reads it when the level starts) and the tutorial instructions just above the slot
+// bar. On screens taller than 9:16 the top bar moves down a little, clear of a notch or status
 // bar.
 #include <vector>
 
@@ -24,6 +25,10 @@ class PlayHudFit : public eng::Component {
     eng::Transform* slotAnchor = nullptr;  // world object: the slot row's centre
     eng::RectTransform* footerTop = nullptr;        // UI node on the footer's top edge
     std::vector<eng::RectTransform*> instructions;  // anchored to the bottom, pivot at their bottom
+    eng::RectTransform* topBar = nullptr;           // anchored to the top
+
+    // How far the top bar moves down on a canvas of this size (canvas units).
+    static float TopInset(eng::Vec2 canvasSize);
 
     // Canvas units per world unit on the current screen (0 without a camera).
     float CanvasUnitsPerWorldUnit() const;

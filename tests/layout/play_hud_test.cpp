@@ -319,6 +319,20 @@ TEST(PlayHudFit, SlotBarStandsOnTheFooterOnEveryScreen) {
     }
 }
 
+TEST(PlayHudFit, TopBarMovesDownOnlyOnScreensTallerThanNineBySixteen) {
+    const struct {
+        eng::Vec2 canvas;
+        float inset;
+    } cases[] = {
+        {{1080, 1920}, 0},   // 9:16
+        {{1440, 1920}, 0},   // 3:4
+        {{1080, 2000}, 20},  // a little taller
+        {{1080, 2340}, 64},  // 9:19.5, at most 64
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PlayHudFit::TopInset(c.canvas), c.inset) << c.canvas.y;
+}
+
 TEST(BackgroundCover, ScalesToTheSmallestSizeThatLeavesNoEdge) {
     const struct {
         eng::Vec2 size, view;
