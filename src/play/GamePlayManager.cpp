@@ -457,20 +457,19 @@ void GamePlayManager::SetGameLose() {
     }
 }
 
-void GamePlayManager::ForEachEndButton(bool interactable) {
-    for (PVUIButton* b : {btnPause, btnPigBank, btnWatchVideo, btnShuffle, btnUndo, btnSuggest})
-        SetInteractable(b, interactable);
-}
-
 void GamePlayManager::SetFinishedGame() {
-    ForEachEndButton(false);
+    for (PVUIButton* b : {btnPause, btnPigBank, btnWatchVideo, btnShuffle, btnUndo, btnSuggest})
+        SetInteractable(b, false);
 }
 
 void GamePlayManager::SetRevive_Success() {
     isRevive = true;
     if (starGroup) starGroup->Revive_InitStarGroup();
     Config::gameState = Game::PLAYING;
-    ForEachEndButton(true);
+    for (PVUIButton* b : {btnPause, btnPigBank, btnWatchVideo}) SetInteractable(b, true);
+    // A booster still locked on this level stays locked after the revive.
+    for (Help type : {Help::SHUFFLE, Help::UNDO, Help::SUGGEST})
+        SetInteractable(Booster(type).button, level >= UnlockLevel(type));
 }
 
 void GamePlayManager::SetNextGame() {

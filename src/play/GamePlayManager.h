@@ -160,7 +160,6 @@ class GamePlayManager : public eng::Component {
     eng::Co InitViews_ShowView();
     eng::Co OpenRatePopupLater();
     eng::Vec3 SlotAnchor() const;
-    void ForEachEndButton(bool interactable);
     // The stand-in for a popup, created on first use; null without the template.
     PlaceholderPopup* Placeholder(PlaceholderPopup*& field, const char* name);
     void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,

@@ -204,6 +204,18 @@ TEST_F(PlayScene, LossOffersOneReviveAndTheButtonsStopMeanwhile) {
     EXPECT_EQ(Config::gameState, Game::START) << "a fresh play scene";
 }
 
+TEST_F(PlayScene, ReviveKeepsTheBoostersOfLaterLevelsLocked) {
+    StartPlaying(2, kSevenKindsLevel);
+    GamePlayManager& g = gpm();
+    g.SetGameLose();
+    Frames(1);
+    Click(OpenPopup("LosePopup2")->btnRevive);
+    EXPECT_TRUE(g.btnUndo->Interactable());
+    EXPECT_TRUE(g.btnPause->Interactable());
+    EXPECT_FALSE(g.btnSuggest->Interactable());
+    EXPECT_FALSE(g.btnShuffle->Interactable());
+}
+
 TEST_F(PlayScene, RatingIsAskedHalfASecondAfterWinsOnEveryFifthLevelFromFifteen) {
     struct Case {
         int level;
