@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "layout/FadeInOnEnable.h"
 #include "layout/HandGuide.h"
 #include "layout/PlayHudFit.h"
 #include "layout/PlayScene.h"
@@ -261,6 +262,7 @@ eng::GameObject& Overlay(eng::Engine& e, eng::GameObject& parent, const std::str
     eng::GameObject& go = Stretch(e, name, parent);
     go.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
     UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::FadeIn(), UIPresets::FadeOut());
+    go.AddComponent<FadeInOnEnable>();  // also when the controller only switches it on
     eng::GameObject& mask = Stretch(e, "mask", go);
     Rect(mask).sizeDelta = {8, 8};  // no seam at the screen's edges
     AddImage(mask, "Sprite/ui/dim").color = Color::Rgb(20, 12, 30, 185);

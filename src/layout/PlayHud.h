@@ -14,8 +14,8 @@
 //               the tiles and the raised button stay reachable)
 //   lockGroup   full-screen transparent blocker, active at first
 // Every button carries a PVUIButton with the punch and a PVUIView that pops it in (ItemPopIn);
-// bgFooter slides in from below, starGroup and txtLevel pop in, the overlays fade (show them with
-// their PVUIView's ShowView to get the fade; SetActive shows them at once).
+// bgFooter slides in from below, starGroup and txtLevel pop in, the overlays fade in whenever
+// they are switched on (SetActive or their PVUIView's ShowView) and fade out with HideView.
 //
 // Drawing and order: the HUD canvas sits on the "Move" layer, above the board and the slot row
 // but below the tutorial layers ("Tut" tiles, the "TutUI" slot bar and tile hand), so an overlay

@@ -196,6 +196,27 @@ TEST_F(PlayHud, OverlaysLetTapsThroughToTheBoardAndTheRaisedButton) {
     EXPECT_EQ(gpm->btnShuffle->transform().GetSiblingIndex(), 3);
 }
 
+TEST_F(PlayHud, OverlaysFadeInWhenSwitchedOnOrShown) {
+    for (eng::GameObject* o : {gpm->tut1Obj, gpm->tut4Obj}) {
+        auto* group = o->GetComponent<eng::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << o->name();
+        o->SetActive(true);  // what the controller does
+        Frames(1);
+        EXPECT_LT(group->alpha, 0.5f) << o->name();
+        Frames(15);  // 0.25 s
+        EXPECT_FLOAT_EQ(group->alpha, 1) << o->name();
+
+        // Hidden and shown again through the view: it comes back to full alpha.
+        o->GetComponent<PVUIView>()->HideView();
+        Frames(20);
+        EXPECT_FALSE(o->activeSelf()) << o->name();
+        o->GetComponent<PVUIView>()->ShowView();
+        Frames(20);
+        EXPECT_FLOAT_EQ(group->alpha, 1) << o->name();
+        o->SetActive(false);
+    }
+}
+
 TEST_F(PlayHud, LockLookShowsThePadlockAndHidesTheCount) {
     for (PVUIButton* b : {gpm->btnUndo, gpm->btnSuggest, gpm->btnShuffle}) {
         auto* locks = b->GetComponent<ButtonItemLockManager>();
