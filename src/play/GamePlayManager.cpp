@@ -225,8 +225,10 @@ void GamePlayManager::SetUpdate_CountItem() {
                 look->ShowButtonItem_Lock(level < UnlockLevel(type));
         }
     }
-    // Config::countShowFreeItem (reset here when every booster is stocked) arrives with the
-    // free-booster offer; nothing reads it yet.
+    if (Config::GetCount_ItemHelp(Help::UNDO) != 0 &&
+        Config::GetCount_ItemHelp(Help::SUGGEST) != 0 &&
+        Config::GetCount_ItemHelp(Help::SHUFFLE) != 0)
+        Config::countShowFreeItem = 0;
 }
 
 void GamePlayManager::SetStartPlayingGame() {
@@ -320,6 +322,7 @@ void GamePlayManager::SetSuggestSuccess() {
 }
 
 void GamePlayManager::SetFreeItem_Success() {
+    Config::countShowFreeItem = 0;
     SetUpdate_CountItem();
 }
 

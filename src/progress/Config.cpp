@@ -102,6 +102,7 @@ bool Config::isHackMode = false;
 bool Config::isShowTut2 = false;
 bool Config::isShowTut3 = false;
 bool Config::isShowTut4 = false;
+int Config::countShowFreeItem = 0;
 std::function<int()> Config::playingLevelProvider;
 
 int Config::SPIN_PRICE = 150;
@@ -112,6 +113,7 @@ int Config::PIGGYBANK_COIN_xVALUE = 1;
 int Config::CHEST_STAR_MAX = 15;
 float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
 int Config::COIN_PRICE_ITEM = 100;
+int Config::INTERVAL_SHOW_FREEITEM_POPUP = 3;
 
 eng::Event<int> Config::OnChangeCoin = WithNoOpSubscriber<int>();
 eng::Event<> Config::OnChangeSpin_LastTime = WithNoOpSubscriber<>();
@@ -136,6 +138,7 @@ void Config::ResetRunTimeState() {
     currSelectLevel = 1;
     isHackMode = false;
     isShowTut2 = isShowTut3 = isShowTut4 = false;
+    countShowFreeItem = 0;
     playingLevelProvider = nullptr;
 
     SPIN_PRICE = 150;
@@ -146,6 +149,7 @@ void Config::ResetRunTimeState() {
     CHEST_STAR_MAX = 15;
     AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
     COIN_PRICE_ITEM = 100;
+    INTERVAL_SHOW_FREEITEM_POPUP = 3;
 }
 
 // ---- Coins and boosters ------------------------------------------------------------------------

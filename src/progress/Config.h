@@ -122,6 +122,9 @@ class Config {
     static bool isShowTut2;
     static bool isShowTut3;
     static bool isShowTut4;
+    // Opportunities passed since the free-booster offer was last shown; reset by the reward
+    // paths. No rule reads it yet.
+    static int countShowFreeItem;
 
     // The level being played, for CheckTutorial_1..4. The play screen sets it when it starts
     // (it owns the level); while unset, no level is being played (0).
@@ -137,6 +140,7 @@ class Config {
     static int CHEST_STAR_MAX;
     static float AUTO_TIME_TO_SUGGEST_SHUFFLE;  // seconds
     static int COIN_PRICE_ITEM;
+    static int INTERVAL_SHOW_FREEITEM_POPUP;
 
     // ---- Constants -----------------------------------------------------------------------------
 
