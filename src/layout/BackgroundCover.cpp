@@ -11,10 +11,10 @@ float BackgroundCover::CoverScale(eng::Vec2 size, eng::Vec2 view) {
 }
 
 void BackgroundCover::Fit() {
-    const eng::Camera* camera = eng::Camera::Main(engine());
+    if (!camera_ || camera_->isDestroyed()) camera_ = eng::Camera::Main(engine());
     const auto* picture = GetComponent<eng::SpriteRenderer>();
-    if (!camera || !picture) return;
-    const float height = 2 * camera->orthographicSize;
-    const float s = CoverScale(picture->DrawSize(), {height * camera->aspect(), height});
+    if (!camera_ || !picture) return;
+    const float height = 2 * camera_->orthographicSize;
+    const float s = CoverScale(picture->DrawSize(), {height * camera_->aspect(), height});
     transform().SetLocalScale({s, s, 1});
 }

@@ -5,6 +5,10 @@
 // resized).
 #include "platform/GameObject.h"
 
+namespace eng {
+class Camera;
+}
+
 class BackgroundCover : public eng::Component {
   public:
     // The uniform scale that makes a picture of `size` (world units) cover a view of `view`.
@@ -16,4 +20,5 @@ class BackgroundCover : public eng::Component {
 
   private:
     void Fit();
+    eng::Camera* camera_ = nullptr;
 };

@@ -133,7 +133,7 @@ void BuildStarBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm)
 }
 
 eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) {
-    eng::GameObject& bar = e.CreateUIObject("objTopBar", &parent.transform());
+    eng::GameObject& bar = e.CreateUIObject("TopBar", &parent.transform());
     auto& rt = Rect(bar);
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
@@ -207,7 +207,7 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
     add.outlineWidth = 3;
     add.gameObject().SetActive(false);
 
-    eng::GameObject& addBadge = Node(e, "objAdd", go, {0.5f, 0.5f}, {56, 54}, {70, 70});
+    eng::GameObject& addBadge = Node(e, "addObj", go, {0.5f, 0.5f}, {56, 54}, {70, 70});
     AddImage(addBadge, "Sprite/ui/circle_green");
     Picture(e, "plus", addBadge, "Sprite/icons/plus", {0, 3}, {48, 48});
 
@@ -268,7 +268,7 @@ eng::GameObject& Overlay(eng::Engine& e, eng::GameObject& parent, const std::str
     AddImage(mask, "Sprite/ui/dim").color = Color::Rgb(20, 12, 30, 185);
 
     // Placed above the slot bar by PlayHudFit.
-    eng::GameObject& plate = Node(e, "objInstruction", go, {0.5f, 0}, {0, 480}, {940, 150});
+    eng::GameObject& plate = Node(e, "Instruction", go, {0.5f, 0}, {0, 480}, {940, 150});
     Rect(plate).pivot = {0.5f, 0};
     AddImage(plate, "Sprite/ui/ribbon", true);
     eng::Text& text = Label(e, "txtInstruction", plate, instruction, 42, {0, 10}, {800, 120});
@@ -301,7 +301,7 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     eng::GameObject& topBar = BuildTopBar(e, play, gpm);
     BuildOverlays(e, play, gpm);
     eng::GameObject& footerTop =
-        Node(e, "objFooterTop", play, {0.5f, 0}, {0, kFooterHeight + 8}, {0, 0});
+        Node(e, "FooterTop", play, {0.5f, 0}, {0, kFooterHeight + 8}, {0, 0});
 
     gpm.transform().SetParent(&canvasObject.transform(), false);
 
@@ -324,6 +324,6 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     fit.topBar = topBar.rectTransform();
     for (eng::GameObject* tut : {gpm.tut1Obj, gpm.tut2Obj, gpm.tut3Obj, gpm.tut4Obj})
         fit.instructions.push_back(
-            tut->transform().Find("objInstruction")->gameObject().rectTransform());
+            tut->transform().Find("Instruction")->gameObject().rectTransform());
     return canvasObject;
 }

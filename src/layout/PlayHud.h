@@ -35,7 +35,7 @@ class GameObject;
 
 inline constexpr const char* kPlayHudCanvas = "HudCanvas";
 // The full-screen parent of bgFooter, the boosters, the top bar and the overlays.
-inline constexpr const char* kPlayHudParent = "objPlay";
+inline constexpr const char* kPlayHudParent = "PlayHud";
 
 // Builds the HUD canvas for `gpm`, registers the hand templates, and returns the canvas object.
 // Call inside the scene's build scope, after the controller's object exists.

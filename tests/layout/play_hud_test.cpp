@@ -329,7 +329,7 @@ TEST(PlayHudFit, SlotBarStandsOnTheFooterOnEveryScreen) {
             // The instruction's lower edge is above the bar's top edge.
             const float barTop =
                 camera->WorldToScreen({0, anchor.y + PlayHudFit::kSlotBarHeight / 2, 0}).y;
-            auto* plate = gpm->tut3Obj->transform().Find("objInstruction");
+            auto* plate = gpm->tut3Obj->transform().Find("Instruction");
             ASSERT_NE(plate, nullptr);
             const eng::Rect r = plate->gameObject().rectTransform()->rect();
             const eng::Vec3 low = plate->TransformPoint({0, r.yMin, 0});
