@@ -71,6 +71,23 @@ TEST_F(AudioTest, EffectsOverlapBeyondTheFirstChannelsAndMusicLoops) {
     EXPECT_FALSE(backend.MusicPlaying());
 }
 
+TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        eng::InstallPendingMixerAudio();
+        eng::Audio::Backend().PlayOneShot({"block_click", "audio/click"});  // dropped
+        eng::Audio::Backend().PlayMusic({"bg", "audio/music"}, true);
+        EXPECT_TRUE(eng::Audio::Backend().MusicPlaying()) << driver;
+        testing::internal::CaptureStderr();
+        const bool open = eng::InstallMixerAudio();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(open, std::string(driver) == "dummy");
+        EXPECT_TRUE(eng::Audio::Backend().MusicPlaying()) << driver;  // on either backend
+        eng::ShutdownMixerAudio();
+        eng::Audio::SetBackend(nullptr);
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing::internal::CaptureStderr();

@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Resources.h"
@@ -122,20 +124,39 @@ bool OpenDevice(std::string& why) {
     return true;
 }
 
+// Stands in until the device is opened: keeps the music request, drops effects.
+class PendingAudioBackend : public AudioBackend {
+  public:
+    void PlayOneShot(const AudioClip&) override {}
+    void PlayMusic(const AudioClip& clip, bool loop) override { music = {clip, loop}; }
+    void StopMusic() override { music.reset(); }
+    bool MusicPlaying() const override { return music.has_value(); }
+    std::optional<std::pair<AudioClip, bool>> music;
+};
+
 }  // namespace
+
+void InstallPendingMixerAudio() {
+    if (!g_open) Audio::SetBackend(std::make_unique<PendingAudioBackend>());
+}
 
 bool InstallMixerAudio() {
     if (g_open) return true;
+    std::optional<std::pair<AudioClip, bool>> music;
+    if (auto* pending = dynamic_cast<PendingAudioBackend*>(&Audio::Backend()))
+        music = pending->music;
     std::string why;
     if (!OpenDevice(why)) {
         std::fprintf(stderr, "TileTrio: no audio device (%s); playing without sound\n",
                      why.c_str());
-        return false;
+        Audio::SetBackend(nullptr);  // the silent backend
+    } else {
+        Mix_AllocateChannels(kChannels);
+        Audio::SetBackend(std::make_unique<MixerAudioBackend>());
+        g_open = true;
     }
-    Mix_AllocateChannels(kChannels);
-    Audio::SetBackend(std::make_unique<MixerAudioBackend>());
-    g_open = true;
-    return true;
+    if (music) Audio::Backend().PlayMusic(music->first, music->second);
+    return g_open;
 }
 
 void ShutdownMixerAudio() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/sdl/DrawList.h"
@@ -75,12 +76,14 @@ SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
     }
     m.draw = std::make_unique<SdlRenderer>(m.renderer, UiFontFile());
     m.ReadSizes();
-    if (options.audio) m.audio = InstallMixerAudio();
+    // The device opens after the first frame is on screen (see RunFrame).
+    if (options.audio) InstallPendingMixerAudio();
 }
 
 SdlHost::~SdlHost() {
     Impl& m = *impl_;
     if (m.audio) ShutdownMixerAudio();
+    if (m.options.audio) Audio::SetBackend(nullptr);  // no stand-in outlives the host
     m.draw.reset();
     SDL_DestroyRenderer(m.renderer);
     SDL_DestroyWindow(m.window);
