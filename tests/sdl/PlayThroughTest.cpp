@@ -132,4 +132,37 @@ TEST(PlayThrough, MouseClicksInTheWindowWinALevel) {
     unsetenv("SDL_RENDER_DRIVER");
 }
 
+TEST(PlayThrough, AResizedWindowRefitsTheSceneOnTheNextFrames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    {
+        eng::HostOptions options;
+        options.audio = false;
+        eng::Engine engine;
+        std::unique_ptr<eng::SdlHost> host;
+        try {
+            UntrackedSystemAllocations untracked;
+            host = std::make_unique<eng::SdlHost>(options);
+            engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
+            ASSERT_TRUE(host->RunFrame(engine));
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen window here: " << e.what();
+        }
+        int resizes = 0;
+        host->onResize = [&](eng::Engine& e) {
+            ++resizes;
+            EXPECT_EQ(e.input.screenWidth, 720);  // already synchronised when told
+        };
+        host->ResizeWindow(720, 960);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(host->RunFrame(engine));
+        EXPECT_EQ(resizes, 1);
+        EXPECT_EQ(host->drawableWidth(), 720);
+        EXPECT_EQ(engine.input.screenWidth, 720);
+        EXPECT_EQ(engine.input.screenHeight, 960);
+        EXPECT_EQ(eng::Camera::Main(engine)->pixelWidth, 720);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
 }  // namespace

@@ -97,6 +97,10 @@ int SdlHost::drawableHeight() const {
     return impl_->space.drawableHeight;
 }
 
+void SdlHost::ResizeWindow(int width, int height) {
+    SDL_SetWindowSize(impl_->window, width, height);
+}
+
 void SdlHost::Run(Engine& engine) {
     while (RunFrame(engine)) {
     }

@@ -37,6 +37,10 @@ class SdlHost {
     // One frame: events, update, draw, present, pacing. False once the player asked to quit.
     bool RunFrame(Engine& engine);
 
+    // Asks the window for a new size (as a player dragging its border would); the change
+    // arrives as a window event in a following frame.
+    void ResizeWindow(int width, int height);
+
     // Called after the drawable size changed and the viewport was synchronised.
     std::function<void(Engine&)> onResize;
 
