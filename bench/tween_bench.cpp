@@ -1,6 +1,8 @@
 // Cost of the tween phase: one frame of many running tweens, and making tweens.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -8,7 +10,34 @@
 
 using namespace eng;
 
+// Counts heap allocations, so that a frame of running tweens can show it makes none.
 namespace {
+long g_allocations = 0;
+}
+
+// Out of line: inlined, the compiler would take malloc/free for a mismatched new/delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Runs the timed loop and reports the heap allocations it made per iteration.
+template <class F>
+void TimedWithAllocations(benchmark::State& state, F&& body) {
+    const long before = g_allocations;
+    for (auto _ : state) body();
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+}
 
 std::vector<Transform*> MakeObjects(Engine& e, int n) {
     std::vector<Transform*> out;
@@ -27,7 +56,7 @@ void BM_UpdateLocalMoves(benchmark::State& state) {
             .SetEase(Ease::OutQuad)
             .SetLoops(-1, LoopType::Yoyo);
     e.tweens().Update(1 / 60.f, 1 / 60.f);  // all started
-    for (auto _ : state) e.tweens().Update(1 / 60.f, 1 / 60.f);
+    TimedWithAllocations(state, [&] { e.tweens().Update(1 / 60.f, 1 / 60.f); });
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UpdateLocalMoves)->Arg(500)->Arg(10000);
@@ -43,7 +72,7 @@ void BM_UpdateWorldMovesOfChildren(benchmark::State& state) {
         e.tweens().Move(t, {5, 3, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
     }
     e.tweens().Update(1 / 60.f, 1 / 60.f);
-    for (auto _ : state) e.tweens().Update(1 / 60.f, 1 / 60.f);
+    TimedWithAllocations(state, [&] { e.tweens().Update(1 / 60.f, 1 / 60.f); });
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UpdateWorldMovesOfChildren)->Arg(10000);
@@ -63,7 +92,7 @@ void BM_UpdateSequences(benchmark::State& state) {
             .SetLoops(-1, LoopType::Restart);
     }
     tw.Update(1 / 60.f, 1 / 60.f);
-    for (auto _ : state) tw.Update(1 / 60.f, 1 / 60.f);
+    TimedWithAllocations(state, [&] { tw.Update(1 / 60.f, 1 / 60.f); });
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -138,11 +138,7 @@ Vec3 Transform::localPosition() const {
     return {ref.x + rt.anchoredPosition_.x, ref.y + rt.anchoredPosition_.y, rt.z_};
 }
 
-void Transform::SetLocalPosition(Vec3 p) {
-    if (!isRect_) {
-        localPosition_ = p;
-        return;
-    }
+void Transform::SetRectLocalPosition(Vec3 p) {
     auto& rt = static_cast<RectTransform&>(*this);
     const Vec2 ref = rt.AnchorReference();
     rt.anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
@@ -275,7 +271,9 @@ Rect RectTransform::rect() const {
 
 // ---- GameObject ---------------------------------------------------------------------------
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    freedCount_.fetch_add(1, std::memory_order_relaxed);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->go_ = this;

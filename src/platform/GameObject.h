@@ -9,6 +9,7 @@
 // called again; deactivation and destruction stop the component's timed sequences.
 //
 // Entry points are non-virtual (the engine calls them); subclasses override the protected hooks.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,7 +114,13 @@ class Transform : public Component {
     Transform* Find(std::string_view path) const;
 
     Vec3 localPosition() const;
-    void SetLocalPosition(Vec3 p);
+    // Inline for plain transforms: tweens write it for many objects every frame.
+    void SetLocalPosition(Vec3 p) {
+        if (isRect_)
+            SetRectLocalPosition(p);
+        else
+            localPosition_ = p;
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
     Vec3 localScale() const { return localScale_; }
@@ -145,6 +152,7 @@ class Transform : public Component {
         }
         Affine Inverse() const;
     };
+    void SetRectLocalPosition(Vec3 p);
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
 
@@ -212,6 +220,9 @@ class GameObject {
     Engine& engine() const { return *engine_; }
     ObjectHandle handle() const { return handle_; }
     bool isDestroyed() const { return destroyed_; }
+    // How many objects have been freed so far (by any engine). While it is unchanged, a
+    // pointer to an object that was live when it was taken still points to that object.
+    static uint64_t FreedCount() { return freedCount_.load(std::memory_order_relaxed); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -252,6 +263,7 @@ class GameObject {
     bool destroyed_ = false;
     bool persistent_ = false;  // survives scene loads
     uint64_t sceneSerial_ = 0;
+    static inline std::atomic<uint64_t> freedCount_{0};
 };
 
 // ---- templates -------------------------------------------------------------------------------

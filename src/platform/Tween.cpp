@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -70,44 +72,54 @@ bool IsRotation(Prop p) {
 
 enum Cb : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnStep = 4, kOnComplete = 8, kOnKill = 16 };
 
+// The fields a running tween reads every frame fill the first two cache lines, so the
+// per-frame walk over the pool touches as little memory as it can.
 struct Node {
-    uint32_t generation = 1;
+    double time = 0;         // position on the timeline, delay included
+    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
+    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
+    // Value tweens: while the next time stays below this, a step stays inside the current
+    // loop with nothing due but the new value (see StepWithinLoop). -inf: take the full path.
+    double stepUntil = -kInf;
+    float duration = 0;  // one loop (sequences: derived from their content)
+    float delay = 0;
+    void* component = nullptr;
+    EaseFn ease = nullptr;
+    // The target's object as last resolved, good while GameObject::FreedCount() is `freedSeen`.
+    const GameObject* object = nullptr;
+    uint64_t freedSeen = UINT64_MAX;
+    float from[4] = {};
+    float to[4] = {};
     uint32_t parent = kNone;  // the sequence driving this one
+    int pass = 0;             // value: completed loops; sequence: index of the current pass
+    LoopType loopType = LoopType::Restart;
     Kind kind = Kind::Value;
     Prop prop = Prop::None;
-    LoopType loopType = LoopType::Restart;
-    uint8_t dims = 0;
-    uint8_t callbacks = 0;  // Cb bits of the callbacks set
     bool alive = false;
-    bool started = false;
-    bool finished = false;
     bool paused = false;
     bool unscaled = false;
+    double end = 0;         // EndTime, kept up to date by Retime
+    int loops = 1;          // -1: endless
+    uint8_t callbacks = 0;  // Cb bits of the callbacks set
+    bool started = false;
+    bool finished = false;
+    // Read when a tween starts, ends or is controlled, and by sequences.
+    ObjectHandle target;
+    uint32_t generation = 1;
+    uint8_t dims = 0;
+    bool busy = false;  // being stepped right now (re-entry guard)
     bool relative = false;
     bool fixedFrom = false;  // Float: `from` is given, not read
-    bool busy = false;       // being stepped right now (re-entry guard)
     bool completeRequested = false;
     bool passEnded = false;    // sequence: the current pass reached its end
     bool touched = false;      // sequence: the current pass has been entered
     bool updateFired = false;  // sequence: OnUpdate ran in this step
-    int loops = 1;             // -1: endless
-    int pass = 0;              // value: completed loops; sequence: index of the current pass
-    float duration = 0;        // one loop (sequences: derived from their content)
-    double invDuration = 0;    // value tweens: 1 / duration (0 when instant), saves divisions
-    double loopStart = 0;      // value tweens: where the loop numbered `pass` begins
-    double end = 0;            // EndTime, kept up to date by Retime
-    float delay = 0;
-    double time = 0;   // position on the timeline, delay included
-    double local = 0;  // sequence: position inside the current pass
-    ObjectHandle target;
-    void* component = nullptr;
-    EaseFn ease = nullptr;
-    int swings = 0;  // punch
+    double local = 0;          // sequence: position inside the current pass
+    int swings = 0;            // punch
     float elasticity = 1;
     float arg[4] = {};  // the value passed to the factory
-    float from[4] = {};
-    float to[4] = {};
 };
+static_assert(offsetof(Node, end) <= 128, "the per-frame fields fit two cache lines");
 
 struct Child {
     uint32_t index;
@@ -138,6 +150,7 @@ double TotalTime(const Node& n) {
 // to start. Cached in Node::end.
 void Retime(Node& n) {
     n.end = std::max(TotalTime(n), n.delay + 2 * kEps);
+    n.stepUntil = -kInf;
 }
 
 float Wrap360(float a) {
@@ -178,8 +191,12 @@ struct TweenManager::Impl {
     std::vector<std::unique_ptr<Cold[]>> cold;
     uint32_t size = 0;
     std::vector<uint32_t> freeList;
-    std::vector<uint32_t> dead;     // killed, recycled at the next sweep
-    std::vector<uint32_t> running;  // top-level tweens in creation order
+    std::vector<uint32_t> dead;  // killed, recycled at the next sweep
+    struct Running {
+        Node* node;
+        uint32_t index;
+    };
+    std::vector<Running> running;  // top-level tweens in creation order
     bool runningDirty = false;
     int depth = 0;          // nesting of calls that may run callbacks
     bool updating = false;  // inside Update: a nested Update from a callback is ignored
@@ -198,6 +215,19 @@ struct TweenManager::Impl {
 
     bool TargetAlive(const Node& n) const {
         return n.target.IsNull() || engine.Resolve(n.target) != nullptr;
+    }
+
+    // TargetAlive for a tween of a component, which always has a target: while no object has
+    // been freed since the last look, the object it found then is still there to ask.
+    bool ComponentTargetAlive(Node& n) const {
+        const uint64_t freed = GameObject::FreedCount();
+        if (n.freedSeen != freed) {
+            const GameObject* go = engine.Resolve(n.target);
+            if (!go) return false;
+            n.object = go;
+            n.freedSeen = freed;
+        }
+        return !n.object->isDestroyed();
     }
 
     // ---- allocation and sweeping ----
@@ -222,7 +252,7 @@ struct TweenManager::Impl {
         n.alive = true;
         n.ease = EaseFunction(kDefaultEase);
         Retime(n);
-        running.push_back(i);
+        running.push_back({&n, i});
         return i;
     }
 
@@ -250,9 +280,8 @@ struct TweenManager::Impl {
             runningDirty = true;
         }
         if (runningDirty) {
-            std::erase_if(running, [&](uint32_t i) {
-                const Node& n = N(i);
-                return !n.alive || n.parent != kNone;
+            std::erase_if(running, [](const Running& r) {
+                return !r.node->alive || r.node->parent != kNone;
             });
             runningDirty = false;
         }
@@ -304,6 +333,7 @@ struct TweenManager::Impl {
         // A sequence whose tweens all lost their targets ends as quietly as they do.
         if (!silent && n.kind == Kind::Sequence && !SequenceAlive(i)) silent = true;
         n.alive = false;
+        n.stepUntil = -kInf;
         dead.push_back(i);
         if (n.parent == kNone) runningDirty = true;
         if (n.kind == Kind::Sequence) {
@@ -488,6 +518,49 @@ struct TweenManager::Impl {
 
     // ---- going to a time ----
 
+    // The value at `frac` of the loop numbered `loop`: eased, mirrored on yoyo's backward
+    // loops, shifted by whole changes on incremental ones.
+    static void Sample(const Node& n, int loop, double frac, float* v) {
+        const bool backward = n.loopType == LoopType::Yoyo && (loop & 1);
+        const float f = static_cast<float>(backward ? 1 - frac : frac);
+        const float k = f <= 0 ? 0.f : f >= 1 ? 1.f : n.ease(f);
+        if (n.kind == Kind::Punch) {
+            const float p = PunchCurve(k, n.swings, n.elasticity);
+            for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
+            return;
+        }
+        const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
+        // The ends are written exactly (from + (to - from) need not round to `to`).
+        // All four lanes (unused ones stay zero): a fixed count the compiler can vectorise.
+        const float along = offset + k;
+        float r[4];  // computed apart from `v`, which might alias the node: this vectorises
+        for (int d = 0; d < 4; ++d) r[d] = n.from[d] + (n.to[d] - n.from[d]) * along;
+        std::memcpy(v, r, sizeof r);
+        const float* exact = offset != 0 ? nullptr : k == 1 ? n.to : k == 0 ? n.from : nullptr;
+        if (exact) std::copy(exact, exact + 4, v);
+    }
+
+    // The common frame of a running tween: its time stays inside the current loop, so only
+    // the value changes (no start, loop end, completion or callback is due). GotoValue marks
+    // when that holds (stepUntil); this does what it would do then. Returns false to leave
+    // the step to the full path (which also ends the tween quietly if its target is gone).
+    bool StepWithinLoop(Node& n, uint32_t i, double dt, double udt) {
+        const double d = n.unscaled ? udt : dt;
+        const double t = n.time + d;
+        const double e = t - n.delay;
+        if (!(d > 0 && t < n.stepUntil && e >= n.loopStart) || !ComponentTargetAlive(n))
+            return false;
+        n.time = t;
+        float v[4];
+        // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
+        Sample(n, n.pass, std::min((e - n.loopStart) * n.invDuration, 1.0), v);
+        if (n.prop == Prop::LocalPosition)
+            static_cast<Transform*>(n.component)->SetLocalPosition({v[0], v[1], v[2]});
+        else
+            Write(n, i, v);
+        return true;
+    }
+
     void Goto(uint32_t i, double t, bool fire) {
         Node& n = N(i);
         if (n.kind == Kind::Sequence)
@@ -497,6 +570,7 @@ struct TweenManager::Impl {
     }
 
     void GotoValue(Node& n, uint32_t i, double t, bool fire) {
+        n.stepUntil = -kInf;
         if (!n.alive) return;
         if (!TargetAlive(n)) return Die(i, true);
         n.time = t;
@@ -539,23 +613,16 @@ struct TweenManager::Impl {
             }
             frac = std::clamp((e - n.loopStart) * n.invDuration, 0.0, 1.0);
             completed = loop;
+            if (n.parent == kNone && !(n.callbacks & kOnUpdate) && n.prop != Prop::Setter &&
+                n.prop != Prop::SliderValue) {
+                // The tests above for a later time, with kEps more to spare for rounding.
+                double until = std::min(n.delay + n.loopStart + D, n.end);
+                if (n.loops >= 0) until = std::min(until, n.delay + D * n.loops);
+                n.stepUntil = until - 2 * kEps;
+            }
         }
-        const bool backward = n.loopType == LoopType::Yoyo && (loop & 1);
-        const float f = static_cast<float>(backward ? 1 - frac : frac);
-        const float k = f <= 0 ? 0.f : f >= 1 ? 1.f : n.ease(f);
         float v[4];
-        if (n.kind == Kind::Punch) {
-            const float p = PunchCurve(k, n.swings, n.elasticity);
-            for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
-        } else {
-            const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
-            // The ends are written exactly (from + (to - from) need not round to `to`).
-            // All four lanes (unused ones stay zero): a fixed count the compiler can vectorise.
-            const float along = offset + k;
-            for (int d = 0; d < 4; ++d) v[d] = n.from[d] + (n.to[d] - n.from[d]) * along;
-            const float* exact = offset != 0 ? nullptr : k == 1 ? n.to : k == 0 ? n.from : nullptr;
-            if (exact) std::copy(exact, exact + 4, v);
-        }
+        Sample(n, loop, frac, v);
         Write(n, i, v);
         const int before = n.pass;
         const bool wasFinished = n.finished;
@@ -808,9 +875,15 @@ struct TweenManager::Impl {
         Die(i, false);
     }
 
-    void Step(uint32_t i, float dt, float udt) {
+    // Paused, dead and sequenced tweens have no stepUntil: they always take the full path.
+    void Step(Node& n, uint32_t i, double dt, double udt) {
+        if (StepWithinLoop(n, i, dt, udt)) return;
+        if (n.alive && n.parent == kNone) FullStep(i, dt, udt);
+    }
+
+    // Kept out of line so the common step above stays small.
+    [[gnu::noinline]] void FullStep(uint32_t i, double dt, double udt) {
         Node& n = N(i);
-        if (!n.alive || n.parent != kNone) return;
         // Value tweens check their target as they go; sequences check all they hold first.
         const bool check = n.kind == Kind::Sequence || n.paused;
         if (check && !(n.kind == Kind::Sequence ? SequenceAlive(i) : TargetAlive(n)))
@@ -953,6 +1026,7 @@ Tween& Tween::SetOwner(GameObject& owner) {
 namespace {
 template <class Slot>
 void SetCallback(Node& node, uint8_t bit, Slot& slot, std::function<void()> fn) {
+    node.stepUntil = -kInf;  // an OnUpdate has to run every step
     slot = std::move(fn);
     if (slot)
         node.callbacks |= bit;
@@ -1057,7 +1131,10 @@ void Tween::Complete() {
 
 void Tween::Pause() {
     if (!m_) return;
-    if (const uint32_t i = m_->impl_->TopLevel(id_); i != kNone) m_->impl_->N(i).paused = true;
+    if (const uint32_t i = m_->impl_->TopLevel(id_); i != kNone) {
+        m_->impl_->N(i).paused = true;
+        m_->impl_->N(i).stepUntil = -kInf;
+    }
 }
 
 void Tween::Play() {
@@ -1227,7 +1304,7 @@ void TweenManager::KillAll(bool complete) {
     Impl::Dispatch guard(m);
     const size_t n = m.running.size();
     for (size_t k = 0; k < n; ++k) {
-        const uint32_t i = m.running[k];
+        const uint32_t i = m.running[k].index;
         if (!m.N(i).alive || m.N(i).parent != kNone) continue;
         if (complete)
             m.CompleteNode(i);
@@ -1238,8 +1315,8 @@ void TweenManager::KillAll(bool complete) {
 
 int TweenManager::ActiveCount() const {
     int count = 0;
-    for (uint32_t i : impl_->running) {
-        const Node& n = impl_->N(i);
+    for (const Impl::Running& r : impl_->running) {
+        const Node& n = *r.node;
         if (n.alive && n.parent == kNone) ++count;
     }
     return count;
@@ -1252,7 +1329,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     m.updating = true;
     // Tweens created from here on (by callbacks) begin advancing next frame.
     const size_t n = m.running.size();
-    for (size_t k = 0; k < n; ++k) m.Step(m.running[k], deltaTime, unscaledDeltaTime);
+    for (size_t k = 0; k < n; ++k) {
+        const Impl::Running r = m.running[k];  // a callback may grow the list
+        m.Step(*r.node, r.index, deltaTime, unscaledDeltaTime);
+    }
     m.updating = false;
 }
 

@@ -712,4 +712,117 @@ TEST_F(TweenTest, ChildrenAreDrivenOnlyByTheirSequence) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+// ---- the common frame of a running tween -------------------------------------------------
+
+// A tween without an OnUpdate takes the short step between its loop ends; one with an OnUpdate
+// always takes the full one. Twins on two objects must stay bit-identical through loop ends,
+// yoyo turns, pauses and changes made while they run.
+struct TwinCase {
+    const char* name;
+    std::function<Tween(TweenManager&, Transform&)> make;
+};
+
+const TwinCase kTwinCases[] = {
+    {"endless yoyo move",
+     [](TweenManager& tw, Transform& t) {
+         return tw.LocalMove(t, {5, 3, 0}, 1).SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Yoyo);
+     }},
+    {"loop ends on frame boundaries",
+     [](TweenManager& tw, Transform& t) {
+         return tw.LocalMoveY(t, 2, 0.25f).SetEase(Ease::Linear).SetLoops(5, LoopType::Yoyo);
+     }},
+    {"delayed incremental overshoot",
+     [](TweenManager& tw, Transform& t) {
+         return tw.LocalMoveX(t, 1, 0.3f)
+             .SetEase(Ease::InOutBack)
+             .SetDelay(0.1f)
+             .SetLoops(3, LoopType::Incremental);
+     }},
+    {"world move",
+     [](TweenManager& tw, Transform& t) {
+         return tw.Move(t, {-2, 7, 1}, 0.7f);
+     }},
+    {"relative turn",
+     [](TweenManager& tw, Transform& t) {
+         return tw.LocalRotate(t, {0, 0, 400}, 0.6f).SetRelative().SetLoops(2);
+     }},
+    {"elastic scale",
+     [](TweenManager& tw, Transform& t) {
+         return tw.Scale(t, 2, 0.9f).SetEase(Ease::OutElastic).SetLoops(-1, LoopType::Restart);
+     }},
+    {"punch",
+     [](TweenManager& tw, Transform& t) {
+         return tw.PunchScale(t, {1, 1, 0}, 0.8f);
+     }},
+    {"unscaled",
+     [](TweenManager& tw, Transform& t) { return tw.LocalMoveX(t, 9, 1.2f).SetUpdate(true); }},
+};
+
+TEST_F(TweenTest, TweensWithoutOnUpdateFollowTheSameValuesAsTweensWithOne) {
+    e.time.timeScale = 0.5f;
+    for (const TwinCase& c : kTwinCases) {
+        SCOPED_TRACE(c.name);
+        Transform& fast = e.CreateObject("fast").transform();
+        Transform& full = e.CreateObject("full").transform();
+        Tween a = c.make(tw, fast);
+        int updates = 0;
+        Tween b = c.make(tw, full).OnUpdate([&updates] { ++updates; });
+        for (int frame = 0; frame < 150; ++frame) {
+            switch (frame) {  // the same control calls on both, while they run
+                case 20:
+                    a.Pause(), b.Pause();
+                    break;
+                case 27:
+                    a.Play(), b.Play();
+                    break;
+                case 40:
+                    a.SetEase(Ease::InCubic), b.SetEase(Ease::InCubic);
+                    break;
+                case 55:
+                    a.SetLoops(4, LoopType::Yoyo), b.SetLoops(4, LoopType::Yoyo);
+                    break;
+            }
+            Frames(1);
+            ASSERT_EQ(fast.localPosition(), full.localPosition()) << "frame " << frame;
+            ASSERT_EQ(fast.localEulerAngles(), full.localEulerAngles()) << "frame " << frame;
+            ASSERT_EQ(fast.localScale(), full.localScale()) << "frame " << frame;
+            ASSERT_EQ(a.IsActive(), b.IsActive()) << "frame " << frame;
+            ASSERT_EQ(a.Elapsed(), b.Elapsed()) << "frame " << frame;
+        }
+        EXPECT_GT(updates, 0);
+        a.Kill(), b.Kill();
+    }
+}
+
+TEST_F(TweenTest, TweenGainingAnOnUpdateWhileRunningCallsItEveryFrame) {
+    Tween t = tw.LocalMoveX(tr, 1, 1).SetEase(Ease::Linear);
+    Frames(10);
+    int updates = 0;
+    t.OnUpdate([&] { ++updates; });
+    Frames(10);
+    EXPECT_EQ(updates, 10);
+}
+
+TEST_F(TweenTest, RunningTweenStopsOnItsDestroyedTargetWhileOthersOutliveFreedObjects) {
+    GameObject& other = e.CreateObject("other");
+    GameObject& doomed = e.CreateObject("doomed");
+    Tween keeps = tw.LocalMoveX(other.transform(), 1, 1).SetEase(Ease::Linear);
+    Tween stops = tw.LocalMoveX(tr, 1, 1).SetEase(Ease::Linear);
+    Tween freed = tw.LocalMoveX(doomed.transform(), 1, 1).SetEase(Ease::Linear);
+    Frames(10);
+    e.DestroyImmediate(doomed);                   // freed at once: no tween may touch it again
+    GameObject& reuse = e.CreateObject("reuse");  // may take the freed slot
+    Frames(5);
+    e.Destroy(go);  // marked now, freed at the end of the frame
+    const float x = X();
+    e.tweens().Update(1 / 60.f, 1 / 60.f);  // the tween phase right after the mark
+    EXPECT_EQ(X(), x);
+    Frames(5);
+    EXPECT_FALSE(stops.IsActive());
+    EXPECT_FALSE(freed.IsActive());
+    EXPECT_TRUE(keeps.IsActive());
+    EXPECT_NEAR(other.transform().localPosition().x, 21 / 60.f, 1e-5);
+    EXPECT_EQ(reuse.transform().localPosition().x, 0);
+}
+
 }  // namespace
