@@ -40,7 +40,6 @@ void Free(TextCache::Rendered& r) {
 struct TextCache::Impl {
     SDL_Renderer* renderer;
     std::string fontFile;
-    bool ttfOpened = false;
     bool warned = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline) -> font
     std::unordered_map<std::string, Entry> entries;
@@ -69,7 +68,6 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     impl_->renderer = renderer;
     impl_->fontFile = std::move(fontFile);
     if (!TTF_WasInit()) TTF_Init();
-    impl_->ttfOpened = true;
 }
 
 TextCache::~TextCache() {
