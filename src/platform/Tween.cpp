@@ -74,7 +74,7 @@ enum Cb : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnStep = 4, kOnComplete = 8, k
 
 // The fields a running tween reads every frame fill the first two cache lines, so the
 // per-frame walk over the pool touches as little memory as it can.
-struct Node {
+struct alignas(64) Node {
     double time = 0;         // position on the timeline, delay included
     double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
     double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
@@ -117,9 +117,9 @@ struct Node {
     double local = 0;          // sequence: position inside the current pass
     int swings = 0;            // punch
     float elasticity = 1;
-    float arg[4] = {};  // the value passed to the factory
 };
-static_assert(offsetof(Node, end) <= 128, "the per-frame fields fit two cache lines");
+static_assert(offsetof(Node, end) <= 128 && sizeof(Node) == 192,
+              "the per-frame fields fill two cache lines of a three-line node");
 
 struct Child {
     uint32_t index;
@@ -139,6 +139,7 @@ struct Cold {
     std::vector<TimedCallback> timedCalls;  // the same order
     float appendEnd = 0;                    // where the next Append goes
     float lastStart = 0;                    // where Join goes
+    float arg[4] = {};                      // the value passed to the factory
 };
 
 double TotalTime(const Node& n) {
@@ -158,6 +159,15 @@ float Wrap360(float a) {
     if (a < 0) a += 360.f;
     if (a >= 360.f) a = 0;
     return a;
+}
+
+// Four floats in one register (a GCC and Clang extension): lerps run on all lanes at once.
+using Float4 = float __attribute__((vector_size(16)));
+
+Float4 Load4(const float* p) {
+    Float4 r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
 }
 
 // Offset of a punch at eased progress p: swings between the punch and its opposite (scaled by
@@ -220,14 +230,15 @@ struct TweenManager::Impl {
     // TargetAlive for a tween of a component, which always has a target: while no object has
     // been freed since the last look, the object it found then is still there to ask.
     bool ComponentTargetAlive(Node& n) const {
-        const uint64_t freed = GameObject::FreedCount();
-        if (n.freedSeen != freed) {
-            const GameObject* go = engine.Resolve(n.target);
-            if (!go) return false;
-            n.object = go;
-            n.freedSeen = freed;
-        }
+        if (n.freedSeen != GameObject::FreedCount() && !ResolveObject(n)) return false;
         return !n.object->isDestroyed();
+    }
+    [[gnu::noinline]] bool ResolveObject(Node& n) const {
+        const GameObject* go = engine.Resolve(n.target);
+        if (!go) return false;
+        n.object = go;
+        n.freedSeen = GameObject::FreedCount();
+        return true;
     }
 
     // ---- allocation and sweeping ----
@@ -491,27 +502,27 @@ struct TweenManager::Impl {
 
     // Start values are read when the tween starts (after its delay): from-current and relative
     // tweens resolve here.
-    void ResolveStart(Node& n) {
+    void ResolveStart(Node& n, const float* arg) {
         if (!n.fixedFrom) Read(n, n.from);  // Float is given its start
         for (int d = 0; d < n.dims; ++d) {
             if (n.kind == Kind::Punch) {
-                n.to[d] = n.arg[d];  // the punch vector; the curve always returns to `from`
+                n.to[d] = arg[d];  // the punch vector; the curve always returns to `from`
             } else if (n.relative) {
-                n.to[d] = n.from[d] + n.arg[d];
+                n.to[d] = n.from[d] + arg[d];
             } else if (IsRotation(n.prop)) {
                 // Absolute turns measure from the angle in [0, 360), moved at most one turn
                 // towards the short way (so a target far below the start still spins the long
                 // way by whole turns). They end exactly on the target; the start is the same
                 // angle as the current one, written in the turn's terms.
-                float change = n.arg[d] - Wrap360(n.from[d]);
+                float change = arg[d] - Wrap360(n.from[d]);
                 if (change > 180)
                     change -= 360;
                 else if (change < -180)
                     change += 360;
-                n.to[d] = n.arg[d];
-                n.from[d] = n.arg[d] - change;
+                n.to[d] = arg[d];
+                n.from[d] = arg[d] - change;
             } else {
-                n.to[d] = n.arg[d];
+                n.to[d] = arg[d];
             }
         }
     }
@@ -520,24 +531,26 @@ struct TweenManager::Impl {
 
     // The value at `frac` of the loop numbered `loop`: eased, mirrored on yoyo's backward
     // loops, shifted by whole changes on incremental ones.
-    static void Sample(const Node& n, int loop, double frac, float* v) {
+    static Float4 Sample(const Node& n, int loop, double frac) {
         const bool backward = n.loopType == LoopType::Yoyo && (loop & 1);
         const float f = static_cast<float>(backward ? 1 - frac : frac);
         const float k = f <= 0 ? 0.f : f >= 1 ? 1.f : n.ease(f);
         if (n.kind == Kind::Punch) {
             const float p = PunchCurve(k, n.swings, n.elasticity);
+            float v[4] = {};
             for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
-            return;
+            return Load4(v);
         }
         const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
-        // The ends are written exactly (from + (to - from) need not round to `to`).
-        // All four lanes (unused ones stay zero): a fixed count the compiler can vectorise.
+        // All four lanes at once (unused ones stay zero). The ends are written exactly
+        // (from + (to - from) need not round to `to`).
         const float along = offset + k;
-        float r[4];  // computed apart from `v`, which might alias the node: this vectorises
-        for (int d = 0; d < 4; ++d) r[d] = n.from[d] + (n.to[d] - n.from[d]) * along;
-        std::memcpy(v, r, sizeof r);
-        const float* exact = offset != 0 ? nullptr : k == 1 ? n.to : k == 0 ? n.from : nullptr;
-        if (exact) std::copy(exact, exact + 4, v);
+        const Float4 from = Load4(n.from), to = Load4(n.to);
+        if (!(k > 0 && k < 1) && offset == 0) {
+            if (k == 1) return to;
+            if (k == 0) return from;
+        }
+        return from + (to - from) * along;
     }
 
     // The common frame of a running tween: its time stays inside the current loop, so only
@@ -547,17 +560,19 @@ struct TweenManager::Impl {
     bool StepWithinLoop(Node& n, uint32_t i, double dt, double udt) {
         const double d = n.unscaled ? udt : dt;
         const double t = n.time + d;
+        if (!(d > 0 && t < n.stepUntil) || !ComponentTargetAlive(n)) return false;
         const double e = t - n.delay;
-        if (!(d > 0 && t < n.stepUntil && e >= n.loopStart) || !ComponentTargetAlive(n))
-            return false;
+        if (e < n.loopStart) return false;
         n.time = t;
-        float v[4];
         // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
-        Sample(n, n.pass, std::min((e - n.loopStart) * n.invDuration, 1.0), v);
-        if (n.prop == Prop::LocalPosition)
+        const Float4 v = Sample(n, n.pass, std::min((e - n.loopStart) * n.invDuration, 1.0));
+        if (n.prop == Prop::LocalPosition) {
             static_cast<Transform*>(n.component)->SetLocalPosition({v[0], v[1], v[2]});
-        else
-            Write(n, i, v);
+        } else {
+            float values[4];
+            std::memcpy(values, &v, sizeof values);
+            Write(n, i, values);
+        }
         return true;
     }
 
@@ -576,7 +591,7 @@ struct TweenManager::Impl {
         n.time = t;
         if (!n.started) {
             if (t <= n.delay + kEps) return;  // starts once time is past the delay
-            ResolveStart(n);
+            ResolveStart(n, C(i).arg);
             n.started = true;
             if (fire && (n.callbacks & kOnStart)) {
                 if (!FireCb(n, i, kOnStart)) return;
@@ -622,7 +637,8 @@ struct TweenManager::Impl {
             }
         }
         float v[4];
-        Sample(n, loop, frac, v);
+        const Float4 sampled = Sample(n, loop, frac);
+        std::memcpy(v, &sampled, sizeof v);
         Write(n, i, v);
         const int before = n.pass;
         const bool wasFinished = n.finished;
@@ -930,7 +946,7 @@ struct TweenManager::Impl {
         n.duration = std::max(0.f, s.duration);
         n.invDuration = n.duration > 0 ? 1.0 / n.duration : 0.0;
         Retime(n);
-        std::copy(s.arg, s.arg + 4, n.arg);
+        std::copy(s.arg, s.arg + 4, C(i).arg);
         return Tween(self, TweenId{i, n.generation});
     }
 
