@@ -2,6 +2,7 @@
 
 #include "layout/PlaceholderPopup.h"
 #include "layout/PlayScene.h"
+#include "layout/PresetsDemo.h"
 #include "layout/TileTemplates.h"
 #include "platform/Engine.h"
 
@@ -9,4 +10,6 @@ void RegisterGameScenes(eng::Engine& engine) {
     RegisterTileTemplates(engine);
     RegisterPlaceholderPopupTemplate(engine);
     if (!engine.HasScene("Play")) engine.RegisterScene("Play", BuildPlayScene);
+    // A showcase of the popup, button and toast animations (`--scene PresetsDemo`).
+    if (!engine.HasScene("PresetsDemo")) RegisterPresetsDemoScene(engine);
 }

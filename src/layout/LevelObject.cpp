@@ -13,7 +13,7 @@
 eng::GameObject* BuildLevelObject(eng::Engine& engine, int level) {
     const LevelLoad load = LoadLevelFile(level);
     if (!load) {
-        eng::Log::Write(load.error);
+        eng::Log::Report(load.error);
         return nullptr;
     }
     return &BuildLevelObject(engine, *load.level);

@@ -26,4 +26,9 @@ void Log::Write(std::string_view line) {
     if (g_enabled) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void Log::Report(std::string_view line) {
+    if (Sink()) Sink()(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 }  // namespace eng

@@ -15,6 +15,9 @@ class Log {
     // Writes one line to stderr when enabled; the sink, when set, sees it either way.
     static void Write(std::string_view line);
     static void SetSink(std::function<void(std::string_view)> sink);
+    // A line for the person running the game (a refused level file, a store moved aside):
+    // written to stderr even while the switch is off, and seen by the sink like any line.
+    static void Report(std::string_view line);
 };
 
 // Builds a line from any streamable parts: LogLine("Level: ", 3).
@@ -23,6 +26,13 @@ void LogLine(const Parts&... parts) {
     std::ostringstream s;
     (s << ... << parts);
     Log::Write(s.str());
+}
+
+template <class... Parts>
+void ReportLine(const Parts&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    Log::Report(s.str());
 }
 
 }  // namespace eng

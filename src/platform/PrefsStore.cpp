@@ -271,8 +271,8 @@ PrefsStore::PrefsStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()
     } catch (const UnusableDatabase& bad) {
         impl_->Close();
         const fs::path aside = MoveAside(impl_->file);
-        LogLine("Preferences: ", impl_->file.string(), " is not a usable database (", bad.reason,
-                "); moved it to ", aside.string(), " and started a fresh store");
+        ReportLine("Preferences: ", impl_->file.string(), " is not a usable database (", bad.reason,
+                   "); moved it to ", aside.string(), " and started a fresh store");
         try {
             impl_->Open(true);
         } catch (const UnusableDatabase& again) {

@@ -1,8 +1,10 @@
 #include "play/GamePlayManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/GameLevelManager.h"
+#include "board/LevelFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
@@ -151,6 +153,7 @@ void GamePlayManager::LoadLevelGame() {
     if (!levelGame || !GameLevelManager::instance) {
         // Without a level there is nothing to play: the blocker stays and the state stays START.
         LogLine("LoadLevelGame: level ", level, " cannot be played");
+        OfferPlayableLevel();
         return;
     }
     const eng::Vec3 anchor = SlotAnchor();
@@ -347,6 +350,20 @@ void GamePlayManager::OpenPlaceholder(PlaceholderPopup*& field, const char* name
         p->onClose = std::move(onClose);
         p->OpenPopup(title);
     }
+}
+
+void GamePlayManager::OfferPlayableLevel() {
+    // The player is told, and closing plays the nearest level below that can be read (the
+    // levels after the last one shipped, or a level file that was refused).
+    int playable = level - 1;
+    while (playable > 1 && !LoadLevelFile(playable)) --playable;
+    const int target = std::max(playable, 1);
+    OpenPlaceholder(levelUnavailablePopup, "LevelUnavailablePopup",
+                    "Level " + std::to_string(level) + " is not available", [this, target] {
+                        Config::isSelectLevel = true;
+                        Config::currSelectLevel = target;
+                        SetReplayGame();
+                    });
 }
 
 bool GamePlayManager::IsOpen(const PlaceholderPopup* popup) {

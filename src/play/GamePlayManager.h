@@ -83,6 +83,7 @@ class GamePlayManager : public eng::Component {
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
     PlaceholderPopup* shopPopup = nullptr;  // ShopPopup2
+    PlaceholderPopup* levelUnavailablePopup = nullptr;
 
     LevelLoader levelLoader;
 
@@ -165,6 +166,8 @@ class GamePlayManager : public eng::Component {
     void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,
                          std::function<void()> onClose);
     static bool IsOpen(const PlaceholderPopup* popup);
+    // A level that cannot be played says so; closing plays the nearest playable level below.
+    void OfferPlayableLevel();
     // Booster tutorials: raise the button above the overlay, and put it back.
     void RaiseButton(PVUIButton* button, int& home);
     void LowerButton(PVUIButton* button, int home);

@@ -308,3 +308,16 @@ TEST_F(PlayScene, NoIdleHandWhileASpinOrShopPopupIsOpen) {
 }
 
 }  // namespace
+
+TEST_F(PlayScene, AnUnavailableLevelSaysSoAndOffersTheNearestPlayableOne) {
+    levels.Write(6, kSmallLevel);
+    Start(8);  // no level 7 or 8 on disk
+    Frames(2);
+    EXPECT_EQ(Config::gameState, Game::START);
+    PlaceholderPopup* p = OpenPopup("LevelUnavailablePopup");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->txtTitle->text, "Level 8 is not available");
+    Click(p->btnClose);
+    Frames(3);
+    EXPECT_EQ(gpm().level, 6);
+}

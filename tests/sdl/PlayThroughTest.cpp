@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "board/ItemTile.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "progress/Config.h"
 #include "shell/GameBoot.h"
@@ -166,3 +168,33 @@ TEST(PlayThrough, AResizedWindowRefitsTheSceneOnTheNextFrames) {
 }
 
 }  // namespace
+
+TEST(PlayThrough, TheSoundDeviceOpensAfterTheFirstFrameAndKeepsTheMusic) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        eng::HostOptions options;
+        eng::Engine engine;
+        std::unique_ptr<eng::SdlHost> host;
+        try {
+            UntrackedSystemAllocations untracked;
+            host = std::make_unique<eng::SdlHost>(options);
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen window here: " << e.what();
+        }
+        const eng::AudioClip music{"music1", "audio/music1"};
+        eng::Audio::Backend().PlayMusic(music, true);  // asked for before the device is open
+        EXPECT_FALSE(eng::MixerAudioOpen());
+        {
+            UntrackedSystemAllocations untracked;
+            ASSERT_TRUE(host->RunFrame(engine));
+        }
+        EXPECT_TRUE(eng::MixerAudioOpen());
+        EXPECT_TRUE(eng::Audio::Backend().MusicPlaying());
+    }
+    EXPECT_FALSE(eng::MixerAudioOpen());  // the host closes it
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}

@@ -159,6 +159,10 @@ bool InstallMixerAudio() {
     return g_open;
 }
 
+bool MixerAudioOpen() {
+    return g_open;
+}
+
 void ShutdownMixerAudio() {
     if (!g_open) return;
     Audio::SetBackend(nullptr);  // frees the chunks and the music first

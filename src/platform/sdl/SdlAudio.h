@@ -8,6 +8,8 @@ namespace eng {
 // false; the game never fails for want of sound.
 // A music request made before (through the pending backend) starts once the device is open.
 bool InstallMixerAudio();
+// Whether the mixer backend is installed (the device is open).
+bool MixerAudioOpen();
 // Installs a stand-in that keeps the music request and drops effects, so that the device can
 // be opened after the first frame is on screen (opening it can take a tenth of a second).
 void InstallPendingMixerAudio();

@@ -143,6 +143,9 @@ bool SdlHost::RunFrame(Engine& engine) {
         std::fflush(stdout);
         return false;
     }
+    // The sound device opens once the first frame is on screen (it can take a tenth of a
+    // second without a sound card); the stand-in backend hands over the music request.
+    if (m.frames == 1 && m.options.audio && !m.audio) m.audio = InstallMixerAudio();
     // Without vsync (or on a faster display) wait out the rest of the frame.
     if (fps > 0) {
         const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
