@@ -98,6 +98,9 @@ struct alignas(64) Node {
     bool alive = false;
     bool paused = false;
     bool unscaled = false;
+    // The shape of the loop numbered `pass` while stepUntil holds (see LoopShape).
+    bool loopBackward = false;
+    float loopOffset = 0;
     double end = 0;         // EndTime, kept up to date by Retime
     int loops = 1;          // -1: endless
     uint8_t callbacks = 0;  // Cb bits of the callbacks set
@@ -529,11 +532,19 @@ struct TweenManager::Impl {
 
     // ---- going to a time ----
 
-    // The value at `frac` of the loop numbered `loop`: eased, mirrored on yoyo's backward
-    // loops, shifted by whole changes on incremental ones.
-    static Float4 Sample(const Node& n, int loop, double frac) {
-        const bool backward = n.loopType == LoopType::Yoyo && (loop & 1);
-        const float f = static_cast<float>(backward ? 1 - frac : frac);
+    // How a loop plays: mirrored (yoyo's odd loops), shifted by whole changes (incremental).
+    struct LoopShape {
+        bool backward;
+        float offset;
+    };
+    static LoopShape ShapeOf(const Node& n, int loop) {
+        return {n.loopType == LoopType::Yoyo && (loop & 1),
+                n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0};
+    }
+
+    // The value at `frac` of a loop of that shape, eased.
+    static Float4 Sample(const Node& n, LoopShape shape, double frac) {
+        const float f = static_cast<float>(shape.backward ? 1 - frac : frac);
         const float k = f <= 0 ? 0.f : f >= 1 ? 1.f : n.ease(f);
         if (n.kind == Kind::Punch) {
             const float p = PunchCurve(k, n.swings, n.elasticity);
@@ -541,7 +552,7 @@ struct TweenManager::Impl {
             for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
             return Load4(v);
         }
-        const float offset = n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0;
+        const float offset = shape.offset;
         // All four lanes at once (unused ones stay zero). The ends are written exactly
         // (from + (to - from) need not round to `to`).
         const float along = offset + k;
@@ -565,7 +576,8 @@ struct TweenManager::Impl {
         if (e < n.loopStart) return false;
         n.time = t;
         // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
-        const Float4 v = Sample(n, n.pass, std::min((e - n.loopStart) * n.invDuration, 1.0));
+        const Float4 v = Sample(n, {n.loopBackward, n.loopOffset},
+                                std::min((e - n.loopStart) * n.invDuration, 1.0));
         if (n.prop == Prop::LocalPosition) {
             static_cast<Transform*>(n.component)->SetLocalPosition({v[0], v[1], v[2]});
         } else {
@@ -634,10 +646,13 @@ struct TweenManager::Impl {
                 double until = std::min(n.delay + n.loopStart + D, n.end);
                 if (n.loops >= 0) until = std::min(until, n.delay + D * n.loops);
                 n.stepUntil = until - 2 * kEps;
+                const LoopShape shape = ShapeOf(n, loop);
+                n.loopBackward = shape.backward;
+                n.loopOffset = shape.offset;
             }
         }
         float v[4];
-        const Float4 sampled = Sample(n, loop, frac);
+        const Float4 sampled = Sample(n, ShapeOf(n, loop), frac);
         std::memcpy(v, &sampled, sizeof v);
         Write(n, i, v);
         const int before = n.pass;
