@@ -1,7 +1,13 @@
 #include "board/LevelFile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Resources.h"
@@ -19,9 +25,42 @@ struct Fault {
     throw Fault{std::move(what)};
 }
 
-bool IsInt(const json& j) {
-    return j.is_number_integer() ||
-           (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()));
+// A whole number inside [lo, hi]. Integers are checked as 64-bit values and floats before any
+// conversion, so 4294967297 or 1e20 are refused rather than wrapped; a whole float (2.0) counts.
+// The refusal names the value as the file wrote it.
+std::optional<int64_t> WholeNumber(const json& j) {
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(INT64_MAX)) return INT64_MAX;  // out of any range we take
+        return static_cast<int64_t>(u);
+    }
+    if (j.is_number_integer()) return j.get<int64_t>();
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        if (d < -9.0e18) return INT64_MIN;
+        if (d > 9.0e18) return INT64_MAX;
+        return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
+}
+
+int ReadInt(const json& j, int64_t lo, int64_t hi, const std::string& notWhole,
+            const std::string& outside) {
+    const std::optional<int64_t> n = WholeNumber(j);
+    if (!n) Fail(notWhole);
+    if (*n < lo || *n > hi)
+        Fail(outside + " " + j.dump() + " is outside " + std::to_string(lo) + "..." +
+             std::to_string(hi));
+    return static_cast<int>(*n);
+}
+
+// A number that stays finite as a float (1e300 would become infinity).
+std::optional<float> FiniteFloat(const json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const float f = j.get<float>();
+    if (!std::isfinite(f)) return std::nullopt;
+    return f;
 }
 
 const json& Require(const json& obj, const char* key, const std::string& where) {
@@ -33,21 +72,32 @@ const json& Require(const json& obj, const char* key, const std::string& where) 
 eng::Vec2 ReadVec2(const json& j, const std::string& what) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         Fail(what + " must be two numbers [x, y]");
-    return {j[0].get<float>(), j[1].get<float>()};
+    const std::optional<float> x = FiniteFloat(j[0]), y = FiniteFloat(j[1]);
+    if (!x || !y) Fail(what + " " + j.dump() + " is too large for a position");
+    return {*x, *y};
 }
 
 template <class T>
-std::vector<T> ReadList(const json& cfg, const char* key, bool integers, std::vector<T> fallback) {
+std::vector<T> ReadList(const json& cfg, const char* key, std::vector<T> fallback) {
+    constexpr bool integers = std::is_integral_v<T>;
     auto it = cfg.find(key);
     if (it == cfg.end()) return fallback;
     const std::string what = "\"config." + std::string(key) + "\"";
     if (!it->is_array() || it->size() != fallback.size())
         Fail(what + " must be a list of " + std::to_string(fallback.size()) + " numbers");
     std::vector<T> out;
+    const std::string notNumbers = what + " must hold " + (integers ? "whole numbers" : "numbers");
     for (const json& v : *it) {
-        if (!v.is_number() || (integers && !IsInt(v)))
-            Fail(what + " must hold " + (integers ? "whole numbers" : "numbers"));
-        out.push_back(v.get<T>());
+        if constexpr (std::is_integral_v<T>) {
+            out.push_back(
+                static_cast<T>(ReadInt(v, std::numeric_limits<T>::min(),
+                                       std::numeric_limits<T>::max(), notNumbers, "the value")));
+        } else {
+            if (!v.is_number()) Fail(notNumbers);
+            const std::optional<float> f = FiniteFloat(v);
+            if (!f) Fail(what + " holds " + v.dump() + ", too large a number");
+            out.push_back(*f);
+        }
     }
     return out;
 }
@@ -57,15 +107,31 @@ ConfigLevelGame ReadConfig(const json& cfg) {
     if (!cfg.is_object()) Fail("\"config\" must be an object");
     if (auto it = cfg.find("timeA"); it != cfg.end()) {
         if (!it->is_number()) Fail("\"config.timeA\" must be a number");
-        c.timeA = it->get<float>();
+        const std::optional<float> t = FiniteFloat(*it);
+        if (!t) Fail("\"config.timeA\" " + it->dump() + " is too large a number");
+        c.timeA = *t;
     }
-    c.listScrore_Stars = ReadList<float>(cfg, "listScrore_Stars", false, c.listScrore_Stars);
+    c.listScrore_Stars = ReadList<float>(cfg, "listScrore_Stars", c.listScrore_Stars);
     c.listRewards_CoinValue =
-        ReadList<int32_t>(cfg, "listRewards_CoinValue", true, c.listRewards_CoinValue);
-    c.listXReward_Value = ReadList<int32_t>(cfg, "listXReward_Value", true, c.listXReward_Value);
-    c.listXReward_Percent =
-        ReadList<int32_t>(cfg, "listXReward_Percent", true, c.listXReward_Percent);
+        ReadList<int32_t>(cfg, "listRewards_CoinValue", c.listRewards_CoinValue);
+    c.listXReward_Value = ReadList<int32_t>(cfg, "listXReward_Value", c.listXReward_Value);
+    c.listXReward_Percent = ReadList<int32_t>(cfg, "listXReward_Percent", c.listXReward_Percent);
     return c;
+}
+
+// A floor wider or taller than kMaxFloorSpan cells cannot be a real board (the widest shipped
+// floor is about a dozen cells) and would make the cell grid needlessly large.
+void CheckSpan(const std::vector<Vector2Int>& cells, size_t floor) {
+    if (cells.empty()) return;
+    auto [xMin, xMax] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    auto [yMin, yMax] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    const int across = xMax->x - xMin->x + 1, down = yMax->y - yMin->y + 1;
+    if (across > kMaxFloorSpan || down > kMaxFloorSpan)
+        Fail("floor " + std::to_string(floor) + " spans " + std::to_string(across) + " x " +
+             std::to_string(down) + " cells (at most " + std::to_string(kMaxFloorSpan) +
+             " either way)");
 }
 
 LevelFile Check(const json& root, int levelNumber) {
@@ -75,9 +141,7 @@ LevelFile Check(const json& root, int levelNumber) {
     const json& items = Require(root, "items", "");
     if (!items.is_array()) Fail("\"items\" must be a list of item numbers");
     for (const json& v : items) {
-        if (!IsInt(v)) Fail("\"items\" must hold whole numbers");
-        const int item = v.get<int>();
-        if (item < 1 || item > 20) Fail("item " + std::to_string(item) + " is outside 1...20");
+        const int item = ReadInt(v, 1, 20, "\"items\" must hold whole numbers", "item");
         level.items.push_back(Config::ITEM_TYPE(item));
     }
 
@@ -96,21 +160,26 @@ LevelFile Check(const json& root, int levelNumber) {
         const json& cells = Require(floor, "cells", where);
         if (!cells.is_array()) Fail("\"cells\"" + where + " must be a list");
         std::set<std::pair<int, int>> seen;
+        const std::string notCell = "a cell" + where + " is not two whole numbers [x, y]";
         for (const json& c : cells) {
-            if (!c.is_array() || c.size() != 2 || !IsInt(c[0]) || !IsInt(c[1]))
-                Fail("a cell" + where + " is not two whole numbers [x, y]");
-            const Vector2Int cell{c[0].get<int>(), c[1].get<int>()};
+            if (!c.is_array() || c.size() != 2) Fail(notCell);
+            const std::string outside = "cell " + c.dump() + where + ": coordinate";
+            const Vector2Int cell{
+                ReadInt(c[0], -kMaxCellCoordinate, kMaxCellCoordinate, notCell, outside),
+                ReadInt(c[1], -kMaxCellCoordinate, kMaxCellCoordinate, notCell, outside)};
             if (!seen.insert({cell.x, cell.y}).second)
                 Fail("floor " + std::to_string(f) + " has the cell (" + std::to_string(cell.x) +
                      ", " + std::to_string(cell.y) + ") twice");
             lf.cells.push_back(cell);
         }
+        CheckSpan(lf.cells, f);
         level.floors.push_back(std::move(lf));
     }
 
     if (auto it = root.find("scale"); it != root.end()) {
-        if (!it->is_number() || it->get<float>() <= 0) Fail("\"scale\" must be a positive number");
-        level.scale = it->get<float>();
+        const std::optional<float> scale = FiniteFloat(*it);
+        if (!scale || *scale <= 0) Fail("\"scale\" must be a positive number, not " + it->dump());
+        level.scale = *scale;
     }
     if (auto it = root.find("position"); it != root.end())
         level.position = ReadVec2(*it, "\"position\"");
@@ -154,8 +223,13 @@ LevelLoad LoadLevelFile(int levelNumber) {
     const std::string path = LevelResourcePath(levelNumber);
     const std::string file = eng::Resources::FilePath(path, ".json");
     if (file.empty()) {
+        // Name the place it was looked for: the assets or the --levels directory.
+        const std::string wanted = eng::Resources::LookupPath(path, ".json");
+        std::error_code ec;
         LevelLoad out;
-        out.error = path + ".json: no such level file";
+        out.error = wanted + (std::filesystem::is_directory(wanted, ec)
+                                  ? ": is a directory, not a level file"
+                                  : ": no such level file");
         return out;
     }
     const auto text = eng::Resources::LoadText(path);

@@ -6,6 +6,11 @@
 //   {"items": [1, 4, 7], "floors": [{"position": [0, 0], "cells": [[-1, 0], [0, 0]]}, ...],
 //    "scale": 1.0, "position": [0, 0], "config": {"timeA": 5.0, ...}}
 //
+// Numbers are read exactly: an item or cell that is no whole number in range is refused (never
+// wrapped to 32 bits), and so is a position, scale or config number too large for a float. Cells
+// lie within +-kMaxCellCoordinate and a floor spans at most kMaxFloorSpan cells either way: real
+// boards are about a dozen cells across, and the bounds keep the floor's cell grid small.
+//
 // A cell count that is no multiple of three is not refused here: the board logs it and never
 // starts, as it does for any such layout.
 #include <optional>
@@ -13,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/CellGridLayer.h"
 #include "board/ItemTileData.h"
 #include "platform/Math.h"
 #include "play/ConfigLevelGame.h"
@@ -40,6 +46,7 @@ struct LevelLoad {
 };
 
 inline constexpr int kMaxFloors = 5;
+inline constexpr int kMaxFloorSpan = 200;
 
 // "NewLevel/Level" + number.
 std::string LevelResourcePath(int levelNumber);

@@ -62,12 +62,17 @@ void Resources::ClearOverrides() {
     S().overrides.clear();
 }
 
-std::string Resources::FilePath(const std::string& path, const std::string& extension) {
-    // Resource paths never climb out of their directory.
-    if (path.find("..") != std::string::npos) return {};
+std::string Resources::LookupPath(const std::string& path, const std::string& extension) {
     fs::path file = fs::path(S().root) / (path + extension);
     for (const auto& [prefix, dir] : S().overrides)
         if (path.compare(0, prefix.size(), prefix) == 0) file = fs::path(dir) / (path + extension);
+    return file.string();
+}
+
+std::string Resources::FilePath(const std::string& path, const std::string& extension) {
+    // Resource paths never climb out of their directory.
+    if (path.find("..") != std::string::npos) return {};
+    const fs::path file = LookupPath(path, extension);
     std::error_code ec;
     return fs::is_regular_file(file, ec) ? file.string() : std::string{};
 }

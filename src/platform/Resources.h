@@ -17,6 +17,8 @@ class Resources {
     static void SetOverride(std::string prefix, std::string dir);
     static void ClearOverrides();
 
+    // Where a resource path is looked for (root or override, extension added), existing or not.
+    static std::string LookupPath(const std::string& path, const std::string& extension);
     // The file a resource path names (with the given extension); empty when it does not exist.
     static std::string FilePath(const std::string& path, const std::string& extension);
     // A text asset (.json, then .txt); nullopt when missing.

@@ -53,6 +53,8 @@ class LevelsDir {
     LevelsDir(const LevelsDir&) = delete;
     LevelsDir& operator=(const LevelsDir&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
+
     std::string Write(int level, const std::string& text) const {
         const auto file = path_ / "NewLevel" / ("Level" + std::to_string(level) + ".json");
         std::ofstream(file) << text;

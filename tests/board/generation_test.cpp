@@ -1,6 +1,7 @@
 // Reading the floors' cells and handing out the items, without a scene.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -46,6 +47,30 @@ TEST(BoardGeneration, ReadsFloorsBottomRowFirstLeftToRight) {
     }
     CellGridLayer empty;
     EXPECT_TRUE(ReadLayerCells({&empty}).empty());
+}
+
+TEST(BoardGeneration, CellsOutsideTheGridsRangeAreLeftOutWithoutOverflow) {
+    // Level files refuse such cells; the grid itself stays small and exact whoever fills it.
+    CellGridLayer floor;
+    floor.SetCells({{INT32_MAX, 0},
+                    {INT32_MIN, 0},
+                    {2, 0},
+                    {-kMaxCellCoordinate, 0},
+                    {0, kMaxCellCoordinate + 1}});
+    const CellBounds b = floor.cellBounds();
+    EXPECT_EQ(b.xMin, -kMaxCellCoordinate);
+    EXPECT_EQ(b.xMax, 3);
+    EXPECT_EQ(b.yMin, 0);
+    EXPECT_EQ(b.yMax, 1);
+    EXPECT_TRUE(floor.HasTile(2, 0));
+    EXPECT_TRUE(floor.HasTile(-kMaxCellCoordinate, 0));
+    EXPECT_FALSE(floor.HasTile(INT32_MAX, 0));
+    EXPECT_FALSE(floor.HasTile(INT32_MIN, 0));
+    EXPECT_EQ(ReadLayerCells({&floor}).size(), 2u);
+
+    CellGridLayer none;
+    none.SetCells({{INT32_MAX, INT32_MAX}});
+    EXPECT_TRUE(ReadLayerCells({&none}).empty());
 }
 
 TEST(BoardGeneration, DealsTriplesInTurnOverARandomOrder) {

@@ -1,6 +1,8 @@
 // Level files: every starter level loads; a bad file is refused with its name and its fault.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BoardTestSupport.h"
 #include "board/LevelFile.h"
 
@@ -79,6 +81,43 @@ TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
         {R"({"items": [1], "floors": [)" + floor + R"(], "config": {"listScrore_Stars": [0, 25]}})",
          2, "\"config.listScrore_Stars\" must be a list of 4 numbers"},
         {R"({"items": [1], "floors": [)" + floor + "]}", 1, "level 1 needs at least two floors"},
+        // Numbers are read exactly, never wrapped to 32 bits or turned into infinity.
+        {R"({"items": [4294967297], "floors": [)" + floor + "]}", 2,
+         "item 4294967297 is outside 1...20"},
+        {R"({"items": [18446744073709551615], "floors": [)" + floor + "]}", 2,
+         "item 18446744073709551615 is outside 1...20"},
+        {R"({"items": [1e20], "floors": [)" + floor + "]}", 2, "item 1e+20 is outside 1...20"},
+        {R"({"items": [1.5], "floors": [)" + floor + "]}", 2, "\"items\" must hold whole numbers"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[4294967296, 0]]}]})", 2,
+         "cell [4294967296,0] in floor 0: coordinate 4294967296 is outside -1000...1000"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 1.5]]}]})", 2,
+         "not two whole numbers"},
+        {R"({"items": [1], "floors": [{"position": [1e300, 0], "cells": []}]})", 2,
+         "\"position\" in floor 0 [1e+300,0] is too large for a position"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "position": [0, -1e39]})", 2,
+         "\"position\" [0,-1e+39] is too large"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "scale": 1e300})", 2,
+         "\"scale\" must be a positive number, not 1e+300"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "config": {"timeA": 1e300}})", 2,
+         "\"config.timeA\" 1e+300 is too large"},
+        {R"({"items": [1], "floors": [)" + floor +
+             R"(], "config": {"listRewards_CoinValue": [1, 2, 3, 4294967297]}})",
+         2, "the value 4294967297 is outside -2147483648...2147483647"},
+        {R"({"items": [1], "floors": [)" + floor +
+             R"(], "config": {"listScrore_Stars": [0, 25, 50, 1e300]}})",
+         2, "\"config.listScrore_Stars\" holds 1e+300"},
+        // Cells far apart: refused before any grid is made for them.
+        {R"({"items": [1], "floors": [{"position": [0, 0],
+              "cells": [[2147483647, 0], [-2147483648, 0], [2, 0]]}]})",
+         2, "coordinate 2147483647 is outside -1000...1000"},
+        {R"({"items": [1], "floors": [{"position": [0, 0],
+              "cells": [[20000, 20000], [-20000, -20000], [2, 0]]}]})",
+         2, "coordinate 20000 is outside -1000...1000"},
+        {R"({"items": [1], "floors": [)" + floor +
+             R"(, {"position": [0, 0], "cells": [[1000, 0], [-1000, 0], [0, 0]]}]})",
+         2, "floor 1 spans 2001 x 1 cells (at most 200 either way)"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, -150], [0, 150], [0, 0]]}]})",
+         2, "floor 0 spans 1 x 301 cells"},
     };
     boardtest::LevelsDir dir;
     for (const Case& c : cases) {
@@ -88,9 +127,29 @@ TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
         EXPECT_EQ(load.error.rfind(file + ": ", 0), 0u) << load.error;
         EXPECT_NE(load.error.find(c.fault), std::string::npos) << load.error;
     }
-    const LevelLoad missing = LoadLevelFile(7);
-    EXPECT_FALSE(missing);
-    EXPECT_EQ(missing.error, "NewLevel/Level7.json: no such level file");
+}
+
+TEST(LevelFile, AMissingFileIsNamedWhereItWasLookedFor) {
+    eng::Resources::SetRoot(boardtest::AssetsDir());
+    EXPECT_EQ(LoadLevelFile(9999).error,
+              boardtest::AssetsDir() + "/NewLevel/Level9999.json: no such level file");
+
+    boardtest::LevelsDir dir;
+    const std::string levels = (dir.path() / "NewLevel").string();
+    EXPECT_EQ(LoadLevelFile(7).error, levels + "/Level7.json: no such level file");
+    std::filesystem::create_directory(dir.path() / "NewLevel" / "Level8.json");
+    EXPECT_EQ(LoadLevelFile(8).error, levels + "/Level8.json: is a directory, not a level file");
+}
+
+TEST(LevelFile, AcceptsCellsUpToTheBounds) {
+    const LevelLoad load = ParseLevelFile(
+        R"({"items": [2.0], "floors": [
+              {"position": [0, 0], "cells": [[-1000, -1000], [-801, -1000], [-1000, -801]]},
+              {"position": [1e30, 0], "cells": [[1000, 1000], [999, 1000], [998, 1000]]}]})",
+        "edge.json", 2);
+    ASSERT_TRUE(load) << load.error;
+    EXPECT_EQ(load.level->items, (std::vector{Config::ITEM_TYPE::ITEM_2}));
+    EXPECT_EQ(load.level->floors[1].cells[0], (Vector2Int{1000, 1000}));
 }
 
 TEST(LevelFile, KeepsACellCountThatIsNoMultipleOfThree) {
