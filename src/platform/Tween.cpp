@@ -260,7 +260,7 @@ struct TweenManager::Impl {
         }
         Node& n = N(i);
         const uint32_t gen = n.generation;
-        n = Node{};
+        std::construct_at(&n);  // in place: no temporary to copy
         n.generation = gen;
         n.kind = kind;
         n.alive = true;
