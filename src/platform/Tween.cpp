@@ -9,6 +9,11 @@
 // callbacks stop), slots are recycled only when the outermost call into the manager returns,
 // so a callback never outlives its own storage. Tweens created inside the tween phase start
 // advancing on the next frame.
+//
+// Most frames of a running tween fall between its loop ends, where nothing is due but the new
+// value. The full step marks how long that holds (Node::stepUntil); until then Step takes a
+// short path that samples and writes with the same code, and checks the target through the
+// object it found last (good while no object has been freed).
 #include "platform/Tween.h"
 
 #include <algorithm>
