@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ScreenFit.h"
+#include "StopSignals.h"
 #include "Targets.h"
 #include "layout/AudioManagers.h"
 #include "platform/Audio.h"
@@ -200,7 +201,8 @@ std::string Driver::Pointer(const DriverCommand& c) {
 }
 
 void Driver::Step(int64_t frames) {
-    for (int64_t i = 0; i < frames; ++i) {
+    // A stop signal ends a long wait early: the session shuts down at once.
+    for (int64_t i = 0; i < frames && !StopRequested(); ++i) {
         SyncScreen(*engine_);  // objects made during the last frame see the screen at once
         engine_->Tick(frameSeconds_);
         ++framesStepped_;

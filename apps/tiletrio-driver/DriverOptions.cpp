@@ -37,7 +37,14 @@ ParsedOptions ParseDriverOptions(int argc, const char* const* argv) {
         if (name == "--data-dir") {
             out.options.dataDir = std::filesystem::path(std::string(*value));
         } else if (name == "--levels") {
-            out.options.levelsDir = std::filesystem::path(std::string(*value));
+            const std::filesystem::path dir{std::string(*value)};
+            // Refused at once: with a missing directory every level would be "no such level file".
+            std::error_code ec;
+            if (!std::filesystem::exists(dir, ec))
+                return fail("--levels directory \"" + dir.string() + "\" does not exist");
+            if (!std::filesystem::is_directory(dir, ec))
+                return fail("--levels \"" + dir.string() + "\" is not a directory");
+            out.options.levelsDir = dir;
         } else if (name == "--seed") {
             if (!ParseUInt64(*value, out.options.seed))
                 return fail("malformed number \"" + std::string(*value) + "\" for --seed");

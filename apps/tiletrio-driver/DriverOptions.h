@@ -15,7 +15,8 @@ struct DriverOptions {
 
 struct ParsedOptions {
     DriverOptions options;
-    std::string error;  // non-empty: refused (unknown option, missing or malformed value)
+    // Non-empty: refused (unknown option, missing or malformed value, no such --levels directory).
+    std::string error;
     bool help = false;
     bool ok() const { return error.empty(); }
 };

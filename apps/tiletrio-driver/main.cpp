@@ -1,4 +1,6 @@
 // tiletrio-driver: the game without a window, driven by commands on standard input.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "Driver.h"
 #include "DriverOptions.h"
+#include "StopSignals.h"
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseDriverOptions(argc, argv);
@@ -19,15 +22,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tiletrio-driver: %s\n%s\n", parsed.error.c_str(), kDriverUsage);
         return 2;
     }
+    InstallStopSignals();
     try {
         Driver driver(parsed.options);
-        std::string line;
-        while (std::getline(std::cin, line))
-            if (!driver.Execute(line, std::cout)) break;
+        StopAwareLineReader input(STDIN_FILENO);
+        while (const auto line = input.Next())
+            if (!driver.Execute(*line, std::cout)) break;
     } catch (const std::exception& e) {
         // The saved state cannot be reached: say so in the protocol's own form and stop.
         std::cout << nlohmann::json{{"error", e.what()}}.dump() << std::endl;
+        EndByStopSignal();
         return 1;
     }
+    // The driver is gone (its temporary directory with it); a signal that stopped it ends us.
+    EndByStopSignal();
     return 0;
 }

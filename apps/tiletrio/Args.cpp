@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 const char* const kGameUsage =
     "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
@@ -94,6 +95,16 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
             a.height = h;
         } else {
             error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (a.levelsDir) {
+        // Refused at once: with a missing folder every level would be "no such level file".
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(*a.levelsDir, ec);
+        if (!exists || !std::filesystem::is_directory(*a.levelsDir, ec)) {
+            error = "--levels wants a folder of level files; '" + *a.levelsDir +
+                    (exists ? "' is not a folder" : "' does not exist");
             return std::nullopt;
         }
     }

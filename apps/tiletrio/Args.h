@@ -18,6 +18,7 @@ struct GameArgs {
     bool help = false;
 };
 
-// Parses argv[1..]; on a bad argument returns nullopt and puts the reason in `error`.
+// Parses argv[1..]; on a bad argument (or a --levels folder that does not exist) returns nullopt
+// and puts the reason in `error`.
 std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std::string& error);
 extern const char* const kGameUsage;

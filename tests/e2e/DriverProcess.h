@@ -1,6 +1,7 @@
 #pragma once
 // Runs tiletrio-driver as a separate process and talks to it over its standard input and
 // output, the way an outside tool does.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,7 +29,9 @@ inline std::string FixtureLevels() {
 
 class DriverProcess {
   public:
-    explicit DriverProcess(std::vector<std::string> args) {
+    // `environment`: extra NAME=VALUE entries on top of this process's environment.
+    explicit DriverProcess(std::vector<std::string> args,
+                           std::vector<std::string> environment = {}) {
         signal(SIGPIPE, SIG_IGN);  // a driver that ended shows as a failed write, not a crash
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -41,7 +44,11 @@ class DriverProcess {
         std::vector<char*> argv{path.data()};
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid_, path.c_str(), &fa, nullptr, argv.data(), environ);
+        std::vector<char*> envp;
+        for (auto& e : environment) envp.push_back(e.data());
+        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        envp.push_back(nullptr);
+        const int rc = posix_spawn(&pid_, path.c_str(), &fa, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&fa);
         close(in[0]);
         close(out[1]);
@@ -122,6 +129,20 @@ class DriverProcess {
         return lines;
     }
 
+    void Signal(int sig) { kill(pid_, sig); }
+
+    // The exit code once the driver ended within `ms` milliseconds; -1 when it is still running.
+    int WaitUpTo(int ms) {
+        for (int waited = 0; exitCode_ < 0 && waited <= ms; waited += 10) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_)
+                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            else
+                usleep(10000);
+        }
+        return exitCode_;
+    }
+
     int Wait() {
         if (exitCode_ < 0) {
             int status = 0;
@@ -137,6 +158,38 @@ class DriverProcess {
     int exitCode_ = -1;
     std::string buffer_;
 };
+
+// Runs a program with no input and returns what it wrote to stderr; `exitCode` gets its code.
+inline std::string RunForStderr(const std::string& path, std::vector<std::string> args,
+                                int& exitCode) {
+    int err[2];
+    if (pipe(err) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    posix_spawn_file_actions_addclose(&fa, err[0]);
+    posix_spawn_file_actions_addclose(&fa, err[1]);
+    std::string program = path;
+    std::vector<char*> argv{program.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(err[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; rc == 0 && (n = read(err[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<size_t>(n));
+    close(err[0]);
+    if (rc != 0) throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return text;
+}
 
 // Runs a whole script and returns its output lines and exit code.
 inline std::vector<std::string> RunScript(const std::vector<std::string>& args,

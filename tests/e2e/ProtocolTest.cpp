@@ -1,6 +1,10 @@
 // The line protocol as an outside tool sees it: refused lines, options, the snapshot's shape.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+
 #include <filesystem>
 
 #include "DriverProcess.h"
@@ -127,7 +131,14 @@ TEST(Protocol, WaitAndFramesStepTheVirtualClockAtTheChosenRate) {
 
 TEST(Protocol, BadOptionsStopBeforeAnyOutput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--fps", "0"}, {"--fps", "fast"}, {"--seed", "-1"}, {"--seed"}, {"--bogus"}, {"--levels="},
+        {"--fps", "0"},
+        {"--fps", "fast"},
+        {"--seed", "-1"},
+        {"--seed"},
+        {"--bogus"},
+        {"--levels="},
+        {"--levels", "/nonexistent/tiletrio-levels"},
+        {"--levels=/dev/null"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -135,6 +146,67 @@ TEST(Protocol, BadOptionsStopBeforeAnyOutput) {
         const auto lines = e2e::RunScript(args, "state", code);
         EXPECT_EQ(code, 2);
         EXPECT_TRUE(lines.empty());
+    }
+}
+
+TEST(Protocol, ALevelsDirectoryThatIsNoDirectoryIsRefusedAtStartByDriverAndGame) {
+    const std::string game = std::string(TILETRIO_BINARY_DIR) + "/apps/tiletrio/tiletrio";
+    struct Case {
+        std::string program;
+        std::string levels;
+        std::string message;
+    } cases[] = {
+        {e2e::DriverPath(), "/nonexistent/lv",
+         "tiletrio-driver: --levels directory \"/nonexistent/lv\" does not exist\nusage:"},
+        {e2e::DriverPath(), "/dev/null",
+         "tiletrio-driver: --levels \"/dev/null\" is not a directory"},
+        {game, "/nonexistent/lv",
+         "tiletrio: --levels wants a folder of level files; '/nonexistent/lv' does not "
+         "exist\nusage:"},
+        {game, "/dev/null", "'/dev/null' is not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.levels);
+        if (!std::filesystem::exists(c.program)) continue;  // a build without the window game
+        int code = -1;
+        const std::string err = e2e::RunForStderr(c.program, {"--levels", c.levels}, code);
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+// The temporary data directories a driver made under `root` (its TMPDIR).
+size_t DriverTempDirs(const std::filesystem::path& root) {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        n += entry.path().filename().string().starts_with("tiletrio-driver-");
+    return n;
+}
+
+TEST(Protocol, ASignalEndsTheDriverAndRemovesItsTemporaryDataDirectory) {
+    struct Case {
+        int signal;
+        bool busy;  // inside a long `wait` rather than waiting for a line
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.busy ? ", busy" : ", idle"));
+        std::string root =
+            (std::filesystem::temp_directory_path() / "tiletrio-e2e-tmp-XXXXXX").string();
+        ASSERT_NE(mkdtemp(root.data()), nullptr);
+        {
+            e2e::DriverProcess p({}, {"TMPDIR=" + root});
+            p.Send("start Play");
+            EXPECT_EQ(p.State()["scene"], "Play");
+            EXPECT_EQ(DriverTempDirs(root), 1u);
+            if (c.busy) {
+                p.Send("wait 100000");  // hours of frames: only the signal ends it
+                usleep(200000);
+            }
+            p.Signal(c.signal);
+            EXPECT_EQ(p.WaitUpTo(30000), 128 + c.signal);
+        }
+        EXPECT_EQ(DriverTempDirs(root), 0u);
+        std::filesystem::remove_all(root);
     }
 }
 
