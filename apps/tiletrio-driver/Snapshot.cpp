@@ -8,6 +8,7 @@
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "progress/Config.h"
+#include "services/ItemNotification.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -92,7 +93,11 @@ Json BuildSnapshot(const eng::Engine& engine, double t, const SnapshotFeeds& fee
     s["active"] = std::move(active);
     s["buttons"] = std::move(buttons);
     s["texts"] = std::move(texts);
-    s["toasts"] = Json::array();  // toasts arrive with NotificationPopup
+    // The toasts on screen, oldest first (each destroys itself once it has floated away).
+    Json toasts = Json::array();
+    for (const ItemNotification* toast : engine.FindObjectsOfType<ItemNotification>())
+        toasts.push_back(toast->txtContent ? toast->txtContent->text : std::string());
+    s["toasts"] = std::move(toasts);
     s["sounds"] = Strings(feeds.sounds);
     s["analytics"] = Json::array();
     s["plugin"] = Json::array();
