@@ -237,15 +237,15 @@ struct TweenManager::Impl {
 
     // TargetAlive for a tween of a component, which always has a target: while no object has
     // been freed since the last look, the object it found then is still there to ask.
-    bool ComponentTargetAlive(Node& n) const {
-        if (n.freedSeen != GameObject::FreedCount() && !ResolveObject(n)) return false;
+    bool ComponentTargetAlive(Node& n, uint64_t freed) const {
+        if (n.freedSeen != freed && !ResolveObject(n, freed)) return false;
         return !n.object->isDestroyed();
     }
-    [[gnu::noinline]] bool ResolveObject(Node& n) const {
+    [[gnu::noinline]] bool ResolveObject(Node& n, uint64_t freed) const {
         const GameObject* go = engine.Resolve(n.target);
         if (!go) return false;
         n.object = go;
-        n.freedSeen = GameObject::FreedCount();
+        n.freedSeen = freed;
         return true;
     }
 
@@ -573,12 +573,13 @@ struct TweenManager::Impl {
     // the value changes (no start, loop end, completion or callback is due). GotoValue marks
     // when that holds (stepUntil); this does what it would do then. Returns false to leave
     // the step to the full path (which also ends the tween quietly if its target is gone).
-    bool StepWithinLoop(Node& n, uint32_t i, double dt, double udt) {
-        const double d = n.unscaled ? udt : dt;
-        const double t = n.time + d;
-        if (!(d > 0 && t < n.stepUntil) || !ComponentTargetAlive(n)) return false;
+    // Only for frames where both clocks move forward (the full path handles the others).
+    // `freed` is GameObject::FreedCount(), read once for a run of short steps.
+    bool StepWithinLoop(Node& n, uint32_t i, const double* deltas, uint64_t freed) {
+        const double t = n.time + deltas[n.unscaled];
+        if (!(t < n.stepUntil) || !ComponentTargetAlive(n, freed)) return false;
+        // Time only grows, so e stays >= loopStart, as it was when stepUntil was set.
         const double e = t - n.delay;
-        if (e < n.loopStart) return false;
         n.time = t;
         // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
         const Float4 v = Sample(n, {n.loopBackward, n.loopOffset},
@@ -645,8 +646,8 @@ struct TweenManager::Impl {
             }
             frac = std::clamp((e - n.loopStart) * n.invDuration, 0.0, 1.0);
             completed = loop;
-            if (n.parent == kNone && !(n.callbacks & kOnUpdate) && n.prop != Prop::Setter &&
-                n.prop != Prop::SliderValue) {
+            if (e >= n.loopStart && n.parent == kNone && !(n.callbacks & kOnUpdate) &&
+                n.prop != Prop::Setter && n.prop != Prop::SliderValue) {
                 // The tests above for a later time, with kEps more to spare for rounding.
                 double until = std::min(n.delay + n.loopStart + D, n.end);
                 if (n.loops >= 0) until = std::min(until, n.delay + D * n.loops);
@@ -911,10 +912,20 @@ struct TweenManager::Impl {
         Die(i, false);
     }
 
-    // Paused, dead and sequenced tweens have no stepUntil: they always take the full path.
-    void Step(Node& n, uint32_t i, double dt, double udt) {
-        if (StepWithinLoop(n, i, dt, udt)) return;
-        if (n.alive && n.parent == kNone) FullStep(i, dt, udt);
+    // One frame of every tween running when it begins. Paused, dead and sequenced tweens have
+    // no stepUntil: they always take the full path.
+    void StepAll(double dt, double udt) {
+        const size_t count = running.size();  // tweens made by callbacks wait for next frame
+        const double deltas[2] = {dt, udt};   // by Node::unscaled
+        const bool forward = dt > 0 && udt > 0;
+        uint64_t freed = GameObject::FreedCount();
+        for (size_t k = 0; k < count; ++k) {
+            const Running r = running[k];  // a callback may grow the list
+            if (forward && StepWithinLoop(*r.node, r.index, deltas, freed)) continue;
+            if (!r.node->alive || r.node->parent != kNone) continue;
+            FullStep(r.index, dt, udt);
+            freed = GameObject::FreedCount();  // its callbacks may have freed objects
+        }
     }
 
     // Kept out of line so the common step above stays small.
@@ -1363,12 +1374,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (m.updating) return;
     Impl::Dispatch guard(m);
     m.updating = true;
-    // Tweens created from here on (by callbacks) begin advancing next frame.
-    const size_t n = m.running.size();
-    for (size_t k = 0; k < n; ++k) {
-        const Impl::Running r = m.running[k];  // a callback may grow the list
-        m.Step(*r.node, r.index, deltaTime, unscaledDeltaTime);
-    }
+    m.StepAll(deltaTime, unscaledDeltaTime);
     m.updating = false;
 }
 

@@ -781,6 +781,12 @@ TEST_F(TweenTest, TweensWithoutOnUpdateFollowTheSameValuesAsTweensWithOne) {
                 case 55:
                     a.SetLoops(4, LoopType::Yoyo), b.SetLoops(4, LoopType::Yoyo);
                     break;
+                case 60:  // the game stops; unscaled tweens go on
+                    e.time.timeScale = 0;
+                    break;
+                case 66:
+                    e.time.timeScale = 0.5f;
+                    break;
             }
             Frames(1);
             ASSERT_EQ(fast.localPosition(), full.localPosition()) << "frame " << frame;
