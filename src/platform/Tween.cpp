@@ -958,7 +958,7 @@ struct TweenManager::Impl {
         return i != kNone && N(i).parent == kNone ? i : kNone;
     }
 
-    struct Spec {
+    struct Recipe {
         Kind kind;
         Prop prop;
         uint8_t dims;
@@ -967,7 +967,7 @@ struct TweenManager::Impl {
         float arg[4];
     };
 
-    Tween Make(TweenManager* self, const Spec& s) {
+    Tween Make(TweenManager* self, const Recipe& s) {
         const uint32_t i = Allocate(s.kind);
         Node& n = N(i);
         n.prop = s.prop;
@@ -982,7 +982,7 @@ struct TweenManager::Impl {
     }
 
     // Vibrato counts swings per second of the punch.
-    Tween Punch(TweenManager* self, const Spec& s, int vibrato, float elasticity) {
+    Tween Punch(TweenManager* self, const Recipe& s, int vibrato, float elasticity) {
         Tween tw = Make(self, s);
         Node& n = N(tw.id().index);
         n.swings = std::max(1, static_cast<int>(std::lround(std::max(0, vibrato) * s.duration)));
@@ -1225,13 +1225,13 @@ TweenManager::~TweenManager() {
     delete impl_;
 }
 
-#define SPEC(kind, prop, dims, comp, dur, ...) \
-    Impl::Spec {                               \
-        kind, prop, dims, &(comp), dur, {      \
-            __VA_ARGS__                        \
-        }                                      \
+#define RECIPE(kind, prop, dims, comp, dur, ...) \
+    Impl::Recipe {                               \
+        kind, prop, dims, &(comp), dur, {        \
+            __VA_ARGS__                          \
+        }                                        \
     }
-#define MAKE(...) impl_->Make(this, SPEC(__VA_ARGS__))
+#define MAKE(...) impl_->Make(this, RECIPE(__VA_ARGS__))
 
 Tween TweenManager::Move(Transform& t, Vec3 to, float d) {
     return MAKE(Kind::Value, Prop::Position, 3, t, d, to.x, to.y, to.z);
@@ -1303,25 +1303,26 @@ Tween TweenManager::Float(GameObject& owner, float from, float to, float d,
 }
 
 Tween TweenManager::PunchPosition(Transform& t, Vec3 punch, float d, int vibrato, float el) {
-    return impl_->Punch(this,
-                        SPEC(Kind::Punch, Prop::LocalPosition, 3, t, d, punch.x, punch.y, punch.z),
-                        vibrato, el);
+    return impl_->Punch(
+        this, RECIPE(Kind::Punch, Prop::LocalPosition, 3, t, d, punch.x, punch.y, punch.z), vibrato,
+        el);
 }
 Tween TweenManager::PunchAnchorPos(RectTransform& t, Vec2 punch, float d, int vibrato, float el) {
-    return impl_->Punch(this, SPEC(Kind::Punch, Prop::AnchorPos, 2, t, d, punch.x, punch.y),
+    return impl_->Punch(this, RECIPE(Kind::Punch, Prop::AnchorPos, 2, t, d, punch.x, punch.y),
                         vibrato, el);
 }
 Tween TweenManager::PunchRotation(Transform& t, Vec3 punch, float d, int vibrato, float el) {
-    return impl_->Punch(
-        this, SPEC(Kind::Punch, Prop::LocalEuler, 3, t, d, punch.x, punch.y, punch.z), vibrato, el);
+    return impl_->Punch(this,
+                        RECIPE(Kind::Punch, Prop::LocalEuler, 3, t, d, punch.x, punch.y, punch.z),
+                        vibrato, el);
 }
 Tween TweenManager::PunchScale(Transform& t, Vec3 punch, float d, int vibrato, float el) {
-    return impl_->Punch(this, SPEC(Kind::Punch, Prop::Scale, 3, t, d, punch.x, punch.y, punch.z),
+    return impl_->Punch(this, RECIPE(Kind::Punch, Prop::Scale, 3, t, d, punch.x, punch.y, punch.z),
                         vibrato, el);
 }
 
 #undef MAKE
-#undef SPEC
+#undef RECIPE
 
 Tween TweenManager::Sequence() {
     const uint32_t i = impl_->Allocate(Kind::Sequence);
