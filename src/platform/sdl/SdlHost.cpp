@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Audio.h"
@@ -19,7 +21,44 @@ namespace eng {
 
 namespace {
 constexpr int kMinWidth = 270, kMinHeight = 480;
+
+// Whether the GL renderer runs on Mesa's software rasteriser (no graphics card).
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const auto* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
 }
+
+// Whether the machine shows no graphics device at all (no DRM render node, no vendor device):
+// then the GL stack would only load a software rasteriser.
+bool NoGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const char* dir : {"/dev/dri"})
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return false;
+#endif
+}
+
+// SDL's own software renderer, for machines whose GL would be a software rasteriser: it costs
+// about 100 MB less and draws faster there. An explicit SDL_RENDER_DRIVER wins.
+void PreferSoftwareRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
 
 std::string UiFontFile() {
     return Resources::FilePath("fonts/ui-bold", ".ttf");
@@ -42,6 +81,17 @@ struct SdlHost::Impl {
     long frames = 0;
     Uint64 lastFrameStart = 0;
 
+    void OpenWindow() {
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            std::string err = SDL_GetError();
+            SDL_Quit();
+            throw std::runtime_error("cannot open a window: " + err);
+        }
+        SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    }
     void ReadSizes() {
         SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
         SDL_GetRendererOutputSize(renderer, &space.drawableWidth, &space.drawableHeight);
@@ -56,17 +106,19 @@ SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
-    m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m.window) {
-        std::string err = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error("cannot open a window: " + err);
-    }
-    SDL_SetWindowMinimumSize(m.window, kMinWidth, kMinHeight);
+    const bool chooseRenderer = !SDL_getenv("SDL_RENDER_DRIVER");
+    if (chooseRenderer && NoGraphicsDevice()) PreferSoftwareRenderer();
+    m.OpenWindow();
     m.renderer =
         SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (chooseRenderer && m.renderer && OnSoftwareGl(m.renderer)) {
+        // A graphics device whose GL still ends on a software rasteriser: start again without.
+        SDL_DestroyRenderer(m.renderer);
+        SDL_DestroyWindow(m.window);
+        PreferSoftwareRenderer();
+        m.OpenWindow();
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) {
         std::string err = SDL_GetError();
