@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layout/Presets.h"
+#include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
@@ -12,14 +13,6 @@
 #include "ui/PVUIView.h"
 
 namespace {
-
-eng::Image& AddImage(eng::GameObject& go, const char* sprite, eng::Vec2 size) {
-    go.rectTransform()->sizeDelta = size;
-    auto& img = go.AddComponent<eng::Image>();
-    img.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
-    img.type = eng::Image::Type::Sliced;
-    return img;
-}
 
 eng::Text& AddLabel(eng::Engine& e, eng::GameObject& parent, const char* name, const char* text,
                     float size) {
@@ -38,7 +31,7 @@ PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name,
                       const char* sprite, eng::Vec2 at) {
     auto& go = e.CreateUIObject(name, &parent.transform());
     go.rectTransform()->SetAnchoredPosition(at);
-    AddImage(go, sprite, {380, 140});
+    AddSlicedImage(go, sprite, {380, 140});
     go.AddComponent<eng::Button>();
     auto& b = go.AddComponent<PVUIButton>();
     UIPresets::UsePunch(b);
@@ -61,7 +54,7 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     dimImage.color = eng::Color::Rgb(0, 0, 0, 150);
 
     auto& panel = e.CreateUIObject("popup", &root.transform());
-    AddImage(panel, "panel", {820, 900});
+    AddSlicedImage(panel, "panel", {820, 900});
     panel.AddComponent<eng::CanvasGroup>();
     popup.popup = &panel.AddComponent<PVUIView>();
     UIPresets::UsePopupBehaviors(*popup.popup);

@@ -5,6 +5,7 @@
 #include "layout/AudioManagers.h"
 #include "layout/Presets.h"
 #include "layout/Toast.h"
+#include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
@@ -14,14 +15,6 @@
 #include "ui/PVUIView.h"
 
 namespace {
-
-eng::Image& AddImage(eng::GameObject& go, const char* sprite, eng::Vec2 size) {
-    go.rectTransform()->sizeDelta = size;
-    auto& img = go.AddComponent<eng::Image>();
-    img.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
-    img.type = eng::Image::Type::Sliced;
-    return img;
-}
 
 void AddLabel(eng::Engine& e, eng::GameObject& parent, const char* text, float size) {
     auto& go = e.CreateUIObject("txt", &parent.transform());
@@ -37,7 +30,7 @@ PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name,
                       eng::Vec2 at) {
     auto& go = e.CreateUIObject(name, &parent.transform());
     go.rectTransform()->SetAnchoredPosition(at);
-    AddImage(go, "button_green", {420, 150});
+    AddSlicedImage(go, "button_green", {420, 150});
     go.AddComponent<eng::Button>();
     auto& b = go.AddComponent<PVUIButton>();
     UIPresets::UsePunch(b);
@@ -70,7 +63,7 @@ void BuildDemo(eng::Engine& e) {
     UIPresets::UseBehaviors(popupView, UIPresets::FadeIn(), UIPresets::FadeOut());
 
     auto& panel = e.CreateUIObject("panel", &popup.transform());
-    AddImage(panel, "panel", {800, 700});
+    AddSlicedImage(panel, "panel", {800, 700});
     panel.AddComponent<eng::CanvasGroup>();
     auto& panelView = panel.AddComponent<PVUIView>();
     UIPresets::UsePopupBehaviors(panelView);
