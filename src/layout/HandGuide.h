@@ -1,6 +1,6 @@
 #pragma once
 // The two tutorial hands, registered as templates:
-//   "HandGuide"  the tile hand, a world-space sprite on the "TutUI" layer (above the raised
+//   "HandGuide"  the tile hand, a world-space sprite on the "TutUI" layer (above the resting
 //                tutorial tiles and the overlay). Instantiate it under the board and move its root
 //                to the tile's world position: the fingertip rests on that point.
 //   "HandGuide2" the button hand, a UI node. Instantiate it under any object inside the play

@@ -6,10 +6,13 @@
 
 namespace eng {
 namespace {
+// The tutorial's slot bar ("TutUI") sits under the tutorial tiles that hover, fly or wait in the
+// row ("TutHover", "TutMove"), and over the resting ones ("Tut"), so the first tutorial's tiles
+// stay visible in the row.
 constexpr std::array<const char*, 13> kLayers = {
-    "Default", "Floor1", "Floor2",   "Floor3",  "Floor4", "Floor5", "Hover",
-    "Move",    "Tut",    "TutHover", "TutMove", "TutUI",  "UI"};
-}
+    "Default", "Floor1", "Floor2", "Floor3",   "Floor4",  "Floor5", "Hover",
+    "Move",    "Tut",    "TutUI",  "TutHover", "TutMove", "UI"};
+}  // namespace
 
 int SortingLayerIndex(std::string_view name) {
     for (size_t i = 0; i < kLayers.size(); ++i)

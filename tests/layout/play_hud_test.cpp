@@ -256,7 +256,7 @@ TEST_F(PlayHud, TileHandDrawsAboveTheTutorialTilesAndTaps) {
     auto* picture = hand.GetComponentInChildren<eng::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->sortingLayerName, "TutUI");
-    EXPECT_GT(eng::SortingLayerIndex("TutUI"), eng::SortingLayerIndex("TutMove"));
+    EXPECT_GT(eng::SortingLayerIndex("TutUI"), eng::SortingLayerIndex("Tut"));
 
     const eng::Vec3 rest = picture->transform().localPosition();
     Frames(15);
