@@ -13,6 +13,7 @@
 #include "platform/UI.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/Viewport.h"
+#include "play/MusicManager.h"
 #include "progress/Config.h"
 #include "shell/GameBoot.h"
 #include "ui/BackgroundFitAll.h"
@@ -75,6 +76,9 @@ int Play(const GameArgs& args) {
         Config::currSelectLevel = *args.level;
     }
     CreateAudioManagers(engine);
+    // Until the loading screen exists the game starts straight in a scene: start the music as
+    // the loading screen would (PlayMusicBG itself stays silent while music is off).
+    if (MusicManager::instance && !args.screenshot) MusicManager::instance->PlayMusicBG();
     engine.onSceneLoaded.push_back([](eng::Engine& e) {
         AddMissingFitters(e);
         RefitScreen(e);
