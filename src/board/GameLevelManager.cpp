@@ -256,8 +256,11 @@ eng::Co GameLevelManager::CheckGameWin() {
 
 eng::Co GameLevelManager::CheckGameOver_IEnumerator() {
     if (!IsItemTileMoveToSlot()) BoardSound(&SoundManager::PlaySound_NoMoreMove);
+    const int32_t revivesBefore = countRevive_;
     co_await eng::WaitForSeconds(1.0f);
-    if (CheckGameOver()) SetGameOver();
+    // A revive since this check began empties the row (0.1 s after it): the check is stale, and
+    // judging the row meanwhile would take the loss a second time.
+    if (revivesBefore == countRevive_ && CheckGameOver()) SetGameOver();
 }
 
 void GameLevelManager::SetGameWin() {
@@ -271,6 +274,7 @@ void GameLevelManager::SetGameOver() {
 }
 
 void GameLevelManager::Revive() {
+    ++countRevive_;
     StartCoroutine(Revive_IEnumerator());
 }
 

@@ -104,6 +104,7 @@ class GameLevelManager : public eng::Component {
     void OnDestroy() override;
 
   private:
+    int32_t countRevive_ = 0;  // loss checks started before a revive are stale after it
     eng::Co ShowSlotBG();
     eng::Co PlaySound_MoveBoardStart(int floorIndex);
     eng::Co SetStartLevelGaME();

@@ -204,6 +204,32 @@ TEST_F(PlayScene, LossOffersOneReviveAndTheButtonsStopMeanwhile) {
     EXPECT_EQ(Config::gameState, Game::START) << "a fresh play scene";
 }
 
+TEST_F(PlayScene, AReviveRightAfterTheLossIsNotUndoneByTheLossChecksStillPending) {
+    // Seven taps 0.35 s apart: every arrival without a match starts its own 1 s loss check, so
+    // later checks are still pending when the first takes the loss. Whenever the revive comes,
+    // none of them may take the loss again.
+    for (int tenths = 0; tenths <= 14; ++tenths) {
+        const double delay = tenths * 0.05;
+        StartPlaying(6, kSevenKindsLevel);
+        std::map<Config::ITEM_TYPE, ItemTile*> firsts;
+        for (ItemTile* t : board().BoardTiles()) firsts.emplace(t->itemData->itemType, t);
+        for (auto& [item, tile] : firsts) {
+            Tap(*tile);
+            Seconds(0.35);
+        }
+        for (int f = 0; f < 120 && Config::gameState != Game::LOSE; ++f) Frames(1);
+        ASSERT_EQ(Config::gameState, Game::LOSE);
+        PlaceholderPopup* lose = OpenPopup("LosePopup2");
+        ASSERT_NE(lose, nullptr);
+        Frames(1);
+        Seconds(delay);
+        Click(lose->btnRevive);
+        Seconds(1.5);
+        EXPECT_EQ(Config::gameState, Game::PLAYING) << "revive " << delay << " s after the loss";
+        EXPECT_TRUE(board().listItemSlots.empty()) << delay;
+    }
+}
+
 TEST_F(PlayScene, ReviveKeepsTheBoostersOfLaterLevelsLocked) {
     StartPlaying(2, kSevenKindsLevel);
     GamePlayManager& g = gpm();
