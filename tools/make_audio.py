@@ -57,12 +57,12 @@ def sox(*args):
 # ---------------------------------------------------------------- building blocks
 
 
-def synth(length, *spec, chain=(), voices=1):
-    """A new file from `sox -n ... synth length spec... chain...`; several voices are mixed."""
+def synth(length, *tones, chain=(), voices=1):
+    """A new file from `sox -n ... synth length tones... chain...`; several voices are mixed."""
     out = tmp("s")
     head = ["-r", RATE, "-c", voices, "-n", "-c", 1] if voices > 1 else ["-r", RATE, "-c", 1, "-n"]
     # synth writes at full scale; the headroom keeps filters and fades after it from clipping
-    sox(*head, out, "synth", length, *spec, "gain", -6, *chain)
+    sox(*head, out, "synth", length, *tones, "gain", -6, *chain)
     return out
 
 
@@ -434,34 +434,34 @@ class Tune:
 
 def inst_pluck(notes, n):
     length = f"{n}s"
-    spec = [x for note in notes for x in ("pluck", note)]
+    tones = [x for note in notes for x in ("pluck", note)]
     fade_out = min(0.04, n / RATE / 4)
-    return synth(length, *spec, voices=len(notes), chain=("fade", "q", 0.002, "-0", fade_out, "gain", -2))
+    return synth(length, *tones, voices=len(notes), chain=("fade", "q", 0.002, "-0", fade_out, "gain", -2))
 
 
 def inst_bell(notes, n):
     """A soft mallet: a sine and its octave that die away, like a small marimba."""
     length = f"{n}s"
-    spec = []
+    tones = []
     for note in notes:
-        spec += ["sine", note, "sine", f"%{note_semitones(note) + 12}"]
+        tones += ["sine", note, "sine", f"%{note_semitones(note) + 12}"]
     secs = n / RATE
-    return synth(length, *spec, voices=2 * len(notes), chain=("fade", "l", 0.004, "-0", secs - 0.004, "gain", -2))
+    return synth(length, *tones, voices=2 * len(notes), chain=("fade", "l", 0.004, "-0", secs - 0.004, "gain", -2))
 
 
 def inst_pad(notes, n):
     """Held chords: triangles through a low-pass with a slow swell and release."""
     length = f"{n}s"
-    spec = [x for note in notes for x in ("triangle", note)]
+    tones = [x for note in notes for x in ("triangle", note)]
     secs = n / RATE
-    return synth(length, *spec, voices=len(notes), chain=("lowpass", 1200, "fade", "h", min(0.25, secs / 3), "-0", min(0.4, secs / 3), "gain", -3))
+    return synth(length, *tones, voices=len(notes), chain=("lowpass", 1200, "fade", "h", min(0.25, secs / 3), "-0", min(0.4, secs / 3), "gain", -3))
 
 
 def inst_bass(notes, n):
     length = f"{n}s"
     secs = n / RATE
-    spec = [x for note in notes for x in ("triangle", note)]
-    return synth(length, *spec, voices=len(notes), chain=("lowpass", 600, "fade", "p", 0.005, "-0", secs * 0.7, "gain", -2))
+    tones = [x for note in notes for x in ("triangle", note)]
+    return synth(length, *tones, voices=len(notes), chain=("lowpass", 600, "fade", "p", 0.005, "-0", secs * 0.7, "gain", -2))
 
 
 def inst_kick(notes, n):
