@@ -6,7 +6,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "ScreenFit.h"
 #include "StopSignals.h"
 #include "Targets.h"
 #include "layout/AudioManagers.h"
@@ -16,7 +15,9 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
+#include "platform/Viewport.h"
 #include "shell/GameBoot.h"
+#include "ui/ScreenFitting.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         audio_ = audio.get();
         eng::Audio::SetBackend(std::move(audio));
         engine_ = std::make_unique<eng::Engine>();
-        engine_->onSceneLoaded.push_back(FitScreen);
+        engine_->onSceneLoaded.push_back(FitNewScene);  // as the window host does
         GameBootOptions boot;
         boot.dataDir = options.dataDir ? *options.dataDir : tempDir_;
         boot.levelsDir = options.levelsDir;
@@ -203,7 +204,8 @@ std::string Driver::Pointer(const DriverCommand& c) {
 void Driver::Step(int64_t frames) {
     // A stop signal ends a long wait early: the session shuts down at once.
     for (int64_t i = 0; i < frames && !StopRequested(); ++i) {
-        SyncScreen(*engine_);  // objects made during the last frame see the screen at once
+        // Objects made during the last frame see the screen at once.
+        eng::SyncViewport(*engine_, engine_->input.screenWidth, engine_->input.screenHeight);
         engine_->Tick(frameSeconds_);
         ++framesStepped_;
     }

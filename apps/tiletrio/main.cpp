@@ -9,43 +9,15 @@
 #include "layout/AudioManagers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Render.h"
-#include "platform/UI.h"
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/Viewport.h"
 #include "play/MusicManager.h"
 #include "progress/Config.h"
 #include "shell/GameBoot.h"
-#include "ui/BackgroundFitAll.h"
-#include "ui/CameraFitWidth.h"
-#include "ui/PVCanvasScaler.h"
+#include "ui/ScreenFitting.h"
 
 namespace {
 // Taken while the program starts, before main: the start of the first-frame measurement.
 const auto kProcessStart = std::chrono::steady_clock::now();
-
-// Every scene is fitted to the screen: a scene that does not carry the fitters itself gets
-// them on its main camera (keeping the camera's size as the 9:16 size) and its root canvases.
-void AddMissingFitters(eng::Engine& engine) {
-    if (eng::Camera* cam = eng::Camera::Main(engine);
-        cam && !engine.FindObjectOfType<CameraFitWidth>(true)) {
-        const float designed = cam->orthographicSize;
-        auto& fit = cam->gameObject().AddComponent<CameraFitWidth>();
-        fit.initialSize = designed;
-        fit.Fit();
-    }
-    for (eng::Canvas* canvas : engine.FindObjectsOfType<eng::Canvas>(true))
-        if (!canvas->transform().parent() && !canvas->GetComponent<PVCanvasScaler>())
-            canvas->gameObject().AddComponent<PVCanvasScaler>();
-}
-
-// Screen fitting, when a scene starts and after every resize.
-void RefitScreen(eng::Engine& engine) {
-    eng::SyncViewport(engine, engine.input.screenWidth, engine.input.screenHeight);
-    CameraFitWidth::FitAll(engine);
-    PVCanvasScaler::FitAll(engine);
-    BackgroundFitAll::FitAll(engine);
-}
 
 int Play(const GameArgs& args) {
     eng::Log::SetEnabled(args.log);
@@ -79,10 +51,7 @@ int Play(const GameArgs& args) {
     // Until the loading screen exists the game starts straight in a scene: start the music as
     // the loading screen would (PlayMusicBG itself stays silent while music is off).
     if (MusicManager::instance && !args.screenshot) MusicManager::instance->PlayMusicBG();
-    engine.onSceneLoaded.push_back([](eng::Engine& e) {
-        AddMissingFitters(e);
-        RefitScreen(e);
-    });
+    engine.onSceneLoaded.push_back(FitNewScene);
     if (!engine.HasScene(args.scene)) throw std::runtime_error("no scene named " + args.scene);
     engine.LoadSceneImmediate(args.scene);
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/sdl/Viewport.h"
+#include "platform/Viewport.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/CameraFitWidth.h"
 #include "ui/PVCanvasScaler.h"

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
-#include "platform/sdl/ComponentKind.h"
+#include "platform/ComponentKind.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // The renderer of headless runs: builds the frame's draw list (so the same sorting and geometry
 // work happens and can be inspected or measured) and draws nothing. No SDL here.
 #include "platform/sdl/DrawList.h"
-#include "platform/sdl/Viewport.h"
+#include "platform/Viewport.h"
 
 namespace eng {
 

@@ -15,7 +15,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/Viewport.h"
+#include "platform/Viewport.h"
 
 namespace eng {
 

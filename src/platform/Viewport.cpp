@@ -1,9 +1,9 @@
-#include "platform/sdl/Viewport.h"
+#include "platform/Viewport.h"
 
+#include "platform/ComponentKind.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
-#include "platform/sdl/ComponentKind.h"
 
 namespace eng {
 

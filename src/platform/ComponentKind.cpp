@@ -1,4 +1,4 @@
-#include "platform/sdl/ComponentKind.h"
+#include "platform/ComponentKind.h"
 
 #include "platform/Render.h"
 #include "platform/UI.h"
