@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 
+#include "../tests/support/GreedyChoice.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemData.h"
 #include "board/ItemTile.h"
@@ -68,27 +68,15 @@ struct PlayHarness {
     // the kind with the most uncovered copies. Null when the hint was used or nothing is open.
     ItemTile* Choose() {
         GameLevelManager& board = *GameLevelManager::instance;
-        std::map<Config::ITEM_TYPE, std::vector<ItemTile*>> open;
-        for (ItemTile* t : board.BoardTiles())
-            if (t->itemTileState == Config::ITEMTILE_STATE::FLOOR && t->GetTouch_Avaiable())
-                open[t->itemData->itemType].push_back(t);
-        for (const ItemTileSlot* s : board.listItemSlots)
-            if (auto it = open.find(s->itemTile->itemData->itemType); it != open.end())
-                return it->second.front();
+        const greedy::OpenTiles open = greedy::Open(board);
+        if (ItemTile* waiting = greedy::OfAWaitingKind(board, open)) return waiting;
         if (board.listItemSlots.size() >= 4 && board.CheckSuggestAvaiable()) {
             GamePlayManager::instance->TouchSuggest();
             ++hints;
             Frames(20);
             return nullptr;
         }
-        ItemTile* best = nullptr;
-        size_t most = 0;
-        for (auto& [item, tiles] : open)
-            if (tiles.size() > most) {
-                most = tiles.size();
-                best = tiles.front();
-            }
-        return best;
+        return greedy::OfTheMostOpenKind(open);
     }
     // Plays until the level is won or lost (or a time limit passes).
     void PlayToTheEnd() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "../support/GreedyChoice.h"
 #include "BoardScene.h"
 
 namespace {
@@ -16,24 +17,9 @@ class PlayAllLevels : public BoardScene {
   protected:
     // The tile the strategy taps next, or null when none can be tapped now.
     ItemTile* Choose() {
-        std::map<Config::ITEM_TYPE, std::vector<ItemTile*>> open;
-        for (ItemTile* t : board().BoardTiles()) {
-            if (t->itemTileState != Config::ITEMTILE_STATE::FLOOR || !t->GetTouch_Avaiable())
-                continue;
-            if (Config::CheckTutorial_1() && !t->isTileTutorial) continue;  // the first tutorial
-            open[t->itemData->itemType].push_back(t);
-        }
-        for (const ItemTileSlot* s : board().listItemSlots)
-            if (auto it = open.find(s->itemTile->itemData->itemType); it != open.end())
-                return it->second.front();
-        ItemTile* best = nullptr;
-        size_t most = 0;
-        for (auto& [item, tiles] : open)
-            if (tiles.size() > most) {
-                most = tiles.size();
-                best = tiles.front();
-            }
-        return best;
+        const greedy::OpenTiles open = greedy::Open(board());
+        ItemTile* waiting = greedy::OfAWaitingKind(board(), open);
+        return waiting ? waiting : greedy::OfTheMostOpenKind(open);
     }
 
     void CheckInvariants(int level) {
