@@ -95,29 +95,21 @@ class Co {
     Handle h_;
 };
 
-struct WaitForSeconds {
+// A wait of `seconds` on game time (paused with the time scale) or on real time.
+template <WaitKind Kind>
+struct TimedWait {
     float seconds;
-    explicit WaitForSeconds(float s) : seconds(s) {}
+    explicit TimedWait(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Co::Handle h) noexcept {
         auto& p = h.promise();
-        p.waitKind = WaitKind::GameTime;
+        p.waitKind = Kind;
         ScheduleWait(p.scheduler, p.waitKind, seconds, p.wakeAt, p.setFrame);
     }
     void await_resume() noexcept {}
 };
-
-struct WaitForSecondsRealtime {
-    float seconds;
-    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Co::Handle h) noexcept {
-        auto& p = h.promise();
-        p.waitKind = WaitKind::RealTime;
-        ScheduleWait(p.scheduler, p.waitKind, seconds, p.wakeAt, p.setFrame);
-    }
-    void await_resume() noexcept {}
-};
+using WaitForSeconds = TimedWait<WaitKind::GameTime>;
+using WaitForSecondsRealtime = TimedWait<WaitKind::RealTime>;
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
