@@ -512,14 +512,25 @@ void GamePlayManager::HideTut1() {
     Config::SetTut_1_Finished();
 }
 
-void GamePlayManager::RaiseButton(PVUIButton* button, int& home) {
+// A booster tutorial raises its button above the overlay; ending it puts the button back where
+// it was. It needs its button: without one the tiles would stay locked for good.
+bool GamePlayManager::RaiseBoosterTutorial(bool& flag, PVUIButton* button, int& home,
+                                           eng::GameObject* overlay) {
+    if (!button) return false;
+    flag = true;
     eng::Transform& t = button->transform();
     if (home < 0) home = t.GetSiblingIndex();
     t.SetAsLastSibling();
+    SetActive(overlay, true);
+    return true;
 }
 
-void GamePlayManager::LowerButton(PVUIButton* button, int home) {
+void GamePlayManager::LowerBoosterTutorial(bool& flag, PVUIButton* button, int& home,
+                                           eng::GameObject* overlay) {
+    SetActive(overlay, false);
     if (button && home >= 0) button->transform().SetSiblingIndex(home);
+    home = -1;
+    flag = false;
 }
 
 void GamePlayManager::ShowButtonHand(PVUIButton* button) {
@@ -528,13 +539,8 @@ void GamePlayManager::ShowButtonHand(PVUIButton* button) {
     handGuild->transform().SetPosition({p.x, p.y, 0});
 }
 
-// A booster tutorial needs its button: without one the tiles would stay locked for good.
 void GamePlayManager::ShowTut2() {
-    if (!btnUndo) return;
-    Config::isShowTut2 = true;
-    RaiseButton(btnUndo, undoHome_);
-    SetActive(tut2Obj, true);
-    ShowTut2_HandGuild();
+    if (RaiseBoosterTutorial(Config::isShowTut2, btnUndo, undoHome_, tut2Obj)) ShowTut2_HandGuild();
 }
 
 void GamePlayManager::ShowTut2_HandGuild() {
@@ -544,19 +550,13 @@ void GamePlayManager::ShowTut2_HandGuild() {
 void GamePlayManager::HideTut2() {
     if (handGuild) engine().Destroy(*handGuild);
     handGuild = nullptr;
-    SetActive(tut2Obj, false);
-    LowerButton(btnUndo, undoHome_);
-    undoHome_ = -1;
-    Config::isShowTut2 = false;
+    LowerBoosterTutorial(Config::isShowTut2, btnUndo, undoHome_, tut2Obj);
     Config::SetTut_2_Finished();
 }
 
 void GamePlayManager::ShowTut3() {
-    if (!btnSuggest) return;
-    Config::isShowTut3 = true;
-    RaiseButton(btnSuggest, suggestHome_);
-    SetActive(tut3Obj, true);
-    ShowTut3_HandGuild();
+    if (RaiseBoosterTutorial(Config::isShowTut3, btnSuggest, suggestHome_, tut3Obj))
+        ShowTut3_HandGuild();
 }
 
 void GamePlayManager::ShowTut3_HandGuild() {
@@ -565,19 +565,13 @@ void GamePlayManager::ShowTut3_HandGuild() {
 
 void GamePlayManager::HideTut3() {
     HideTut_HandGuide();
-    SetActive(tut3Obj, false);
-    LowerButton(btnSuggest, suggestHome_);
-    suggestHome_ = -1;
-    Config::isShowTut3 = false;
+    LowerBoosterTutorial(Config::isShowTut3, btnSuggest, suggestHome_, tut3Obj);
     Config::SetTut_3_Finished();
 }
 
 void GamePlayManager::ShowTut4() {
-    if (!btnShuffle) return;
-    Config::isShowTut4 = true;
-    RaiseButton(btnShuffle, shuffleHome_);
-    SetActive(tut4Obj, true);
-    ShowTut4_HandGuild();
+    if (RaiseBoosterTutorial(Config::isShowTut4, btnShuffle, shuffleHome_, tut4Obj))
+        ShowTut4_HandGuild();
 }
 
 void GamePlayManager::ShowTut4_HandGuild() {
@@ -586,10 +580,7 @@ void GamePlayManager::ShowTut4_HandGuild() {
 
 void GamePlayManager::HideTut4() {
     HideTut_HandGuide();
-    SetActive(tut4Obj, false);
-    LowerButton(btnShuffle, shuffleHome_);
-    shuffleHome_ = -1;
-    Config::isShowTut4 = false;
+    LowerBoosterTutorial(Config::isShowTut4, btnShuffle, shuffleHome_, tut4Obj);
     Config::SetTut_4_Finished();
 }
 

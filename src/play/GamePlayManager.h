@@ -169,8 +169,8 @@ class GamePlayManager : public eng::Component {
     // A level that cannot be played says so; closing plays the nearest playable level below.
     void OfferPlayableLevel();
     // Booster tutorials: raise the button above the overlay, and put it back.
-    void RaiseButton(PVUIButton* button, int& home);
-    void LowerButton(PVUIButton* button, int home);
+    bool RaiseBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);
+    void LowerBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);
     void ShowButtonHand(PVUIButton* button);
 
     int undoHome_ = -1, suggestHome_ = -1, shuffleHome_ = -1;
