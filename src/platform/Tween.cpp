@@ -1219,7 +1219,7 @@ float Tween::Elapsed() const {
 
 // ---- TweenManager ------------------------------------------------------------------------
 
-TweenManager::TweenManager(Engine& engine) : impl_(new Impl(engine)), engine_(engine) {}
+TweenManager::TweenManager(Engine& engine) : impl_(new Impl(engine)) {}
 
 TweenManager::~TweenManager() {
     delete impl_;

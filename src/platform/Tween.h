@@ -175,7 +175,6 @@ class TweenManager {
     friend class Tween;
     struct Impl;
     Impl* impl_;
-    Engine& engine_;
 };
 
 }  // namespace eng
