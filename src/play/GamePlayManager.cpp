@@ -135,7 +135,7 @@ void GamePlayManager::Start() {
     for (auto [button, handler] : handlers)
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler] { (this->*handler)(); });
+                [this, handler = handler] { (this->*handler)(); });
     if (!isTest) level = ChooseLevel();
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Game::START;

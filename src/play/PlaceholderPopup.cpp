@@ -15,7 +15,7 @@ void PlaceholderPopup::Wire() {
     for (auto [button, action] : wiring)
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
-                [this, action, close = button == btnClose || button == btnRevive] {
+                [this, action = action, close = button == btnClose || button == btnRevive] {
                     Run(*action, close);
                 });
 }
