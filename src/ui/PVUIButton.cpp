@@ -5,11 +5,18 @@
 #include "play/SoundManager.h"
 #include "ui/SettingPVUIButton.h"
 
+namespace {
+// One kind of wait per coroutine: clang 14 for WebAssembly crashes at -O2 splitting a coroutine
+// that awaits both.
+template <class Wait>
+eng::Co WaitOn(float seconds) {
+    co_await Wait(seconds);
+}
+}  // namespace
+
 eng::Co PVUIWait(float seconds) {
-    if (eng::UIAnimSettings::ignoreTimeScale)
-        co_await eng::WaitForSecondsRealtime(seconds);
-    else
-        co_await eng::WaitForSeconds(seconds);
+    return eng::UIAnimSettings::ignoreTimeScale ? WaitOn<eng::WaitForSecondsRealtime>(seconds)
+                                                : WaitOn<eng::WaitForSeconds>(seconds);
 }
 
 namespace {
