@@ -66,11 +66,6 @@ int Play(const GameArgs& args) {
 }
 }  // namespace
 
-// Sanitizer builds: leaks inside the system's display and GL libraries are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:libgallium\nleak:swrast_dri.so\n";
-}
-
 int main(int argc, char** argv) {
     std::string error;
     const auto args = ParseGameArgs(std::vector<std::string>(argv + 1, argv + argc), error);

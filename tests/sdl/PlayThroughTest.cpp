@@ -27,14 +27,16 @@ namespace {
 // unloaded at the end (the leak checker then reports an unknown module). Those allocations
 // are not ours: opening and closing the window runs with leak tracking paused.
 struct UntrackedSystemAllocations {
-#if defined(__SANITIZE_ADDRESS__)
     UntrackedSystemAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
+#endif
     }
     ~UntrackedSystemAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
-    }
 #endif
+    }
 };
 
 void PushMouse(Uint32 type, eng::Vec2 at) {
