@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace {
 
 using Kind = DriverCommand::Kind;
@@ -88,7 +90,7 @@ ParsedLine Ok(DriverCommand c) {
 }
 
 std::string Quote(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + eng::Excerpt(s) + "\"";
 }
 
 ParsedLine MalformedNumber(std::string_view verb, std::string_view text) {
@@ -108,7 +110,7 @@ ParsedLine ParseSet(std::string_view rest) {
     c.name = std::string(key);
     if (value.front() == '"') {
         std::string text;
-        if (!ParseQuoted(value, text)) return Fail("set: malformed text " + std::string(value));
+        if (!ParseQuoted(value, text)) return Fail("set: malformed text " + eng::Excerpt(value));
         c.value = std::move(text);
     } else {
         int n = 0;
@@ -156,6 +158,11 @@ ParsedLine ParseChoice(Kind kind, const std::vector<std::string_view>& w,
 
 }  // namespace
 
+std::string TooLong(std::string_view verb) {
+    return std::string(verb) + ": a command steps at most " +
+           std::to_string(static_cast<int64_t>(kMaxStepSeconds)) + " seconds (a simulated day)";
+}
+
 bool ParseInt32(std::string_view text, int& out) {
     return ParseIntegral(text, out);
 }
@@ -192,6 +199,7 @@ ParsedLine ParseDriverLine(std::string_view line) {
         if (w.size() != 2) return Fail("usage: wait SECONDS");
         if (!ParseFiniteDouble(w[1], c.seconds)) return MalformedNumber(verb, w[1]);
         if (c.seconds < 0) return Fail("wait: SECONDS must not be negative");
+        if (c.seconds > kMaxStepSeconds) return Fail(TooLong("wait"));
         c.kind = Kind::Wait;
         return Ok(std::move(c));
     }
@@ -212,6 +220,10 @@ ParsedLine ParseDriverLine(std::string_view line) {
     if (verb == "clock") {
         if (w.size() != 2) return Fail("usage: clock +SECONDS");
         if (!ParseInt64(w[1], c.count)) return MalformedNumber(verb, w[1]);
+        if (c.count < 0) return Fail("clock: the clock only moves forward (+SECONDS)");
+        if (c.count > kMaxClockShiftSeconds)
+            return Fail("clock: at most " + std::to_string(kMaxClockShiftSeconds) +
+                        " seconds (a century) a command");
         c.kind = Kind::Clock;
         return Ok(std::move(c));
     }

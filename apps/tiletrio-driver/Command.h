@@ -40,7 +40,14 @@ struct ParsedLine {
     bool ok() const { return error.empty(); }
 };
 
+// What one command may do: `wait` and `frames` step at most a simulated day, `clock` moves the
+// wall clock forward by at most a century. Larger values are refused, never wrapped or cut.
+inline constexpr double kMaxStepSeconds = 86400;
+inline constexpr int64_t kMaxClockShiftSeconds = int64_t{100} * 365 * 86400;
+
 ParsedLine ParseDriverLine(std::string_view line);
+// The refusal of a `wait` or `frames` longer than kMaxStepSeconds.
+std::string TooLong(std::string_view verb);
 
 // Strict number readers shared with the option parser: the whole text must be the number.
 bool ParseInt32(std::string_view text, int& out);

@@ -116,6 +116,9 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             Step(std::llround(c.seconds / frameSeconds_));
             return {};
         case Kind::Frames:
+            // Compared in seconds: the bound holds at any --fps.
+            if (static_cast<double>(c.count) * frameSeconds_ > kMaxStepSeconds)
+                return TooLong("frames");
             Step(c.count);
             return {};
         case Kind::Tap:

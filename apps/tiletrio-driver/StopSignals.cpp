@@ -51,11 +51,14 @@ void EndByStopSignal() {
 std::optional<std::string> StopAwareLineReader::Next() {
     for (;;) {
         if (StopRequested()) return std::nullopt;
-        if (const size_t nl = buffer_.find('\n'); nl != std::string::npos) {
+        // Only what arrived since the last look is searched: a long line is read in linear time.
+        if (const size_t nl = buffer_.find('\n', scanned_); nl != std::string::npos) {
             std::string line = buffer_.substr(0, nl);
             buffer_.erase(0, nl + 1);
+            scanned_ = 0;
             return line;
         }
+        scanned_ = buffer_.size();
         if (ended_) {
             if (buffer_.empty()) return std::nullopt;
             return std::exchange(buffer_, {});

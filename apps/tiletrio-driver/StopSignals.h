@@ -23,5 +23,6 @@ class StopAwareLineReader {
   private:
     int fd_;
     std::string buffer_;
+    size_t scanned_ = 0;  // bytes of buffer_ known to hold no '\n'
     bool ended_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "BoardView.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
@@ -40,7 +41,7 @@ Target Unique(std::vector<eng::GameObject*> matches, const std::string& what) {
 }  // namespace
 
 Target ResolvePath(const eng::Engine& engine, std::string_view suffix) {
-    return Unique(FindActiveBySuffix(engine, suffix), "\"" + std::string(suffix) + "\"");
+    return Unique(FindActiveBySuffix(engine, suffix), "\"" + eng::Excerpt(suffix) + "\"");
 }
 
 Target ResolveTile(const eng::Engine& engine, std::string_view name) {
@@ -48,7 +49,7 @@ Target ResolveTile(const eng::Engine& engine, std::string_view name) {
     engine.ForEachObject([&](eng::GameObject& go) {
         if (go.activeInHierarchy() && go.name() == name && IsBoardTile(go)) matches.push_back(&go);
     });
-    return Unique(std::move(matches), "tile \"" + std::string(name) + "\"");
+    return Unique(std::move(matches), "tile \"" + eng::Excerpt(name) + "\"");
 }
 
 std::optional<eng::Vec2> ScreenPointOf(eng::Engine& engine, const eng::GameObject& object,

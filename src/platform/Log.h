@@ -20,6 +20,10 @@ class Log {
     static void Report(std::string_view line);
 };
 
+// Outside input quoted in a message, cut to at most `limit` bytes (at a character boundary) with
+// "..." after a cut: a message never repeats an unbounded text.
+std::string Excerpt(std::string_view text, size_t limit = 80);
+
 // Builds a line from any streamable parts: LogLine("Level: ", 3).
 template <class... Parts>
 void LogLine(const Parts&... parts) {

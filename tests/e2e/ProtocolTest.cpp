@@ -34,6 +34,13 @@ TEST(Protocol, RefusedLinesAnswerWithAnErrorAndTheDriverGoesOn) {
         {"set coin", "usage: set KEY"},
         {"clock 1h", "malformed number \"1h\" for clock"},
         {"clock ++5", "malformed number"},
+        {"clock -100", "clock: the clock only moves forward"},
+        {"clock +9223372036854775807", "clock: at most 3153600000 seconds"},
+        // One command steps at most a simulated day, at any size of number.
+        {"wait 1e18", "wait: a command steps at most 86400 seconds"},
+        {"wait 86400.5", "wait: a command steps at most"},
+        {"frames 5184001", "frames: a command steps at most 86400 seconds"},
+        {"frames 9223372036854775807", "frames: a command steps at most"},
         {"touch maybe", "usage: touch on|off"},
         {"ads always", "usage: ads fill|nofill|fail"},
         {"store later", "usage: store ok|fail"},
@@ -62,6 +69,15 @@ TEST(Protocol, RefusedLinesAnswerWithAnErrorAndTheDriverGoesOn) {
     EXPECT_TRUE(json::parse(lines.back()).contains("frame"));
 }
 
+TEST(Protocol, ALongLineIsAnsweredWithItsBeginningOnly) {
+    int code = -1;
+    const auto lines = e2e::RunScript({}, std::string(1 << 20, 'x') + "\nstate\n", code);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(json::parse(lines[0]).at("error"),
+              "unknown command \"" + std::string(80, 'x') + "...\"");
+    EXPECT_TRUE(json::parse(lines[1]).contains("frame"));
+}
+
 TEST(Protocol, AcceptedLinesAreSilentAndQuitEndsTheRun) {
     int code = -1;
     const auto lines = e2e::RunScript({},
@@ -69,7 +85,7 @@ TEST(Protocol, AcceptedLinesAreSilentAndQuitEndsTheRun) {
                                       "\n"
                                       "   \t\n"
                                       "touch on\ntouch off\nads nofill\nads fail\nads fill\n"
-                                      "store fail\nstore ok\nclock +3600\nclock -60\n"
+                                      "store fail\nstore ok\nclock +3600\nclock 60\n"
                                       "set name \"a \\\"quoted\\\" # text\"\n"
                                       "wait 0\nframes 0\n"
                                       "state # the only answer\n"
@@ -199,7 +215,7 @@ TEST(Protocol, ASignalEndsTheDriverAndRemovesItsTemporaryDataDirectory) {
             EXPECT_EQ(p.State()["scene"], "Play");
             EXPECT_EQ(DriverTempDirs(root), 1u);
             if (c.busy) {
-                p.Send("wait 100000");  // hours of frames: only the signal ends it
+                p.Send("wait 86400");  // a day of frames: only the signal ends it
                 usleep(200000);
             }
             p.Signal(c.signal);
