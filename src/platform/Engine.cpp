@@ -269,6 +269,7 @@ void Engine::Tick(double realDeltaSeconds) {
 
     pointers_->Process();
     physics_->Step();
+    for (size_t i = 0; i < beforeUpdate.size(); ++i) beforeUpdate[i](*this);
     RunUpdates();
     coroutines.Tick();
     tweens_->Update(time.deltaTime, time.unscaledDeltaTime);

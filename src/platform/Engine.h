@@ -1,7 +1,8 @@
 #pragma once
 // The engine context: owns every scene object, the clock, input, timed sequences, tweens and
 // physics, and runs one frame in a fixed order:
-//   pending scene load, time, input (pointer dispatch), physics triggers, Start + Update,
+//   pending scene load, time, input (pointer dispatch), physics triggers, the beforeUpdate
+//   hooks (outside messages), Start + Update,
 //   timed sequences, tweens, destruction. Drawing is the host's, after Tick.
 // Objects are owned here; handles (index + generation) name them across frames.
 #include <functional>
@@ -101,6 +102,9 @@ class Engine {
 
     // Called when the scene changed (screen fitting, the driver); runs after the new scene's build.
     std::vector<std::function<void(Engine&)>> onSceneLoaded;
+    // Called every frame after input and physics, before Update: where answers from outside the
+    // frame loop (the Java side's calls) are delivered.
+    std::vector<std::function<void(Engine&)>> beforeUpdate;
 
   private:
     friend class GameObject;
