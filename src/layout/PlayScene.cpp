@@ -2,6 +2,7 @@
 
 #include "layout/BackgroundCover.h"
 #include "layout/LevelObject.h"
+#include "layout/MonetisationServices.h"
 #include "layout/PlayHud.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
@@ -9,6 +10,8 @@
 #include "play/GamePlayManager.h"
 
 void BuildPlayScene(eng::Engine& e) {
+    // Until the start scene creates them, the play scene is the first to need the services.
+    CreateMonetisationServices(e);
     eng::Engine::BuildScope scope(e);
     eng::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.transform().SetLocalPosition({0, 0, -10});

@@ -1,0 +1,109 @@
+#include "monetisation/AdmobManager.h"
+
+#include "monetisation/AndroidUtils.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "progress/Config.h"
+
+AdmobManager* AdmobManager::instance = nullptr;
+
+namespace {
+// Called through a copy: the callback may store the next request's callback in the same field.
+void Notify(const AdmobManager::AdsCallback& stored, AdmobManager::ADS_CALLBACK_STATE state) {
+    if (auto callback = stored) callback(state);
+}
+}  // namespace
+
+void AdmobManager::Awake() {
+    instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void AdmobManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AdmobManager::Update() {
+    // The answer to a video that was not loaded comes one frame after the request, never in the
+    // frame of the request itself (the screen may still be setting up its wait).
+    if (noVideoFrame_ >= 0 && engine().time.frameCount > noVideoFrame_) {
+        noVideoFrame_ = -1;
+        HandleRewardedAdFailedToLoad();
+    }
+}
+
+bool AdmobManager::isInterstititalAds_Avaiable() {
+    if (Config::GetRemoveAd()) return false;
+    const int64_t now = Config::GetTimeStamp();
+    if (now - timeLastShowReward <= TIME_SHOWREWARD_NOT_SHOWINTERTITIAL) {
+        eng::LogLine("NOT Show    InterstitialAd");
+        return false;
+    }
+    eng::LogLine(
+        "isInterstititalAds_AvaiableisInterstititalAds_AvaiableisInterstititalAds_Avaiable");
+    eng::LogLine(now);
+    eng::LogLine(timeLastShowIntertitial);
+    eng::LogLine(now - timeLastShowIntertitial);
+    if (now - timeLastShowIntertitial <= TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL) {
+        eng::LogLine("NOT Show AAAAAAAAAAAAAAAAAA  InterstitialAd");
+        return false;
+    }
+    AndroidUtils* bridge = AndroidUtils::instance;
+    if (bridge && bridge->IsLoadInterAd()) return true;
+    if (bridge) bridge->PreLoadInterAD();
+    return false;
+}
+
+void AdmobManager::ShowInterstitialAd_CallBack(AdsCallback _interstitialAd_CallBack) {
+    InterstitialAd_CallBack = std::move(_interstitialAd_CallBack);
+    ShowInterstitialAd();
+}
+
+void AdmobManager::ShowInterstitialAd() {
+    if (AndroidUtils::instance) AndroidUtils::instance->ShowInterstitialAd();
+}
+
+void AdmobManager::HandleOnAdClosed_InterstitialAd() {
+    timeLastShowIntertitial = Config::GetTimeStamp();
+    eng::LogLine("HandleOnAdClosed_InterstitialAd event received");
+    Notify(InterstitialAd_CallBack, ADS_CALLBACK_STATE::SUCCESS);
+}
+
+bool AdmobManager::isRewardAds_Avaiable() {
+    AndroidUtils* bridge = AndroidUtils::instance;
+    if (bridge && bridge->IsLoadReward()) return true;
+    if (bridge) bridge->PreLoadRewardAD();
+    return false;
+}
+
+void AdmobManager::ShowRewardAd_CallBack(AdsCallback _rewardAd_CallBack, const std::string&, int) {
+    RewardAd_CallBack = std::move(_rewardAd_CallBack);
+    ShowRewardedAd();
+}
+
+void AdmobManager::ShowRewardedAd() {
+    eng::LogLine("ShowRewardedAdShowRewardedAdShowRewardedAd");
+    AndroidUtils* bridge = AndroidUtils::instance;
+    if (bridge && bridge->IsLoadReward()) return bridge->ShowRewardedAd();
+    if (bridge) bridge->PreLoadRewardAD();
+    noVideoFrame_ = engine().time.frameCount;
+}
+
+void AdmobManager::HandleUserEarnedReward() {
+    timeLastShowReward = Config::GetTimeStamp();
+    Notify(RewardAd_CallBack, ADS_CALLBACK_STATE::SUCCESS);
+    // The analytics report of the paid-out video belongs here once the analytics client exists.
+}
+
+void AdmobManager::HandleRewardedAdFailedToLoad() {
+    Notify(RewardAd_CallBack, ADS_CALLBACK_STATE::FAIL);
+}
+
+void AdmobManager::HandleRewardedAdFailedToShow() {
+    Notify(RewardAd_CallBack, ADS_CALLBACK_STATE::FAIL);
+}
+
+void AdmobManager::Request_Banner() {
+    if (Config::GetRemoveAd()) return;
+    if (AndroidUtils::instance) AndroidUtils::instance->RequestBanner();
+}

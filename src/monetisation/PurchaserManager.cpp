@@ -1,0 +1,41 @@
+#include "monetisation/PurchaserManager.h"
+
+#include "monetisation/AndroidUtils.h"
+#include "platform/Engine.h"
+
+PurchaserManager* PurchaserManager::instance = nullptr;
+
+namespace {
+// Called through a copy: the callback may start the next purchase, which replaces the field.
+void Notify(const PurchaserManager::PurchaseCallback& stored, const std::string& key,
+            PurchaserManager::IAP_CALLBACK_STATE state) {
+    if (auto callback = stored) callback(key, state);
+}
+}  // namespace
+
+void PurchaserManager::Awake() {
+    instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void PurchaserManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PurchaserManager::BuyConsumable(Config::IAP_ID iapID,
+                                     PurchaseCallback _purchaserManager_Callback) {
+    PurchaserManager_Callback = std::move(_purchaserManager_Callback);
+    if (AndroidUtils::instance) AndroidUtils::instance->BuyProduct(std::string(ToString(iapID)));
+}
+
+void PurchaserManager::BuySuccess(const std::string& key) {
+    Notify(PurchaserManager_Callback, key, IAP_CALLBACK_STATE::SUCCESS);
+}
+
+void PurchaserManager::BuyFail(const std::string& key) {
+    Notify(PurchaserManager_Callback, key, IAP_CALLBACK_STATE::FAIL);
+}
+
+std::string PurchaserManager::GetLocalizedPriceString(const std::string& iapID) const {
+    return AndroidUtils::instance ? AndroidUtils::instance->GetLocalPrice(iapID) : std::string();
+}
