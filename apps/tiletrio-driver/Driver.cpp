@@ -9,6 +9,7 @@
 #include "StopSignals.h"
 #include "Targets.h"
 #include "layout/AudioManagers.h"
+#include "layout/MonetisationServices.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
 #include "platform/Viewport.h"
+#include "platform/android/JavaMessages.h"
 #include "shell/GameBoot.h"
 #include "ui/ScreenFitting.h"
 
@@ -48,8 +50,13 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         auto audio = std::make_unique<eng::RecordingAudioBackend>();
         audio_ = audio.get();
         eng::Audio::SetBackend(std::move(audio));
+        // The stand-in plugin shows nothing: every advert and purchase answers on the next frame.
+        auto plugin = std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(0));
+        plugin_ = plugin.get();
+        eng::JavaInterop::Install(std::move(plugin));
         engine_ = std::make_unique<eng::Engine>();
         engine_->onSceneLoaded.push_back(FitNewScene);  // as the window host does
+        eng::ConnectJavaInterop(*engine_);
         GameBootOptions boot;
         boot.dataDir = options.dataDir ? *options.dataDir : tempDir_;
         boot.levelsDir = options.levelsDir;
@@ -73,6 +80,9 @@ void Driver::Shutdown() {
     eng::Log::SetSink(nullptr);
     eng::Audio::SetBackend(nullptr);
     audio_ = nullptr;
+    eng::JavaInterop::Install(nullptr);
+    eng::JavaMessages::Clear();
+    plugin_ = nullptr;
     if (clockShifted_) eng::Clock::Reset();
     clockShifted_ = false;
     if (levelsOverridden_) eng::Resources::ClearOverrides();
@@ -131,9 +141,14 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             return {};
         case Kind::Ads:
             adsMode_ = c.mode;
+            plugin_->SetAdsMode(c.mode == "fill"     ? eng::DesktopPlugin::AdsMode::Fill
+                                : c.mode == "nofill" ? eng::DesktopPlugin::AdsMode::NoFill
+                                                     : eng::DesktopPlugin::AdsMode::Fail);
             return {};
         case Kind::Store:
             storeMode_ = c.mode;
+            plugin_->SetStoreMode(c.mode == "ok" ? eng::DesktopPlugin::StoreMode::Ok
+                                                 : eng::DesktopPlugin::StoreMode::Fail);
             return {};
         case Kind::Clock:
             eng::Clock::Shift(c.count);
@@ -141,6 +156,7 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             return {};
         case Kind::State: {
             feeds_.sounds = audio_->TakePlayed();
+            feeds_.plugin = plugin_->TakeCommands();
             WriteLine(out, BuildSnapshot(*engine_, double(framesStepped_) * frameSeconds_, feeds_));
             feeds_ = {};
             return {};

@@ -19,6 +19,7 @@
 namespace eng {
 class Engine;
 class RecordingAudioBackend;
+class DesktopPlugin;
 }  // namespace eng
 class GameBoot;
 
@@ -39,7 +40,7 @@ class Driver {
 
     eng::Engine& engine() { return *engine_; }
     const std::filesystem::path& dataDir() const;
-    // What `ads` and `store` last set; the simulated plugin answers by them.
+    // What `ads` and `store` last set; the stand-in plugin answers by them.
     const std::string& adsMode() const { return adsMode_; }
     const std::string& storeMode() const { return storeMode_; }
 
@@ -57,6 +58,7 @@ class Driver {
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<GameBoot> boot_;
     eng::RecordingAudioBackend* audio_ = nullptr;  // owned by eng::Audio
+    eng::DesktopPlugin* plugin_ = nullptr;         // owned by eng::JavaInterop
     double frameSeconds_ = 1.0 / 60;
     int64_t framesStepped_ = 0;
     bool started_ = false;

@@ -100,7 +100,10 @@ Json BuildSnapshot(const eng::Engine& engine, double t, const SnapshotFeeds& fee
     s["toasts"] = std::move(toasts);
     s["sounds"] = Strings(feeds.sounds);
     s["analytics"] = Json::array();
-    s["plugin"] = Json::array();
+    Json plugin = Json::array();
+    for (const auto& call : feeds.plugin)
+        plugin.push_back({{"method", call.method}, {"arg", call.arg ? Json(*call.arg) : Json()}});
+    s["plugin"] = std::move(plugin);
     s["log"] = Strings(feeds.log);
     return s;
 }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/android/DesktopPlugin.h"
+
 namespace eng {
 class Engine;
 }
@@ -14,6 +16,7 @@ class Engine;
 struct SnapshotFeeds {
     std::vector<std::string> sounds;
     std::vector<std::string> log;
+    std::vector<eng::DesktopPlugin::Command> plugin;  // commands sent to the Java side
 };
 
 // Names of the objects listed under `active`: the field prefixes of screens and their parts
