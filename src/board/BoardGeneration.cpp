@@ -37,10 +37,13 @@ std::vector<Config::START_MOVE_TYPE> MakeStartMoveTypes(int floorCount) {
 std::vector<const ItemData*> ShuffleItems(const std::vector<const ItemData*>& items) {
     std::vector<const ItemData*> pool = items;
     std::vector<const ItemData*> picked;
+    picked.reserve(items.size());
+    // Each draw takes one of the items left; the last one fills its place (linear, not erase).
     for (size_t k = 0; k < items.size(); ++k) {
-        const int r = eng::Random::Range(0, static_cast<int>(pool.size()));
-        picked.push_back(pool[static_cast<size_t>(r)]);
-        pool.erase(pool.begin() + r);
+        const auto r = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(pool.size())));
+        picked.push_back(pool[r]);
+        pool[r] = pool.back();
+        pool.pop_back();
     }
     return picked;
 }

@@ -6,10 +6,11 @@
 
 #include "board/ItemTileData.h"
 #include "platform/GameObject.h"
+#include "rules/LevelLimits.h"
 
 // Cells lie within +-kMaxCellCoordinate on both axes (level files refuse others), so the
 // bounds, their size and every index stay far from the limits of int.
-inline constexpr int kMaxCellCoordinate = 1000;
+using rules::kMaxCellCoordinate;
 
 struct CellBounds {
     int xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // max exclusive

@@ -7,12 +7,16 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <type_traits>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Resources.h"
+#include "rules/LevelLimits.h"
 
 using nlohmann::json;
+using namespace rules;
 
 namespace {
 
@@ -50,7 +54,7 @@ int ReadInt(const json& j, int64_t lo, int64_t hi, const std::string& notWhole,
     const std::optional<int64_t> n = WholeNumber(j);
     if (!n) Fail(notWhole);
     if (*n < lo || *n > hi)
-        Fail(outside + " " + j.dump() + " is outside " + std::to_string(lo) + "..." +
+        Fail(outside + " " + eng::Excerpt(j.dump()) + " is outside " + std::to_string(lo) + "..." +
              std::to_string(hi));
     return static_cast<int>(*n);
 }
@@ -63,6 +67,46 @@ std::optional<float> FiniteFloat(const json& j) {
     return f;
 }
 
+std::string Number(float f) {
+    std::ostringstream s;
+    s << f;
+    return s.str();
+}
+
+// A number within [lo, hi]; `what` names it in the refusal.
+float ReadFloat(const json& j, float lo, float hi, const std::string& what) {
+    if (!j.is_number()) Fail(what + " must be a number, not " + eng::Excerpt(j.dump()));
+    const std::optional<float> f = FiniteFloat(j);
+    if (!f || *f < lo || *f > hi)
+        Fail(what + " " + eng::Excerpt(j.dump()) + " is outside " + Number(lo) + "..." +
+             Number(hi));
+    return *f;
+}
+
+// The deepest nesting of arrays and objects in a JSON text, found without parsing it, so that a
+// text nested thousands deep is refused before anything recurses over it. Brackets inside
+// strings do not count; the text need not be valid (the parser judges that).
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 const json& Require(const json& obj, const char* key, const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end()) Fail("missing field \"" + std::string(key) + "\"" + where);
@@ -73,12 +117,16 @@ eng::Vec2 ReadVec2(const json& j, const std::string& what) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         Fail(what + " must be two numbers [x, y]");
     const std::optional<float> x = FiniteFloat(j[0]), y = FiniteFloat(j[1]);
-    if (!x || !y) Fail(what + " " + j.dump() + " is too large for a position");
+    if (!x || !y || std::abs(*x) > kMaxPosition || std::abs(*y) > kMaxPosition)
+        Fail(what + " " + eng::Excerpt(j.dump()) + " is outside -" + Number(kMaxPosition) + "..." +
+             Number(kMaxPosition) + " on an axis");
     return {*x, *y};
 }
 
+// A list of exactly as many numbers as `fallback` holds, each within [lo, hi]; absent, the
+// fallback.
 template <class T>
-std::vector<T> ReadList(const json& cfg, const char* key, std::vector<T> fallback) {
+std::vector<T> ReadList(const json& cfg, const char* key, std::vector<T> fallback, T lo, T hi) {
     constexpr bool integers = std::is_integral_v<T>;
     auto it = cfg.find(key);
     if (it == cfg.end()) return fallback;
@@ -88,15 +136,11 @@ std::vector<T> ReadList(const json& cfg, const char* key, std::vector<T> fallbac
     std::vector<T> out;
     const std::string notNumbers = what + " must hold " + (integers ? "whole numbers" : "numbers");
     for (const json& v : *it) {
-        if constexpr (std::is_integral_v<T>) {
-            out.push_back(
-                static_cast<T>(ReadInt(v, std::numeric_limits<T>::min(),
-                                       std::numeric_limits<T>::max(), notNumbers, "the value")));
+        if constexpr (integers) {
+            out.push_back(static_cast<T>(ReadInt(v, lo, hi, notNumbers, what + " value")));
         } else {
             if (!v.is_number()) Fail(notNumbers);
-            const std::optional<float> f = FiniteFloat(v);
-            if (!f) Fail(what + " holds " + v.dump() + ", too large a number");
-            out.push_back(*f);
+            out.push_back(ReadFloat(v, lo, hi, what + " value"));
         }
     }
     return out;
@@ -105,17 +149,20 @@ std::vector<T> ReadList(const json& cfg, const char* key, std::vector<T> fallbac
 ConfigLevelGame ReadConfig(const json& cfg) {
     ConfigLevelGame c;
     if (!cfg.is_object()) Fail("\"config\" must be an object");
-    if (auto it = cfg.find("timeA"); it != cfg.end()) {
-        if (!it->is_number()) Fail("\"config.timeA\" must be a number");
-        const std::optional<float> t = FiniteFloat(*it);
-        if (!t) Fail("\"config.timeA\" " + it->dump() + " is too large a number");
-        c.timeA = *t;
-    }
-    c.listScrore_Stars = ReadList<float>(cfg, "listScrore_Stars", c.listScrore_Stars);
+    if (auto it = cfg.find("timeA"); it != cfg.end())
+        c.timeA = ReadFloat(*it, 0, kMaxGraceSeconds, "\"config.timeA\"");
+    c.listScrore_Stars =
+        ReadList<float>(cfg, "listScrore_Stars", c.listScrore_Stars, 0, kMaxStarScore);
+    if (!std::is_sorted(c.listScrore_Stars.begin(), c.listScrore_Stars.end()))
+        Fail(
+            "\"config.listScrore_Stars\" must not go down (each star needs at least the score of "
+            "the one before)");
     c.listRewards_CoinValue =
-        ReadList<int32_t>(cfg, "listRewards_CoinValue", c.listRewards_CoinValue);
-    c.listXReward_Value = ReadList<int32_t>(cfg, "listXReward_Value", c.listXReward_Value);
-    c.listXReward_Percent = ReadList<int32_t>(cfg, "listXReward_Percent", c.listXReward_Percent);
+        ReadList<int32_t>(cfg, "listRewards_CoinValue", c.listRewards_CoinValue, 0, kMaxReward);
+    c.listXReward_Value =
+        ReadList<int32_t>(cfg, "listXReward_Value", c.listXReward_Value, 0, kMaxReward);
+    c.listXReward_Percent =
+        ReadList<int32_t>(cfg, "listXReward_Percent", c.listXReward_Percent, 0, kMaxPercent);
     return c;
 }
 
@@ -140,8 +187,11 @@ LevelFile Check(const json& root, int levelNumber) {
 
     const json& items = Require(root, "items", "");
     if (!items.is_array()) Fail("\"items\" must be a list of item numbers");
+    if (items.size() > kMaxItemKinds)
+        Fail("\"items\" lists " + std::to_string(items.size()) + " items (at most " +
+             std::to_string(kMaxItemKinds) + ", one per kind)");
     for (const json& v : items) {
-        const int item = ReadInt(v, 1, 20, "\"items\" must hold whole numbers", "item");
+        const int item = ReadInt(v, 1, kMaxItemKinds, "\"items\" must hold whole numbers", "item");
         level.items.push_back(Config::ITEM_TYPE(item));
     }
 
@@ -151,6 +201,7 @@ LevelFile Check(const json& root, int levelNumber) {
     if (floors.size() > kMaxFloors)
         Fail("the level has " + std::to_string(floors.size()) + " floors (at most " +
              std::to_string(kMaxFloors) + ")");
+    size_t tiles = 0;
     for (size_t f = 0; f < floors.size(); ++f) {
         const std::string where = " in floor " + std::to_string(f);
         const json& floor = floors[f];
@@ -159,11 +210,14 @@ LevelFile Check(const json& root, int levelNumber) {
         lf.position = ReadVec2(Require(floor, "position", where), "\"position\"" + where);
         const json& cells = Require(floor, "cells", where);
         if (!cells.is_array()) Fail("\"cells\"" + where + " must be a list");
+        tiles += cells.size();
+        if (tiles > kMaxLevelTiles)
+            Fail("the level has more than " + std::to_string(kMaxLevelTiles) + " tiles");
         std::set<std::pair<int, int>> seen;
         const std::string notCell = "a cell" + where + " is not two whole numbers [x, y]";
         for (const json& c : cells) {
             if (!c.is_array() || c.size() != 2) Fail(notCell);
-            const std::string outside = "cell " + c.dump() + where + ": coordinate";
+            const std::string outside = "cell " + eng::Excerpt(c.dump()) + where + ": coordinate";
             const Vector2Int cell{
                 ReadInt(c[0], -kMaxCellCoordinate, kMaxCellCoordinate, notCell, outside),
                 ReadInt(c[1], -kMaxCellCoordinate, kMaxCellCoordinate, notCell, outside)};
@@ -176,20 +230,64 @@ LevelFile Check(const json& root, int levelNumber) {
         level.floors.push_back(std::move(lf));
     }
 
-    if (auto it = root.find("scale"); it != root.end()) {
-        const std::optional<float> scale = FiniteFloat(*it);
-        if (!scale || *scale <= 0) Fail("\"scale\" must be a positive number, not " + it->dump());
-        level.scale = *scale;
-    }
+    if (auto it = root.find("scale"); it != root.end())
+        level.scale = ReadFloat(*it, kMinScale, kMaxScale, "\"scale\"");
     if (auto it = root.find("position"); it != root.end())
         level.position = ReadVec2(*it, "\"position\"");
     if (auto it = root.find("config"); it != root.end()) level.config = ReadConfig(*it);
 
-    if (level.items.empty() && level.CellCount() > 0) Fail("the level has cells but no items");
+    // A board that cannot be cleared in triples would never start, an empty one never end.
+    if (tiles == 0) Fail("the level has no tiles");
+    if (level.items.empty()) Fail("the level has cells but no items");
+    if (tiles % 3 != 0)
+        Fail("the level has " + std::to_string(tiles) +
+             " tiles, which cannot be cleared in threes (a multiple of three is needed)");
     // The first tutorial places its three tiles on floor 1.
     if (levelNumber == 1 && level.floors.size() < 2)
         Fail("level 1 needs at least two floors (its tutorial tiles go on floor 1)");
     return level;
+}
+
+}  // namespace
+
+namespace {
+
+LevelLoad Refused(const std::string& file, const std::string& fault) {
+    LevelLoad out;
+    out.error = file + ": " + fault;
+    return out;
+}
+
+std::string TooLarge(uintmax_t bytes) {
+    return "the file has " + std::to_string(bytes) + " bytes (a level has at most " +
+           std::to_string(kMaxLevelFileBytes) + ")";
+}
+
+// What stands at a level's path that is no regular file, so that the message says what it is.
+std::string NotALevelFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path, ec);
+    if (link.type() == fs::file_type::not_found) return "no such level file";
+    const fs::file_status target = fs::status(path, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels) return "is a symbolic link loop";
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return "cannot be looked at: " + ec.message();
+    switch (target.type()) {
+        case fs::file_type::not_found:
+            return "is a symbolic link to a file that does not exist";
+        case fs::file_type::directory:
+            return "is a directory, not a level file";
+        case fs::file_type::fifo:
+            return "is a named pipe, not a level file";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "is a device, not a level file";
+        case fs::file_type::socket:
+            return "is a socket, not a level file";
+        default:
+            return "is not a regular file";
+    }
 }
 
 }  // namespace
@@ -206,6 +304,11 @@ std::string LevelResourcePath(int levelNumber) {
 
 LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int levelNumber) {
     LevelLoad out;
+    if (text.size() > kMaxLevelFileBytes) return Refused(fileName, TooLarge(text.size()));
+    if (const int depth = NestingDepth(text); depth > kMaxJsonDepth)
+        return Refused(fileName, "nested " + std::to_string(depth) +
+                                     " deep (a level nests at most " +
+                                     std::to_string(kMaxJsonDepth) + ")");
     const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         out.error = fileName + ": not valid JSON";
@@ -222,21 +325,15 @@ LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int
 LevelLoad LoadLevelFile(int levelNumber) {
     const std::string path = LevelResourcePath(levelNumber);
     const std::string file = eng::Resources::FilePath(path, ".json");
+    // Name the place it was looked for: the assets or the --levels directory.
     if (file.empty()) {
-        // Name the place it was looked for: the assets or the --levels directory.
         const std::string wanted = eng::Resources::LookupPath(path, ".json");
-        std::error_code ec;
-        LevelLoad out;
-        out.error = wanted + (std::filesystem::is_directory(wanted, ec)
-                                  ? ": is a directory, not a level file"
-                                  : ": no such level file");
-        return out;
+        return Refused(wanted, NotALevelFile(wanted));
     }
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxLevelFileBytes)
+        return Refused(file, TooLarge(size));
     const auto text = eng::Resources::LoadText(path);
-    if (!text) {
-        LevelLoad out;
-        out.error = file + ": cannot be read";
-        return out;
-    }
+    if (!text) return Refused(file, "cannot be read");
     return ParseLevelFile(*text, file, levelNumber);
 }

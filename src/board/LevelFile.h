@@ -7,12 +7,11 @@
 //    "scale": 1.0, "position": [0, 0], "config": {"timeA": 5.0, ...}}
 //
 // Numbers are read exactly: an item or cell that is no whole number in range is refused (never
-// wrapped to 32 bits), and so is a position, scale or config number too large for a float. Cells
-// lie within +-kMaxCellCoordinate and a floor spans at most kMaxFloorSpan cells either way: real
-// boards are about a dozen cells across, and the bounds keep the floor's cell grid small.
-//
-// A cell count that is no multiple of three is not refused here: the board logs it and never
-// starts, as it does for any such layout.
+// wrapped to 32 bits), and so is a number outside the bounds of rules/LevelLimits.h: at most
+// kMaxLevelTiles tiles (a multiple of three, at least three), kMaxItemKinds items, positions,
+// scale, grace time, star thresholds (never going down) and rewards (never negative) in sane
+// ranges. A text nested deeper than the format uses, or larger than any level, is refused before
+// it is parsed. A message quotes at most the beginning of a value.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "platform/Math.h"
 #include "play/ConfigLevelGame.h"
 #include "progress/Config.h"
+#include "rules/LevelLimits.h"
 
 struct LevelFloor {
     eng::Vec2 position;             // local position of the floor's container
@@ -45,8 +45,8 @@ struct LevelLoad {
     explicit operator bool() const { return level.has_value(); }
 };
 
-inline constexpr int kMaxFloors = 5;
-inline constexpr int kMaxFloorSpan = 200;
+using rules::kMaxFloors;
+using rules::kMaxFloorSpan;
 
 // "NewLevel/Level" + number.
 std::string LevelResourcePath(int levelNumber);

@@ -337,23 +337,28 @@ TEST_F(BoardScene, LevelOneTutorialTilesAreOneTripleOnFloorOne) {
     EXPECT_EQ(Tile("0").itemTileState, State::MOVE_TO_SLOT);
 }
 
-TEST_F(BoardScene, CellCountNoMultipleOfThreeNeverStarts) {
-    Start(2, R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 0], [1, 0]]}]})");
-    Seconds(2);
-    EXPECT_TRUE(Tiles().empty());
-    EXPECT_EQ(Config::gameState, Game::START);
-    EXPECT_EQ(LogCount("Số phần tử phải là x3: 2"), 1);
-}
-
 TEST_F(BoardScene, RefusedLevelFileNeverStarts) {
-    Start(2, R"({"items": [1], "floors": []})");
-    Seconds(2);
-    EXPECT_EQ(GameLevelManager::instance, nullptr);
-    EXPECT_EQ(Config::gameState, Game::START);
-    // The refusal names the file and the fault (other start-up lines may come before it).
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
-        return l.find("Level2.json: the level has no floors") != std::string::npos;
-    }));
+    // No floors, a board that cannot be cleared in threes, an empty board.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"items": [1], "floors": []})", "Level2.json: the level has no floors"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 0], [1, 0]]}]})",
+         "Level2.json: the level has 2 tiles, which cannot be cleared in threes"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": []}]})",
+         "Level2.json: the level has no tiles"},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        log.clear();
+        Start(2, text);
+        Seconds(2);
+        EXPECT_EQ(GameLevelManager::instance, nullptr);
+        EXPECT_TRUE(Tiles().empty());
+        EXPECT_EQ(Config::gameState, Game::START);
+        // The refusal names the file and the fault (other start-up lines may come before it).
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(fault) != std::string::npos;
+        }));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Level files: every starter level loads; a bad file is refused with its name and its fault.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "BoardTestSupport.h"
@@ -43,14 +45,29 @@ TEST(LevelFile, ReadsOptionalPartsAndDefaults) {
     EXPECT_EQ(full.level->config.listScrore_Stars, (std::vector<float>{0, 25, 50, 75}));
 
     const LevelLoad bare = ParseLevelFile(
-        R"({"items": [], "floors": [{"position": [0, 0], "cells": []}]})", "y.json", 2);
+        R"({"items": [3], "floors": [{"position": [0, 0], "cells": [[0, 0], [1, 0], [2, 0]]}]})",
+        "y.json", 2);
     ASSERT_TRUE(bare) << bare.error;
     EXPECT_FLOAT_EQ(bare.level->scale, 1);
-    EXPECT_EQ(bare.level->CellCount(), 0);
+    EXPECT_EQ(bare.level->config.listXReward_Percent, (std::vector<int32_t>{50, 20, 20, 10}));
 }
 
 TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
-    const std::string floor = R"({"position": [0, 0], "cells": [[0, 0]]})";
+    const std::string floor = R"({"position": [0, 0], "cells": [[0, 0], [1, 0], [2, 0]]})";
+    const std::string three = R"("cells": [[0, 0], [1, 0], [2, 0]])";
+    const auto config = [&](const std::string& body) {
+        return R"({"items": [1], "floors": [)" + floor + R"(], "config": {)" + body + "}}";
+    };
+    const auto nested = [](const std::string& key, int depth) {
+        return R"({"items": [1], "floors": [], ")" + key + "\": " + std::string(depth, '[') +
+               std::string(depth, ']') + "}";
+    };
+    std::string manyCells;
+    for (int i = 0; i < 1002; ++i)
+        manyCells +=
+            (i ? ", [" : "[") + std::to_string(i % 100) + ", " + std::to_string(i / 100) + "]";
+    std::string manyItems = "1";
+    for (int i = 0; i < 20; ++i) manyItems += ", 1";
     struct Case {
         std::string text;
         int level;
@@ -68,6 +85,24 @@ TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
         {R"({"items": [0], "floors": [)" + floor + "]}", 2, "item 0 is outside 1...20"},
         {R"({"items": [21], "floors": [)" + floor + "]}", 2, "item 21 is outside"},
         {R"({"items": [], "floors": [)" + floor + "]}", 2, "cells but no items"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 0], [1, 0]]}]})", 2,
+         "the level has 2 tiles, which cannot be cleared in threes"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": []}]})", 2,
+         "the level has no tiles"},
+        {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [)" + manyCells + "]}]}", 2,
+         "the level has more than 999 tiles"},
+        {R"({"items": [)" + manyItems + R"(], "floors": [)" + floor + "]}", 2,
+         "\"items\" lists 21 items (at most 20, one per kind)"},
+        // Nesting is refused before anything recurses; the file is no larger than a level can be.
+        {nested("cells", 20000), 2, "nested 20001 deep (a level nests at most 8)"},
+        {nested("scale", 9), 2, "nested 10 deep"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "pad": ")" + std::string(2 << 20, ' ') +
+             "\"}",
+         2, "bytes (a level has at most 1048576)"},
+        // A long value is quoted by its beginning only.
+        {R"({"items": [1], "floors": [)" + floor + R"(], "scale": ")" + std::string(5000, 'x') +
+             "\"}",
+         2, "\"scale\" must be a number, not \"" + std::string(79, 'x') + "..."},
         {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[1, 2], [3, 4], [1, 2]]}]})",
          2, "floor 0 has the cell (1, 2) twice"},
         {R"({"items": [1], "floors": [{"cells": [[0, 0]]}]})", 2,
@@ -77,7 +112,7 @@ TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
         {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, "a"]]}]})", 2,
          "not two whole numbers"},
         {R"({"items": [1], "floors": [)" + floor + R"(], "scale": "big"})", 2,
-         "\"scale\" must be a positive number"},
+         "\"scale\" must be a number, not \"big\""},
         {R"({"items": [1], "floors": [)" + floor + R"(], "config": {"listScrore_Stars": [0, 25]}})",
          2, "\"config.listScrore_Stars\" must be a list of 4 numbers"},
         {R"({"items": [1], "floors": [)" + floor + "]}", 1, "level 1 needs at least two floors"},
@@ -92,20 +127,35 @@ TEST(LevelFile, RefusesBadFilesNamingFileAndFault) {
          "cell [4294967296,0] in floor 0: coordinate 4294967296 is outside -1000...1000"},
         {R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 1.5]]}]})", 2,
          "not two whole numbers"},
-        {R"({"items": [1], "floors": [{"position": [1e300, 0], "cells": []}]})", 2,
-         "\"position\" in floor 0 [1e+300,0] is too large for a position"},
+        // Geometry and settings stay in sane ranges.
+        {R"({"items": [1], "floors": [{"position": [1e300, 0], )" + three + "}]}", 2,
+         "\"position\" in floor 0 [1e+300,0] is outside -100...100 on an axis"},
+        {R"({"items": [1], "floors": [{"position": [0, -1e38], )" + three + "}]}", 2,
+         "\"position\" in floor 0 [0,-1e+38] is outside"},
         {R"({"items": [1], "floors": [)" + floor + R"(], "position": [0, -1e39]})", 2,
-         "\"position\" [0,-1e+39] is too large"},
+         "\"position\" [0,-1e+39] is outside"},
         {R"({"items": [1], "floors": [)" + floor + R"(], "scale": 1e300})", 2,
-         "\"scale\" must be a positive number, not 1e+300"},
-        {R"({"items": [1], "floors": [)" + floor + R"(], "config": {"timeA": 1e300}})", 2,
-         "\"config.timeA\" 1e+300 is too large"},
-        {R"({"items": [1], "floors": [)" + floor +
-             R"(], "config": {"listRewards_CoinValue": [1, 2, 3, 4294967297]}})",
-         2, "the value 4294967297 is outside -2147483648...2147483647"},
-        {R"({"items": [1], "floors": [)" + floor +
-             R"(], "config": {"listScrore_Stars": [0, 25, 50, 1e300]}})",
-         2, "\"config.listScrore_Stars\" holds 1e+300"},
+         "\"scale\" 1e+300 is outside 0.05...20"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "scale": 1e30})", 2,
+         "\"scale\" 1e+30 is outside"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "scale": 1e-40})", 2,
+         "\"scale\" 1e-40 is outside"},
+        {R"({"items": [1], "floors": [)" + floor + R"(], "scale": 0})", 2,
+         "\"scale\" 0 is outside"},
+        {config(R"("timeA": 1e300)"), 2, "\"config.timeA\" 1e+300 is outside 0...3600"},
+        {config(R"("timeA": -1)"), 2, "\"config.timeA\" -1 is outside"},
+        {config(R"("listRewards_CoinValue": [1, 2, 3, 4294967297])"), 2,
+         "\"config.listRewards_CoinValue\" value 4294967297 is outside 0...1000000"},
+        {config(R"("listRewards_CoinValue": [1, -2, 3, 4])"), 2, "value -2 is outside 0...1000000"},
+        {config(R"("listXReward_Value": [2, 3, -4, 5])"), 2, "value -4 is outside"},
+        {config(R"("listXReward_Percent": [50, 20, 20, -10])"), 2,
+         "\"config.listXReward_Percent\" value -10 is outside 0...100"},
+        {config(R"("listXReward_Percent": [50, 20, 20, 101])"), 2, "value 101 is outside 0...100"},
+        {config(R"("listScrore_Stars": [0, 25, 50, 1e300])"), 2,
+         "\"config.listScrore_Stars\" value 1e+300 is outside 0...100"},
+        {config(R"("listScrore_Stars": [0, -25, 50, 75])"), 2, "value -25 is outside"},
+        {config(R"("listScrore_Stars": [0, 50, 25, 75])"), 2,
+         "\"config.listScrore_Stars\" must not go down"},
         // Cells far apart: refused before any grid is made for them.
         {R"({"items": [1], "floors": [{"position": [0, 0],
               "cells": [[2147483647, 0], [-2147483648, 0], [2, 0]]}]})",
@@ -137,28 +187,38 @@ TEST(LevelFile, AMissingFileIsNamedWhereItWasLookedFor) {
     boardtest::LevelsDir dir;
     const std::string levels = (dir.path() / "NewLevel").string();
     EXPECT_EQ(LoadLevelFile(7).error, levels + "/Level7.json: no such level file");
-    std::filesystem::create_directory(dir.path() / "NewLevel" / "Level8.json");
-    EXPECT_EQ(LoadLevelFile(8).error, levels + "/Level8.json: is a directory, not a level file");
+    // Whatever else stands there is named for what it is.
+    const auto at = [&](int n) {
+        return dir.path() / "NewLevel" / ("Level" + std::to_string(n) + ".json");
+    };
+    std::filesystem::create_directory(at(8));
+    std::filesystem::create_symlink(at(9), at(9));
+    std::filesystem::create_symlink(at(99), at(10));
+    std::filesystem::create_symlink("/dev/null", at(11));
+    ASSERT_EQ(mkfifo(at(12).c_str(), 0600), 0);
+    const std::pair<int, const char*> cases[] = {
+        {8, "is a directory, not a level file"},
+        {9, "is a symbolic link loop"},
+        {10, "is a symbolic link to a file that does not exist"},
+        {11, "is a device, not a level file"},
+        {12, "is a named pipe, not a level file"},
+    };
+    for (const auto& [n, fault] : cases)
+        EXPECT_EQ(LoadLevelFile(n).error, at(n).string() + ": " + fault);
 }
 
-TEST(LevelFile, AcceptsCellsUpToTheBounds) {
+TEST(LevelFile, AcceptsValuesUpToTheBounds) {
     const LevelLoad load = ParseLevelFile(
-        R"({"items": [2.0], "floors": [
+        R"({"items": [2.0], "scale": 20, "position": [-100, 0], "floors": [
               {"position": [0, 0], "cells": [[-1000, -1000], [-801, -1000], [-1000, -801]]},
-              {"position": [1e30, 0], "cells": [[1000, 1000], [999, 1000], [998, 1000]]}]})",
+              {"position": [100, -100], "cells": [[1000, 1000], [999, 1000], [998, 1000]]}],
+            "config": {"timeA": 0, "listScrore_Stars": [0, 0, 100, 100],
+                       "listRewards_CoinValue": [0, 0, 0, 1000000], "listXReward_Percent": [0, 0, 0, 100]}})",
         "edge.json", 2);
     ASSERT_TRUE(load) << load.error;
+    EXPECT_FLOAT_EQ(load.level->scale, 20);
     EXPECT_EQ(load.level->items, (std::vector{Config::ITEM_TYPE::ITEM_2}));
     EXPECT_EQ(load.level->floors[1].cells[0], (Vector2Int{1000, 1000}));
-}
-
-TEST(LevelFile, KeepsACellCountThatIsNoMultipleOfThree) {
-    // The board refuses to start it (logged, no tile); reading does not stand in the way.
-    const LevelLoad load = ParseLevelFile(
-        R"({"items": [1], "floors": [{"position": [0, 0], "cells": [[0, 0], [1, 0]]}]})", "z.json",
-        2);
-    ASSERT_TRUE(load) << load.error;
-    EXPECT_EQ(load.level->CellCount(), 2);
 }
 
 }  // namespace
