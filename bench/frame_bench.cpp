@@ -5,79 +5,41 @@
 //     not depend on the play scene's content.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "PlayScene.h"
 #include "board/ItemTile.h"
-#include "board/LevelFile.h"
-#include "layout/GameScenes.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefsStore.h"
-#include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "platform/sdl/NullRenderer.h"
-#include "progress/Config.h"
-#include "shell/GameBoot.h"
 
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
-constexpr double kFrame = 1.0 / 60;
-
-int LargestLevel(int* cells) {
-    int best = 0;
-    *cells = 0;
-    for (int n = 1; n < 1000; ++n) {
-        const LevelLoad load = LoadLevelFile(n);
-        if (!load) break;
-        if (load.level->CellCount() > *cells) {
-            *cells = load.level->CellCount();
-            best = n;
-        }
-    }
-    return best;
-}
+using bench::kFrame;
 
 struct PlayScene {
-    std::unique_ptr<eng::PrefsStore> prefs = eng::PrefsStore::InMemory();
-    eng::Engine engine;
     eng::NullRenderer renderer;
-    int level = 0, cells = 0;
-
-    PlayScene() {
-        eng::Log::SetEnabled(false);
-        Config::ResetRunTimeState();
-        Config::Bind(prefs.get());
-        LoadPlayerState();
-        eng::Random::Seed(7);
-        RegisterGameScenes(engine);
-        level = LargestLevel(&cells);
-        Config::isSelectLevel = true;
-        Config::currSelectLevel = level;
-        engine.input.screenWidth = kWidth;
-        engine.input.screenHeight = kHeight;
-        engine.LoadSceneImmediate("Play");
-        for (int i = 0; i < 5 * 60; ++i) Frame();  // the board flies in and settles
-    }
-    ~PlayScene() { Config::Bind(nullptr); }
+    bench::PlayScene scene{kWidth, kHeight, false,
+                           [this] { renderer.Render(engine(), kWidth, kHeight); }};
+    eng::Engine& engine() { return scene.engine; }
     void Frame() {
-        engine.Tick(kFrame);
-        renderer.Render(engine, kWidth, kHeight);
+        engine().Tick(kFrame);
+        renderer.Render(engine(), kWidth, kHeight);
     }
 };
 
 void BM_LargestLevelFrame(benchmark::State& state) {
     PlayScene scene;
-    const size_t tiles = scene.engine.FindObjectsOfType<ItemTile>().size();
+    const size_t tiles = scene.engine().FindObjectsOfType<ItemTile>().size();
     if (tiles == 0) {
         state.SkipWithError("the play scene shows no board");
         return;
     }
     for (auto _ : state) scene.Frame();
-    state.counters["level"] = scene.level;
+    state.counters["level"] = scene.scene.level;
     state.counters["tiles"] = static_cast<double>(tiles);
     state.counters["drawItems"] = static_cast<double>(scene.renderer.lastFrame().items().size());
 }
@@ -87,7 +49,7 @@ void BM_LargestLevelDrawListOnly(benchmark::State& state) {
     PlayScene scene;
     eng::DrawList list;
     for (auto _ : state) {
-        list.Build(scene.engine, kWidth, kHeight);
+        list.Build(scene.engine(), kWidth, kHeight);
         benchmark::DoNotOptimize(list.items().data());
     }
     state.counters["drawItems"] = static_cast<double>(list.items().size());

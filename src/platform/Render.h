@@ -1,6 +1,7 @@
 #pragma once
 // Drawing data of the board: sprites, sprite renderers with sorting layers, the orthographic
 // camera. Backends (SDL, null) read these; game code only sets them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace eng {
 struct Sprite {
     std::string path;  // resource path, e.g. "Sprite/fruits/3"
     std::string file;  // file on disk
+    // A number of its own for the backends' texture tables (0: none, look up by file).
+    uint32_t id = 0;
     int width = 0, height = 0;
     float pixelsPerUnit = 100;
     struct Border {

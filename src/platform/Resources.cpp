@@ -92,6 +92,8 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
         auto sprite = std::make_shared<Sprite>();
         sprite->path = path;
         sprite->file = file;
+        static uint32_t lastId = 0;  // main thread only, like the cache
+        sprite->id = ++lastId;
         if (ReadPngSize(file, sprite->width, sprite->height)) {
             sprite->border = BorderFor(file);
             result = sprite;

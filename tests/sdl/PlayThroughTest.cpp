@@ -16,6 +16,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "progress/Config.h"
@@ -158,12 +159,59 @@ TEST(PlayThrough, AResizedWindowRefitsTheSceneOnTheNextFrames) {
             EXPECT_EQ(e.input.screenWidth, 720);  // already synchronised when told
         };
         host->ResizeWindow(720, 960);
+        const long presented = host->presentedFrames();
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(host->RunFrame(engine));
         EXPECT_EQ(resizes, 1);
+        EXPECT_EQ(host->presentedFrames(), presented + 1);  // the new size, drawn whole
+        EXPECT_EQ(host->lastDrawnPixels(), 720 * 960);
         EXPECT_EQ(host->drawableWidth(), 720);
         EXPECT_EQ(engine.input.screenWidth, 720);
         EXPECT_EQ(engine.input.screenHeight, 960);
         EXPECT_EQ(eng::Camera::Main(engine)->pixelWidth, 720);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST(PlayThrough, AStillWindowPresentsOnlyChangesAndRedrawsWhenExposed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    {
+        eng::HostOptions options;
+        options.audio = false;
+        eng::Engine engine;
+        std::unique_ptr<eng::SdlHost> host;
+        try {
+            UntrackedSystemAllocations untracked;
+            host = std::make_unique<eng::SdlHost>(options);
+            engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
+            ASSERT_TRUE(host->Step(engine));
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no offscreen window here: " << e.what();
+        }
+        const int w = host->drawableWidth(), h = host->drawableHeight();
+        EXPECT_EQ(host->presentedFrames(), 1);
+        EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(host->Step(engine));
+        EXPECT_EQ(host->presentedFrames(), 1) << "a still screen is drawn again";
+
+        auto& fruit = engine.CreateObject("fruit").AddComponent<eng::SpriteRenderer>();
+        fruit.sprite = eng::Resources::LoadSprite("Sprite/fruits/3");
+        ASSERT_NE(fruit.sprite, nullptr);
+        ASSERT_TRUE(host->Step(engine));
+        EXPECT_EQ(host->presentedFrames(), 2);
+        EXPECT_GT(host->lastDrawnPixels(), 0);
+        EXPECT_LT(host->lastDrawnPixels(), long(w) * h / 4) << "only the new picture's area";
+        ASSERT_TRUE(host->Step(engine));
+        EXPECT_EQ(host->presentedFrames(), 2);
+
+        SDL_Event expose{};
+        expose.type = SDL_WINDOWEVENT;
+        expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&expose);
+        ASSERT_TRUE(host->Step(engine));
+        EXPECT_EQ(host->presentedFrames(), 3);
+        EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
     }
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_RENDER_DRIVER");

@@ -11,11 +11,11 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/Viewport.h"
 
 namespace eng {
 
@@ -78,8 +78,10 @@ struct SdlHost::Impl {
     DrawList list;
     PointerSpace space;
     bool audio = false;
-    long frames = 0;
+    long frames = 0, presented = 0, drawnPixels = 0;
     Uint64 lastFrameStart = 0;
+    // Set by events, taken by the next frame.
+    bool quit = false, resized = false, redrawAll = true;
 
     void OpenWindow() {
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -95,6 +97,34 @@ struct SdlHost::Impl {
     void ReadSizes() {
         SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
         SDL_GetRendererOutputSize(renderer, &space.drawableWidth, &space.drawableHeight);
+    }
+    void Handle(const SDL_Event& ev, Engine& engine) {
+        if (ev.type == SDL_QUIT) quit = true;
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) quit = true;
+        if (ev.type == SDL_WINDOWEVENT) {
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
+            // The window's pixels were lost or never shown: draw everything again.
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                redrawAll = true;
+        }
+        if (auto p = TranslatePointer(ev, space)) engine.input.Push(*p);
+    }
+    // Shows the drawn areas: on the software renderer only those areas of the window surface,
+    // else the whole frame.
+    void Present(const std::vector<PixelRect>& areas) {
+        ++presented;
+        drawnPixels = 0;
+        for (const PixelRect& a : areas) drawnPixels += a.Area();
+        if (draw->drawsAreas()) {
+            std::vector<SDL_Rect> rects;
+            for (const PixelRect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
+            SDL_RenderFlush(renderer);
+            if (SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size())) == 0) return;
+            redrawAll = true;  // the surface was replaced: draw it whole next time
+        }
+        SDL_RenderPresent(renderer);
     }
 };
 
@@ -128,7 +158,7 @@ SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
     }
     m.draw = std::make_unique<SdlRenderer>(m.renderer, UiFontFile());
     m.ReadSizes();
-    // The device opens after the first frame is on screen (see RunFrame).
+    // The device opens after the first frame is on screen (see Step).
     if (options.audio) InstallPendingMixerAudio();
 }
 
@@ -153,26 +183,33 @@ void SdlHost::ResizeWindow(int width, int height) {
     SDL_SetWindowSize(impl_->window, width, height);
 }
 
+long SdlHost::presentedFrames() const {
+    return impl_->presented;
+}
+long SdlHost::lastDrawnPixels() const {
+    return impl_->drawnPixels;
+}
+
 void SdlHost::Run(Engine& engine) {
-    while (RunFrame(engine)) {
-    }
+    while (Step(engine)) WaitForNextFrame(engine);
 }
 
 bool SdlHost::RunFrame(Engine& engine) {
+    if (!Step(engine)) return false;
+    WaitForNextFrame(engine);
+    return true;
+}
+
+bool SdlHost::Step(Engine& engine) {
     Impl& m = *impl_;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    bool running = true, resized = false;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_QUIT) running = false;
-        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            resized = true;
-        if (auto p = TranslatePointer(ev, m.space)) engine.input.Push(*p);
-    }
-    if (!running) return false;
-    if (resized) {
+    while (SDL_PollEvent(&ev)) m.Handle(ev, engine);
+    if (m.quit) return false;
+    if (m.resized) {
+        m.resized = false;
+        m.redrawAll = true;
         m.ReadSizes();
         SyncViewport(engine, m.space.drawableWidth, m.space.drawableHeight);
         if (onResize) onResize(engine);
@@ -184,8 +221,9 @@ bool SdlHost::RunFrame(Engine& engine) {
     m.lastFrameStart = frameStart;
     StepFrame(engine, m.space.drawableWidth, m.space.drawableHeight, dt);
     m.list.Build(engine, m.space.drawableWidth, m.space.drawableHeight);
-    m.draw->Draw(m.list);
-    SDL_RenderPresent(m.renderer);
+    const std::vector<PixelRect>& areas = m.draw->DrawChanges(m.list, m.redrawAll);
+    m.redrawAll = false;
+    if (!areas.empty()) m.Present(areas);
 
     if (m.frames++ == 0 && m.options.exitAfterFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
@@ -198,13 +236,24 @@ bool SdlHost::RunFrame(Engine& engine) {
     // The sound device opens once the first frame is on screen (it can take a tenth of a
     // second without a sound card); the stand-in backend hands over the music request.
     if (m.frames == 1 && m.options.audio && !m.audio) m.audio = InstallMixerAudio();
-    // Without vsync (or on a faster display) wait out the rest of the frame.
-    if (fps > 0) {
-        const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
-        const double rest = 1.0 / fps - spent;
-        if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000));
-    }
     return true;
+}
+
+void SdlHost::WaitForNextFrame(Engine& engine) {
+    Impl& m = *impl_;
+    const int fps = engine.time.targetFrameRate;
+    if (fps <= 0) return;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 due = m.lastFrameStart + static_cast<Uint64>(freq / fps);
+    // Sleep in the event queue: input is handled as it comes, the next frame starts on time.
+    while (!m.quit) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= due) return;
+        const int ms = static_cast<int>(double(due - now) * 1000 / freq);
+        if (ms < 1) return;
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, ms)) m.Handle(ev, engine);
+    }
 }
 
 SDL_Surface* RenderOffscreen(Engine& engine, int w, int h) {

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop host: a portrait, resizable, high-DPI window, the frame loop (vsync where there
-// is one, paced to the engine's target frame rate), pointer input, the mixer audio, and clean
-// shutdown on window close or Escape. Also the offscreen path for screenshots and tests, which
-// draws through the same renderer into a surface with no display at all.
+// The desktop host: a portrait, resizable, high-DPI window, the frame loop (one frame step, and a
+// desktop loop that sleeps in the event queue until the next frame is due), pointer input, the
+// mixer audio, and clean shutdown on window close or Escape. Also the offscreen path for
+// screenshots and tests, which draws through the same renderer into a surface with no display at
+// all.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,10 +33,20 @@ class SdlHost {
 
     int drawableWidth() const;
     int drawableHeight() const;
-    // Runs frames until the window is closed or Escape is pressed.
+    // Runs frames until the window is closed or Escape is pressed: Step, then WaitForNextFrame.
     void Run(Engine& engine);
-    // One frame: events, update, draw, present, pacing. False once the player asked to quit.
+    // One frame, without waiting: events, update, and drawing and presenting only what changed
+    // since the last frame presented (a still screen costs no drawing at all). False once the
+    // player asked to quit. A loop that paces itself (a browser's) calls this alone.
+    bool Step(Engine& engine);
+    // Sleeps until the next frame is due (the engine's target frame rate), handling the events
+    // that arrive meanwhile; returns at once when a frame is already due or the player quit.
+    void WaitForNextFrame(Engine& engine);
+    // Step, then WaitForNextFrame. False once the player asked to quit.
     bool RunFrame(Engine& engine);
+    // Frames presented so far, and the pixels of the last one that were drawn again.
+    long presentedFrames() const;
+    long lastDrawnPixels() const;
 
     // Asks the window for a new size (as a player dragging its border would); the change
     // arrives as a window event in a following frame.

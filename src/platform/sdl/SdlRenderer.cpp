@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/sdl/Resample.h"
 #include "platform/sdl/TextCache.h"
 
 namespace eng {
@@ -21,65 +23,580 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+constexpr long kStaleFrames = 120;  // resized copies unused this long are dropped
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+uint64_t MixBytes(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        h = Mix(h, v);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    return Mix(h, tail ^ n);
+}
+
+uint64_t MixFloat(uint64_t h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return Mix(h, bits);
+}
+
+// A loaded picture: its pixels (software path, for resizing) and its texture at full size.
+struct Picture {
+    bool loaded = false;
+    SDL_Surface* pixels = nullptr;  // ARGB8888
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
+// A part of a picture resized to the size it is drawn at.
+struct ScaledKey {
+    const Picture* picture;
+    int x, y, w, h, dw, dh;
+    bool operator==(const ScaledKey&) const = default;
+};
+struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+        uint64_t h =
+            Mix(reinterpret_cast<uintptr_t>(k.picture), uint64_t(k.x) << 32 | uint32_t(k.y));
+        h = Mix(h, uint64_t(k.w) << 32 | uint32_t(k.h));
+        return size_t(Mix(h, uint64_t(k.dw) << 32 | uint32_t(k.dh)));
+    }
+};
+struct Scaled {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    long lastUsed = 0;
+};
+
+// One call of the software path.
+struct Command {
+    enum class Kind : uint8_t { Copy, Fill, Triangles } kind = Kind::Copy;
+    bool blend = true;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{}, dst{};
+    SDL_Color color{};
+    int firstIndex = 0, indexCount = 0;  // Triangles: into the renderer's own vertex lists
+};
+
+// What a draw item becomes on the software path: its commands, made when it is first drawn.
+struct Prepared {
+    int firstCommand = -1, commandCount = 0;
+    int firstTextQuad = 0, textQuadCount = 0;
+};
+
+// One of the quads of a text (the outline, then the fill): texture, local rect, tint.
+struct TextQuad {
+    SDL_Texture* texture;
+    Rect rect;
+    Color color;
+};
+
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(s->pixels) +
+                                                            size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+SDL_Color ColorOf(const DrawVertex& v) {
+    return {v.r, v.g, v.b, v.a};
+}
+
+SDL_Color Bytes(Color c) {
+    auto b = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+PixelRect BoundsOf(const SDL_Vertex* v, const int* idx, int count) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint p = v[idx[i]].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (x1 < x0) return {};
+    // A pixel more on each side: rounding and filtering may reach it.
+    const int ix = int(std::floor(x0)) - 1, iy = int(std::floor(y0)) - 1;
+    return {ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
+}
+
+}  // namespace
+
 struct SdlRenderer::Impl {
     SDL_Renderer* renderer;
     TextCache text;
-    std::unordered_map<std::string, SDL_Texture*> textures;  // by file; null: failed to load
-    // SDL's software renderer draws axis-aligned quads as blits with truncated integer rects,
-    // which leaves hairline gaps between the cells of a nine-slice panel. On it, vertices are
-    // snapped to whole pixels so that neighbouring quads share their edges exactly.
-    bool snapToPixels = false;
-    std::vector<DrawVertex> snapped;
+    // SDL's software renderer: keeps its target's pixels, blits fast, draws triangles slowly.
+    bool software = false;
+
+    std::vector<Picture> pictures;                            // by sprite id
+    std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    long frame = 0;
+
+    // This frame, one entry per draw item.
+    std::vector<DrawnPiece> pieces;
+    std::vector<Prepared> prepared;
+    std::vector<Command> commands;
+    std::vector<TextQuad> textQuads;
+    std::vector<DrawVertex> ownVerts;  // triangles of the software path and of text
+    std::vector<int> ownIdx;
+
+    FrameDamage damage;
+    std::vector<PixelRect> whole;
+    SDL_Color lastClear{};
+    bool drawnBefore = false;
+
     Impl(SDL_Renderer* r, std::string font) : renderer(r), text(r, std::move(font)) {
         SDL_RendererInfo info;
-        snapToPixels = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
-    const SDL_Vertex* Vertices(const std::vector<DrawVertex>& v) {
-        if (!snapToPixels) return reinterpret_cast<const SDL_Vertex*>(v.data());
-        snapped = v;
-        for (DrawVertex& p : snapped) {
-            p.x = std::round(p.x);
-            p.y = std::round(p.y);
+    ~Impl() {
+        for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
+        for (Picture& p : pictures) Free(p);
+        for (auto& [f, p] : picturesByFile) Free(p);
+    }
+    static void Free(Picture& p) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.pixels) SDL_FreeSurface(p.pixels);
+        p = {};
+    }
+
+    Picture& PictureOf(const Sprite& sprite) {
+        Picture* p;
+        if (sprite.id != 0) {
+            if (sprite.id >= pictures.size()) pictures.resize(sprite.id + 1);
+            p = &pictures[sprite.id];
+        } else {
+            p = &picturesByFile[sprite.file];
         }
-        return reinterpret_cast<const SDL_Vertex*>(snapped.data());
+        if (!p->loaded) Load(*p, sprite.file);
+        return *p;
     }
+
+    void Load(Picture& p, const std::string& file) {
+        p.loaded = true;
+        if (!software) {
+            p.texture = IMG_LoadTexture(renderer, file.c_str());
+        } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+            p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            if (p.pixels) {
+                p.opaque = AllOpaque(p.pixels);
+                p.texture = SDL_CreateTextureFromSurface(renderer, p.pixels);
+            }
+        }
+        if (p.texture) {
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        } else {
+            std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", file.c_str(), IMG_GetError());
+        }
+    }
+
+    // The part (x, y, w, h) of a picture resized to dw x dh, made on first use.
+    const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh) {
+        const ScaledKey key{&p, x, y, w, h, dw, dh};
+        auto it = scaled.find(key);
+        if (it == scaled.end()) {
+            const auto* px = reinterpret_cast<const uint32_t*>(
+                static_cast<const char*>(p.pixels->pixels) + size_t(y) * p.pixels->pitch);
+            std::vector<uint32_t> out = ResamplePixels(px + x, p.pixels->pitch / 4, w, h, dw, dh);
+            Scaled s;
+            if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+                    out.data(), dw, dh, 32, dw * 4, SDL_PIXELFORMAT_ARGB8888)) {
+                s.opaque = AllOpaque(surf);
+                s.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                SDL_FreeSurface(surf);
+            }
+            if (!s.texture) return nullptr;
+            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+            it = scaled.emplace(key, s).first;
+        }
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+
+    void EndFrame() {
+        text.EndFrame();
+        if (++frame % 60 != 0) return;
+        for (auto it = scaled.begin(); it != scaled.end();)
+            if (frame - it->second.lastUsed > kStaleFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = scaled.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    const TextCache::Rendered* TextOf(const DrawItem& item, float* ppu) {
+        const Text& t = *item.text;
+        *ppu = item.pixelsPerUnit > 0 ? item.pixelsPerUnit : 1;
+        const int px = static_cast<int>(std::lround(t.fontSize * *ppu));
+        const int outlinePx =
+            t.outlineColor.a > 0 ? static_cast<int>(std::lround(t.outlineWidth * *ppu)) : 0;
+        const auto align = t.alignment == Text::Align::Left    ? TextCache::Align::Left
+                           : t.alignment == Text::Align::Right ? TextCache::Align::Right
+                                                               : TextCache::Align::Center;
+        return text.Get(t.text, px, outlinePx, align);
+    }
+
+    int TextQuads(const DrawItem& item, TextQuad out[2]) {
+        float ppu;
+        const TextCache::Rendered* rendered = TextOf(item, &ppu);
+        if (!rendered) return 0;
+        const Text& t = *item.text;
+        // Place the block in the node's rect: horizontally by alignment, vertically centred.
+        const float w = rendered->width / ppu, h = rendered->height / ppu;
+        const Rect& rc = item.rect;
+        float x = rc.center().x - w / 2;
+        if (t.alignment == Text::Align::Left) x = rc.xMin;
+        if (t.alignment == Text::Align::Right) x = rc.xMax() - w;
+        const Rect block{x, rc.center().y - h / 2, w, h};
+        int n = 0;
+        if (rendered->outline) {
+            const float o = rendered->outlinePx / ppu;
+            Color oc = t.outlineColor;
+            oc.a *= item.color.a / std::max(t.color.a, 1e-6f);  // follows the text's fades
+            out[n++] = {
+                rendered->outline, {block.xMin - o, block.yMin - o, w + 2 * o, h + 2 * o}, oc};
+        }
+        out[n++] = {rendered->fill, block, item.color};
+        return n;
+    }
+
+    // Key and bounds of every item (and whether a clip rectangle may cut it).
+    void Prepare(const DrawList& list);
+    void PrepareSprite(const DrawList& list, const DrawItem& item, DrawnPiece& piece);
+    void PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece);
+    // The software path's commands of item i.
+    const Prepared& Build(const DrawList& list, size_t i);
+    void BuildSprite(const DrawList& list, const DrawItem& item);
+    void BuildText(const DrawItem& item, const Prepared& p);
+    void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
+    int Run(const Command& c);
+    int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear);
+    int DrawBatched(const DrawList& list, SDL_Color clear);
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : impl_(std::make_unique<Impl>(renderer, std::move(fontFile))) {
-    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
-        std::fprintf(stderr, "TileTrio: PNG support missing: %s\n", IMG_GetError());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
-
-SdlRenderer::~SdlRenderer() {
-    for (auto& [file, t] : impl_->textures)
-        if (t) SDL_DestroyTexture(t);
-}
-
-SDL_Texture* SdlRenderer::TextureFor(const Sprite& sprite) {
-    auto it = impl_->textures.find(sprite.file);
-    if (it != impl_->textures.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(impl_->renderer, sprite.file.c_str());
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    } else {
-        std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", sprite.file.c_str(), IMG_GetError());
+void SdlRenderer::Impl::Prepare(const DrawList& list) {
+    pieces.clear();
+    prepared.clear();
+    commands.clear();
+    textQuads.clear();
+    ownVerts.clear();
+    ownIdx.clear();
+    for (const DrawItem& item : list.items()) {
+        DrawnPiece piece;
+        Prepared p;
+        if (item.text)
+            PrepareText(item, p, piece);
+        else
+            PrepareSprite(list, item, piece);
+        pieces.push_back(piece);
+        prepared.push_back(p);
     }
-    impl_->textures[sprite.file] = t;
-    return t;
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
-    SDL_Renderer* r = impl_->renderer;
-    const Color bg = list.clearColor();
-    SDL_SetRenderDrawColor(r, Uint8(std::lround(bg.r * 255)), Uint8(std::lround(bg.g * 255)),
-                           Uint8(std::lround(bg.b * 255)), 255);
-    SDL_RenderClear(r);
-    batches_ = 0;
+const Prepared& SdlRenderer::Impl::Build(const DrawList& list, size_t i) {
+    Prepared& p = prepared[i];
+    if (p.firstCommand >= 0) return p;
+    p.firstCommand = int(commands.size());
+    const DrawItem& item = list.items()[i];
+    if (item.text)
+        BuildText(item, p);
+    else
+        BuildSprite(list, item);
+    p.commandCount = int(commands.size()) - p.firstCommand;
+    return p;
+}
 
-    const SDL_Vertex* verts = impl_->Vertices(list.vertices());
+void SdlRenderer::Impl::AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx,
+                                     int count) {
+    Command c;
+    c.kind = Command::Kind::Triangles;
+    c.texture = tex;
+    c.firstIndex = int(ownIdx.size());
+    c.indexCount = count;
+    for (int i = 0; i < count; ++i) {
+        DrawVertex v = verts[idx[i]];
+        // Whole pixels, as the blits land: neighbouring pieces share their edges exactly.
+        v.x = std::round(v.x);
+        v.y = std::round(v.y);
+        ownIdx.push_back(int(ownVerts.size()));
+        ownVerts.push_back(v);
+    }
+    commands.push_back(c);
+}
+
+namespace {
+
+constexpr long kMostScaledPixels = 4l * 2048 * 2048;  // larger parts are stretched every frame
+
+// Whether the six indices from k draw the quad of corners b .. b + 3 (top left, top right,
+// bottom right, bottom left), upright, not mirrored, on axis-aligned texture coordinates.
+bool UprightQuad(const DrawVertex* verts, const int* idx, int k) {
+    const int b = idx[k];
+    if (idx[k + 1] != b + 1 || idx[k + 2] != b + 2 || idx[k + 3] != b || idx[k + 4] != b + 2 ||
+        idx[k + 5] != b + 3)
+        return false;
+    const DrawVertex &tl = verts[b], &tr = verts[b + 1], &br = verts[b + 2], &bl = verts[b + 3];
+    constexpr float e = 1e-3f;
+    return std::abs(tl.y - tr.y) <= e && std::abs(bl.y - br.y) <= e && std::abs(tl.x - bl.x) <= e &&
+           std::abs(tr.x - br.x) <= e && std::abs(tl.u - bl.u) <= e && std::abs(tr.u - br.u) <= e &&
+           std::abs(tl.v - tr.v) <= e && std::abs(bl.v - br.v) <= e && tr.x >= tl.x &&
+           bl.y >= tl.y && tr.u >= tl.u && bl.v >= tl.v;
+}
+
+// A single quad shows part of the whole picture resized to this size (a fill's part changes
+// every frame, the resized picture does not).
+void WholeSize(const DrawVertex& tl, const DrawVertex& br, const SDL_Rect& dst, int w, int h,
+               int* sw, int* sh) {
+    *sw = int(std::lround(w * dst.w / std::max((br.u - tl.u) * w, 1e-6f)));
+    *sh = int(std::lround(h * dst.h / std::max((br.v - tl.v) * h, 1e-6f)));
+}
+
+SDL_Rect DestinationOf(const DrawVertex& tl, const DrawVertex& br) {
+    const int x0 = int(std::lround(tl.x)), y0 = int(std::lround(tl.y));
+    return {x0, y0, int(std::lround(br.x)) - x0, int(std::lround(br.y)) - y0};
+}
+
+bool Straight(const Affine2& m) {
+    return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
+}
+
+}  // namespace
+
+void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item,
+                                      DrawnPiece& piece) {
+    const auto* verts = list.vertices().data();
+    const int* idx = list.indices().data() + item.firstIndex;
+    const int count = item.indexCount;
+    // Key: the picture and every corner as drawn (place, colour, texture coordinates).
+    const Sprite* sprite = item.sprite;
+    uint64_t key =
+        Mix(1, sprite ? (sprite->id ? sprite->id : std::hash<std::string>()(sprite->file)) : 0);
+    for (int i = 0; i < count; ++i) key = MixBytes(key, &verts[idx[i]], sizeof(DrawVertex));
+    piece.key = key;
+    piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count);
+    if (!software) return;
+    // Blits are cut exactly; triangles and stretched blits may round differently when cut.
+    piece.exact = count % 6 == 0;
+    for (int k = 0; piece.exact && k < count; k += 6) piece.exact = UprightQuad(verts, idx, k);
+    if (piece.exact && count == 6 && sprite) {
+        const DrawVertex &tl = verts[idx[0]], &br = verts[idx[2]];
+        int sw, sh;
+        WholeSize(tl, br, DestinationOf(tl, br), sprite->width, sprite->height, &sw, &sh);
+        piece.exact = long(sw) * sh <= kMostScaledPixels;
+    }
+}
+
+void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) {
+    const auto* verts = list.vertices().data();
+    const int* idx = list.indices().data() + item.firstIndex;
+    const int count = item.indexCount;
+    Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
+    if (item.sprite && !pic->texture) return;
+    bool quads = count % 6 == 0;
+    for (int k = 0; quads && k < count; k += 6) quads = UprightQuad(verts, idx, k);
+    if (!quads) {
+        AddTriangles(pic ? pic->texture : nullptr, verts, idx, count);
+        return;
+    }
+    for (int k = 0; k < count; k += 6) {
+        const DrawVertex &tl = verts[idx[k]], &br = verts[idx[k + 2]];
+        const SDL_Rect dst = DestinationOf(tl, br);
+        if (dst.w <= 0 || dst.h <= 0) continue;
+        Command c;
+        c.dst = dst;
+        c.color = ColorOf(tl);
+        if (!pic) {
+            c.kind = Command::Kind::Fill;
+            c.blend = c.color.a < 255;
+            commands.push_back(c);
+            continue;
+        }
+        const int W = pic->pixels->w, H = pic->pixels->h;
+        // The part of the picture this quad shows, in picture pixels.
+        const float fx0 = tl.u * W, fx1 = br.u * W, fy0 = tl.v * H, fy1 = br.v * H;
+        if (fx1 - fx0 <= 0 || fy1 - fy0 <= 0) continue;
+        const Scaled* s = nullptr;
+        bool stretch = false;
+        if (count == 6) {
+            int sw, sh;
+            WholeSize(tl, br, dst, W, H, &sw, &sh);
+            c.src = {std::clamp(int(std::lround(tl.u * sw)), 0, std::max(sw - dst.w, 0)),
+                     std::clamp(int(std::lround(tl.v * sh)), 0, std::max(sh - dst.h, 0)),
+                     std::min(dst.w, sw), std::min(dst.h, sh)};
+            if (sw == W && sh == H) {
+                c.texture = pic->texture;
+                c.blend = !pic->opaque;
+            } else if (long(sw) * sh <= kMostScaledPixels) {
+                s = ScaledOf(*pic, 0, 0, W, H, sw, sh);
+            } else {
+                stretch = true;
+            }
+        } else {
+            // A cell of a nine-slice: that part of the picture at the cell's size.
+            const int x0 = std::clamp(int(std::lround(fx0)), 0, W - 1);
+            const int y0 = std::clamp(int(std::lround(fy0)), 0, H - 1);
+            const int x1 = std::clamp(int(std::lround(fx1)), x0 + 1, W);
+            const int y1 = std::clamp(int(std::lround(fy1)), y0 + 1, H);
+            c.src = {x0, y0, dst.w, dst.h};
+            if (x1 - x0 == dst.w && y1 - y0 == dst.h) {
+                c.texture = pic->texture;
+                c.blend = !pic->opaque;
+            } else {
+                s = ScaledOf(*pic, x0, y0, x1 - x0, y1 - y0, dst.w, dst.h);
+                c.src = {0, 0, dst.w, dst.h};
+            }
+        }
+        if (s) {
+            c.texture = s->texture;
+            c.blend = !s->opaque;
+        }
+        if (stretch || !c.texture) {  // SDL stretches it from the full picture every frame
+            c.texture = pic->texture;
+            c.src = {int(fx0), int(fy0), std::max(1, int(std::lround(fx1 - fx0))),
+                     std::max(1, int(std::lround(fy1 - fy0)))};
+            c.blend = true;
+        }
+        c.blend = c.blend || c.color.a < 255;
+        commands.push_back(c);
+    }
+}
+
+void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece) {
+    TextQuad quads[2];
+    const int n = TextQuads(item, quads);
+    p.firstTextQuad = int(textQuads.size());
+    p.textQuadCount = n;
+    const Text& t = *item.text;
+    uint64_t key = Mix(2, std::hash<std::string>()(t.text));
+    key = Mix(key, uint64_t(t.alignment) << 32 | uint32_t(std::lround(t.fontSize * 64)));
+    key = MixBytes(key, &item.toScreen, sizeof item.toScreen);
+    key = MixFloat(MixFloat(key, item.pixelsPerUnit), t.outlineWidth);
+    PixelRect bounds;
+    const bool straight = Straight(item.toScreen);
+    for (int i = 0; i < n; ++i) {
+        textQuads.push_back(quads[i]);
+        const SDL_Color tint = Bytes(quads[i].color);
+        key = Mix(key, uint64_t(tint.r) | uint64_t(tint.g) << 8 | uint64_t(tint.b) << 16 |
+                           uint64_t(tint.a) << 24);
+        key = MixBytes(key, &quads[i].rect, sizeof(Rect));
+        const Rect& r = quads[i].rect;
+        const Vec2 a = item.toScreen.Apply({r.xMin, r.yMax()}),
+                   b = item.toScreen.Apply({r.xMax(), r.yMin});
+        const Vec2 c = item.toScreen.Apply({r.xMax(), r.yMax()}),
+                   d = item.toScreen.Apply({r.xMin, r.yMin});
+        const float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+        const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+        const int ix = int(std::floor(x0)) - 1, iy = int(std::floor(y0)) - 1;
+        bounds = bounds.Union({ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy});
+        if (!software) continue;
+        // Text is made at the size it is drawn at; only a scaling animation stretches it.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(quads[i].texture, nullptr, nullptr, &tw, &th);
+        const int w = int(std::lround(b.x)) - int(std::lround(a.x));
+        const int h = int(std::lround(b.y)) - int(std::lround(a.y));
+        if (!straight || std::abs(w - tw) > 1 || std::abs(h - th) > 1) piece.exact = false;
+    }
+    piece.key = key;
+    piece.bounds = bounds;
+}
+
+void SdlRenderer::Impl::BuildText(const DrawItem& item, const Prepared& p) {
+    const bool straight = Straight(item.toScreen);
+    for (int i = 0; i < p.textQuadCount; ++i) {
+        const TextQuad& q = textQuads[size_t(p.firstTextQuad + i)];
+        std::vector<DrawVertex> v;
+        std::vector<int> ix;
+        drawgeo::Quad(v, ix, item.toScreen, q.rect, {}, q.color);
+        if (!straight) {
+            AddTriangles(q.texture, v.data(), ix.data(), 6);
+            continue;
+        }
+        Command c;
+        c.texture = q.texture;
+        c.color = Bytes(q.color);
+        c.dst = DestinationOf(v[0], v[2]);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+        c.src = {0, 0, tw, th};
+        if (std::abs(c.dst.w - tw) <= 1 && std::abs(c.dst.h - th) <= 1) {
+            c.dst.w = tw;
+            c.dst.h = th;
+        }
+        commands.push_back(c);
+    }
+}
+
+int SdlRenderer::Impl::Run(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
+            break;
+        case Command::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer,
+                                       c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(renderer, &c.dst);
+            break;
+        case Command::Kind::Triangles:
+            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, c.texture,
+                               reinterpret_cast<const SDL_Vertex*>(ownVerts.data()),
+                               int(ownVerts.size()), ownIdx.data() + c.firstIndex, c.indexCount);
+            break;
+    }
+    return 1;
+}
+
+int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas,
+                                 SDL_Color clear) {
+    int calls = 0;
+    const std::vector<DrawnPiece>& drawn = damage.pieces();
+    for (const PixelRect& a : areas) {
+        const SDL_Rect area{a.x, a.y, a.w, a.h};
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer, &area);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i].bounds.Intersects(a)) continue;
+            const Prepared& p = Build(list, i);
+            for (int k = 0; k < p.commandCount; ++k)
+                calls += Run(commands[size_t(p.firstCommand + k)]);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return calls;
+}
+
+int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    int calls = 0;
+    const auto* verts = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     const int vertCount = static_cast<int>(list.vertices().size());
     const int* idx = list.indices().data();
     const auto& items = list.items();
@@ -87,12 +604,22 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
         if (item.text) {
-            DrawText(item);
+            TextQuad quads[2];
+            const int n = TextQuads(item, quads);
+            for (int q = 0; q < n; ++q) {
+                std::vector<DrawVertex> v;
+                std::vector<int> ix;
+                drawgeo::Quad(v, ix, item.toScreen, quads[q].rect, {}, quads[q].color);
+                SDL_RenderGeometry(
+                    renderer, quads[q].texture, reinterpret_cast<const SDL_Vertex*>(v.data()),
+                    static_cast<int>(v.size()), ix.data(), static_cast<int>(ix.size()));
+                ++calls;
+            }
             ++i;
             continue;
         }
         const Sprite* sprite = item.sprite;
-        SDL_Texture* tex = sprite ? TextureFor(*sprite) : nullptr;
+        SDL_Texture* tex = sprite ? PictureOf(*sprite).texture : nullptr;
         const int first = item.firstIndex;
         int count = item.indexCount;
         size_t j = i + 1;
@@ -102,51 +629,55 @@ void SdlRenderer::Draw(const DrawList& list) {
             ++j;
         }
         if (!sprite || tex) {
-            SDL_RenderGeometry(r, tex, verts, vertCount, idx + first, count);
-            ++batches_;
+            SDL_RenderGeometry(renderer, tex, verts, vertCount, idx + first, count);
+            ++calls;
         }
         i = j;
     }
-    impl_->text.EndFrame();
+    return calls;
 }
 
-void SdlRenderer::DrawText(const DrawItem& item) {
-    const Text& t = *item.text;
-    const float ppu = item.pixelsPerUnit > 0 ? item.pixelsPerUnit : 1;
-    const int px = static_cast<int>(std::lround(t.fontSize * ppu));
-    const int outlinePx =
-        t.outlineColor.a > 0 ? static_cast<int>(std::lround(t.outlineWidth * ppu)) : 0;
-    const auto align = t.alignment == Text::Align::Left    ? TextCache::Align::Left
-                       : t.alignment == Text::Align::Right ? TextCache::Align::Right
-                                                           : TextCache::Align::Center;
-    const TextCache::Rendered* rendered = impl_->text.Get(t.text, px, outlinePx, align);
-    if (!rendered) return;
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : impl_(std::make_unique<Impl>(renderer, std::move(fontFile))) {
+    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
+        std::fprintf(stderr, "TileTrio: PNG support missing: %s\n", IMG_GetError());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
 
-    // Place the block in the node's rect: horizontally by alignment, vertically centred.
-    const float w = rendered->width / ppu, h = rendered->height / ppu;
-    const Rect& rc = item.rect;
-    float x = rc.center().x - w / 2;
-    if (t.alignment == Text::Align::Left) x = rc.xMin;
-    if (t.alignment == Text::Align::Right) x = rc.xMax() - w;
-    const Rect block{x, rc.center().y - h / 2, w, h};
+SdlRenderer::~SdlRenderer() = default;
 
-    std::vector<DrawVertex> v;
-    std::vector<int> ix;
-    auto submit = [&](SDL_Texture* tex, Rect r, Color c) {
-        v.clear();
-        ix.clear();
-        drawgeo::Quad(v, ix, item.toScreen, r, {}, c);
-        SDL_RenderGeometry(impl_->renderer, tex, impl_->Vertices(v), static_cast<int>(v.size()),
-                           ix.data(), static_cast<int>(ix.size()));
-        ++batches_;
-    };
-    if (rendered->outline) {
-        const float o = rendered->outlinePx / ppu;
-        Color oc = t.outlineColor;
-        oc.a *= item.color.a / std::max(t.color.a, 1e-6f);  // follows the text's fades
-        submit(rendered->outline, {block.xMin - o, block.yMin - o, w + 2 * o, h + 2 * o}, oc);
+bool SdlRenderer::drawsAreas() const {
+    return impl_->software;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    DrawChanges(list, true);
+}
+
+const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, bool full) {
+    Impl& m = *impl_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    const PixelRect screen{0, 0, w, h};
+    const Color bg = list.clearColor();
+    const SDL_Color clear = Bytes({bg.r, bg.g, bg.b, 1});
+    full = full || !m.drawnBefore || std::memcmp(&clear, &m.lastClear, sizeof clear) != 0;
+    m.lastClear = clear;
+    m.drawnBefore = true;
+
+    m.Prepare(list);
+    const std::vector<PixelRect>& areas = m.damage.Next(std::move(m.pieces), screen, full);
+    batches_ = 0;
+    if (!areas.empty()) {
+        if (m.software) {
+            batches_ = m.DrawAreas(list, areas, clear);
+        } else {
+            batches_ = m.DrawBatched(list, clear);
+            m.whole.assign(1, screen);
+        }
     }
-    submit(rendered->fill, block, item.color);
+    m.EndFrame();
+    return m.software || areas.empty() ? areas : m.whole;
 }
 
 }  // namespace eng

@@ -1,10 +1,18 @@
 #pragma once
 // Draws a DrawList with an SDL renderer (a window's, or a software renderer on a surface for
-// screenshots): sprite textures loaded once per file, text through the text cache.
+// screenshots): pictures loaded once per sprite, text through the text cache.
+//
+// Every frame is compared with the one before (FrameDamage): an unchanged picture is not drawn
+// again. On a GPU the list is submitted as textured triangles, one call per run of a texture,
+// whenever anything changed. On SDL's software renderer, whose target keeps its pixels, only
+// the changed areas are drawn again, and axis-aligned pictures are copied as blits from copies
+// resized once to the size they are drawn at (triangles only for rotated pictures and shapes).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/FrameDamage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,15 +27,18 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears to the main camera's background colour and draws the list (no present).
+    // Clears to the main camera's background colour and draws the whole list (no present).
     void Draw(const DrawList& list);
-    // Number of geometry submissions of the last Draw (batches of one texture).
+    // Draws what differs from the last frame drawn and returns the areas drawn (in target
+    // pixels; empty: the target already shows this list). `full` draws everything (a new or
+    // resized target, lost window contents). No present.
+    const std::vector<PixelRect>& DrawChanges(const DrawList& list, bool full);
+    // Whether only the changed areas are drawn (else every changed frame is drawn whole).
+    bool drawsAreas() const;
+    // SDL calls of the last drawn frame (copies, triangle batches, fills).
     int lastBatchCount() const { return batches_; }
 
   private:
-    SDL_Texture* TextureFor(const Sprite& sprite);
-    void DrawText(const DrawItem& item);
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int batches_ = 0;

@@ -1,0 +1,81 @@
+// Where a new frame differs from the last one, and resizing pictures for the size they are
+// drawn at.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/FrameDamage.h"
+#include "platform/sdl/Resample.h"
+
+namespace {
+
+using eng::DrawnPiece;
+using eng::PixelRect;
+
+constexpr PixelRect kScreen{0, 0, 400, 400};
+
+TEST(FrameDamage, MarksWhatAppearedVanishedChangedOrChangedPlaceInTheOrder) {
+    const DrawnPiece a{1, {0, 0, 50, 50}}, b{2, {30, 30, 50, 50}}, c{3, {200, 200, 20, 20}};
+    struct Case {
+        const char* what;
+        std::vector<DrawnPiece> next;
+        PixelRect expect;  // bounding box of the damage
+    };
+    DrawnPiece movedC = c;
+    movedC.bounds.x += 10;
+    DrawnPiece recoloured = a;
+    recoloured.key = 9;
+    const Case cases[] = {
+        {"nothing changed", {a, b, c}, {}},
+        {"a piece moved", {a, b, movedC}, {200, 200, 30, 20}},
+        {"a piece changed", {recoloured, b, c}, {0, 0, 50, 50}},
+        {"a piece vanished", {a, c}, {30, 30, 50, 50}},
+        {"a piece appeared", {a, b, c, DrawnPiece{4, {300, 0, 10, 10}}}, {300, 0, 10, 10}},
+        {"two pieces swapped their order", {b, a, c}, {30, 30, 50, 50}},
+        {"off the screen", {a, b, c, DrawnPiece{5, {-50, -50, 20, 20}}}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        eng::FrameDamage damage;
+        ASSERT_EQ(damage.Next({a, b, c}, kScreen, true).size(), 1u);
+        std::vector<DrawnPiece> next = k.next;
+        PixelRect box;
+        for (const PixelRect& r : damage.Next(std::move(next), kScreen, false)) box = box.Union(r);
+        EXPECT_EQ(box, k.expect);
+    }
+}
+
+TEST(FrameDamage, AreasAreDisjointAndHoldEveryPieceThatCannotBeCut) {
+    eng::FrameDamage damage;
+    std::vector<DrawnPiece> first;
+    for (int i = 0; i < 10; ++i) first.push_back({uint64_t(i), {i * 15, i * 15, 40, 40}});
+    DrawnPiece turned{99, {100, 300, 80, 80}, false};  // a rotated picture: redrawn whole
+    first.push_back(turned);
+    damage.Next(std::vector<DrawnPiece>(first), kScreen, true);
+    std::vector<DrawnPiece> next = first;
+    for (int i = 0; i < 10; i += 2) next[size_t(i)].key += 100;
+    next.push_back({200, {170, 290, 20, 20}});  // overlaps the rotated picture's corner
+    const auto& areas = damage.Next(std::move(next), kScreen, false);
+    ASSERT_FALSE(areas.empty());
+    bool holdsTurned = false;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) EXPECT_FALSE(areas[i].Intersects(areas[j]));
+        holdsTurned = holdsTurned || areas[i].Contains(turned.bounds);
+    }
+    EXPECT_TRUE(holdsTurned);
+}
+
+TEST(Resample, ShrinkingAveragesAndTransparencyLendsNoColour) {
+    // Four columns: opaque red, opaque blue, then transparent black, opaque green.
+    const uint32_t red = 0xffff0000, blue = 0xff0000ff, clear = 0x00000000, green = 0xff00ff00;
+    const std::vector<uint32_t> src = {red, blue, clear, green, red, blue, clear, green};
+    const std::vector<uint32_t> out = eng::ResamplePixels(src.data(), 4, 4, 2, 2, 1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], 0xff800080u);  // half red, half blue
+    EXPECT_EQ(out[1], 0x8000ff00u);  // green at half cover, not darkened
+    const std::vector<uint32_t> same = eng::ResamplePixels(src.data(), 4, 4, 2, 4, 2);
+    EXPECT_EQ(same, src);
+    EXPECT_TRUE(eng::ResamplePixels(src.data(), 4, 4, 2, 0, 2).empty());
+}
+
+}  // namespace

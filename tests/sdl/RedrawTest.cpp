@@ -1,0 +1,206 @@
+// Drawing only what changed: every kind of change to the scene reaches the screen, an unchanged
+// frame draws nothing, and the pixels after a partial redraw equal a full redraw of the scene.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "platform/Tween.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+using sdltest::AddGraphic;
+using sdltest::AddSprite;
+
+constexpr int kW = 240, kH = 320;
+
+// A small board and a small canvas with one of everything the renderer draws: pictures drawn
+// smaller and larger than their files, a rotated one, a nine-slice panel, a fill, a text, a
+// group's alpha.
+struct Scene {
+    sdltest::TempAssets assets;
+    eng::Engine engine;
+    eng::Camera* camera;
+    eng::SpriteRenderer *red, *blue, *turned;
+    eng::GameObject* holder;
+    eng::Image *panel, *bar, *dial;
+    eng::Text* label;
+    eng::CanvasGroup* group;
+    eng::SpritePtr green;
+
+    Scene() {
+        assets.Text("ui/slices.json",
+                    R"({"frame": {"left": 8, "right": 8, "top": 8, "bottom": 8}})");
+        auto white = assets.Png("white", 100, 100, {255, 255, 255, 255}, 10, {200, 100, 0, 255});
+        auto small = assets.Png("small", 10, 10, {0, 0, 255, 255}, 2, {0, 255, 255, 255});
+        green = assets.Png("green", 64, 64, {0, 200, 0, 160});
+        auto frame = assets.Png("ui/frame", 24, 24, {255, 255, 255, 255}, 8, {255, 0, 0, 255});
+        camera = &sdltest::MakeCamera(engine, 8);  // 20 px per unit
+        holder = &engine.CreateObject("holder");
+        red = &AddSprite(engine, "red", white, "Floor1", 0, {-1, 2, 0}, &holder->transform());
+        red->color = {1, 0.5f, 0.5f, 1};
+        blue = &AddSprite(engine, "blue", small, "Floor1", 1, {-0.5f, 2.3f, 0});
+        blue->transform().SetLocalScale({2.5f, 2.5f, 1});
+        turned = &AddSprite(engine, "turned", white, "Floor2", 0, {1.5f, 2, 0});
+        turned->transform().SetLocalEulerAngles({0, 0, 30});
+
+        auto& canvas = sdltest::MakeCanvas(engine);
+        canvas.Fit(kW, kH);
+        group = &canvas.gameObject().AddComponent<eng::CanvasGroup>();
+        panel =
+            &AddGraphic<eng::Image>(engine, "panel", canvas.transform(), {-250, -300}, {400, 250});
+        panel->sprite = frame;
+        panel->type = eng::Image::Type::Sliced;
+        bar = &AddGraphic<eng::Image>(engine, "bar", canvas.transform(), {200, -300}, {400, 120});
+        bar->sprite = white;
+        bar->type = eng::Image::Type::Filled;
+        bar->fillAmount = 0.7f;
+        dial = &AddGraphic<eng::Image>(engine, "dial", canvas.transform(), {250, -650}, {200, 200});
+        dial->sprite = white;
+        dial->type = eng::Image::Type::Filled;
+        dial->fillMethod = eng::Image::FillMethod::Radial360;
+        dial->fillAmount = 0.4f;
+        label =
+            &AddGraphic<eng::Text>(engine, "label", canvas.transform(), {-150, -650}, {500, 150});
+        label->text = "Level 7";
+        label->fontSize = 90;
+        label->outlineColor = {0, 0, 0, 1};
+        label->outlineWidth = 6;
+    }
+};
+
+// A software renderer on a surface that keeps its pixels between frames, as a window does.
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    eng::SdlRenderer draw{renderer, eng::UiFontFile()};
+    eng::DrawList list;
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // One frame; the pixels drawn.
+    long Frame(eng::Engine& engine) {
+        eng::StepFrame(engine, kW, kH, 1.0 / 60);
+        list.Build(engine, kW, kH);
+        long pixels = 0;
+        for (const eng::PixelRect& r : draw.DrawChanges(list, false)) pixels += r.Area();
+        SDL_RenderFlush(renderer);
+        return pixels;
+    }
+};
+
+long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    long n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            n += std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch + x * 4,
+                             static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 3) != 0;
+    return n;
+}
+
+TEST(Redraw, EveryKindOfChangeRedrawsItsAreaAndMatchesAFullRedraw) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"a sprite moves",
+         [](Scene& s) {
+             s.blue->transform().SetLocalPosition({0, 1, 0});
+         }},
+        {"its parent moves",
+         [](Scene& s) {
+             s.holder->transform().SetLocalPosition({0.3f, 0, 0});
+         }},
+        {"a sprite turns",
+         [](Scene& s) {
+             s.turned->transform().SetLocalEulerAngles({0, 0, 50});
+         }},
+        {"a sprite grows",
+         [](Scene& s) {
+             s.red->transform().SetLocalScale({1.3f, 1.3f, 1});
+         }},
+        {"a sprite shows another picture", [](Scene& s) { s.red->sprite = s.green; }},
+        {"a sprite's colour",
+         [](Scene& s) {
+             s.red->color = {0.2f, 1, 0.2f, 1};
+         }},
+        {"a sprite fades", [](Scene& s) { s.red->color.a = 0.4f; }},
+        {"the drawing order of two sprites", [](Scene& s) { s.blue->sortingOrder = -1; }},
+        {"a sprite's layer", [](Scene& s) { s.red->sortingLayerName = "Move"; }},
+        {"an object is deactivated", [](Scene& s) { s.turned->gameObject().SetActive(false); }},
+        {"a renderer is disabled", [](Scene& s) { s.blue->SetEnabled(false); }},
+        {"an object is destroyed", [](Scene& s) { s.engine.Destroy(s.red->gameObject()); }},
+        {"an object is created",
+         [](Scene& s) {
+             AddSprite(s.engine, "new", s.green, "Move", 0, {2, -2, 0});
+         }},
+        {"a text changes", [](Scene& s) { s.label->text = "Level 8"; }},
+        {"a text's colour",
+         [](Scene& s) {
+             s.label->color = {1, 1, 0, 1};
+         }},
+        {"a fill drains", [](Scene& s) { s.bar->fillAmount = 0.55f; }},
+        {"a radial fill", [](Scene& s) { s.dial->fillAmount = 0.8f; }},
+        {"an image's colour",
+         [](Scene& s) {
+             s.panel->color = {0.5f, 0.5f, 1, 1};
+         }},
+        {"a panel's size",
+         [](Scene& s) {
+             s.panel->gameObject().rectTransform()->sizeDelta = {300, 300};
+         }},
+        {"two images swap places in the hierarchy",
+         [](Scene& s) { s.panel->transform().SetAsLastSibling(); }},
+        {"a group's alpha", [](Scene& s) { s.group->alpha = 0.5f; }},
+        {"the camera moves",
+         [](Scene& s) {
+             s.camera->transform().SetPosition({0.5f, 0, -10});
+         }},
+        {"the background colour",
+         [](Scene& s) {
+             s.camera->backgroundColor = {0, 0, 0.5f, 1};
+         }},
+        {"a tween runs",
+         [](Scene& s) {
+             s.engine.tweens().Move(s.blue->transform(), {3, -3, 0}, 1);
+         }},
+        {"a scene is loaded",
+         [](Scene& s) {
+             s.engine.RegisterScene("other", [](eng::Engine& e) { sdltest::MakeCamera(e, 8); });
+             s.engine.LoadScene("other");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Target target;
+        ASSERT_GT(target.Frame(scene.engine), 0);  // the first frame draws everything
+        EXPECT_EQ(target.Frame(scene.engine), 0) << "an unchanged frame draws nothing";
+        c.change(scene);
+        EXPECT_GT(target.Frame(scene.engine), 0) << "the change is not drawn";
+        SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(DifferentPixels(target.surface, full), 0) << "the screen shows a stale picture";
+        SDL_FreeSurface(full);
+    }
+}
+
+TEST(Redraw, AFrameOfSmallChangesDrawsOnlyTheirAreas) {
+    Scene scene;
+    Target target;
+    target.Frame(scene.engine);
+    scene.bar->fillAmount = 0.5f;
+    const long drawn = target.Frame(scene.engine);
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, kW * kH / 4);
+}
+
+}  // namespace
