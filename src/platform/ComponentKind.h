@@ -10,7 +10,7 @@
 
 namespace eng {
 
-enum class ComponentKind : uint8_t { None, Camera, Canvas, Group, Sprite, Image, Text };
+enum class ComponentKind : uint8_t { None, Camera, Canvas, Group, Sprite, Image, Text, Particles };
 
 class ComponentKinds {
   public:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "platform/ParticleSystem.h"
 
 namespace {
 
@@ -331,6 +332,36 @@ TEST_F(DrawListTest, TextIsHandedOverWithItsRectAndCanvasScale) {
     EXPECT_EQ(item.indexCount, 0);
     EXPECT_FLOAT_EQ(item.pixelsPerUnit, 0.5f);
     EXPECT_FLOAT_EQ(item.rect.width, 300);
+}
+
+TEST_F(DrawListTest, ParticlesAreOneQuadEachAtTheirPlaceInTheNode) {
+    sdltest::MakeCamera(engine, 5);
+    auto& canvas = sdltest::MakeCanvas(engine);
+    auto& node = AddGraphic<eng::Image>(engine, "node", canvas.transform(), {50, 0}, {10, 10});
+    node.color.a = 0;  // only the particles show
+    auto& fx = node.gameObject().AddComponent<eng::ParticleSystem>();
+    fx.sprite = Pic("spark");
+    fx.maxParticles = 3;
+    fx.speed = {0, 0};
+    fx.startSize = fx.endSize = 10;
+    fx.sizeFactor = {1, 1};
+    fx.Play();
+    fx.Emit(5);  // two more than the pool holds
+
+    list.Build(engine, 200, 200);
+    ASSERT_EQ(list.items().size(), 1u);
+    const eng::DrawItem& item = list.items()[0];
+    EXPECT_EQ(item.sprite->path, "spark");
+    EXPECT_EQ(item.indexCount, 3 * 6);
+    // The canvas maps 1 unit to 1 pixel at 200 x 200: the node sits 50 right of the centre.
+    const Vec2 c = Centre(list, item);
+    EXPECT_NEAR(c.x, 150, 0.01);
+    EXPECT_NEAR(c.y, 100, 0.01);
+    EXPECT_NEAR(Area(list, item), 3 * 100, 0.5);
+
+    fx.Clear();
+    list.Build(engine, 200, 200);
+    EXPECT_TRUE(list.items().empty());
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ComponentKind.h"
 #include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
-#include "platform/ComponentKind.h"
 
 namespace eng {
 
@@ -146,6 +147,7 @@ struct DrawList::Entry {
     const SpriteRenderer* spriteRenderer = nullptr;
     const Image* image = nullptr;
     const Text* text = nullptr;
+    const ParticleSystem* particles = nullptr;
     Affine2 toScreen;
     Color color;
     Rect rect;
@@ -230,6 +232,7 @@ void VisitObject(Visit& v, const GameObject& go, Context ctx) {
             case Kind::Sprite:
             case Kind::Image:
             case Kind::Text:
+            case Kind::Particles:
                 if (drawnCount < kMaxDrawn) drawn[drawnCount++] = {c.get(), v.KindOf(*c)};
                 break;
         }
@@ -258,6 +261,9 @@ void VisitObject(Visit& v, const GameObject& go, Context ctx) {
             if (e.color.a <= 0) continue;
             if (kind == Kind::Image) {
                 e.image = static_cast<const Image*>(g);
+            } else if (kind == Kind::Particles) {
+                e.particles = static_cast<const ParticleSystem*>(g);
+                if (e.particles->particleCount() == 0) continue;
             } else {
                 e.text = static_cast<const Text*>(g);
                 if (e.text->text.empty()) continue;
@@ -315,6 +321,10 @@ void DrawList::Emit(const Entry& e) {
         item.color = e.color;
         item.pixelsPerUnit = e.pixelsPerUnit;
         items_.push_back(item);
+        return;
+    }
+    if (e.particles) {
+        EmitParticles(e, item);
         return;
     }
     const Sprite* sprite =
@@ -396,6 +406,27 @@ void DrawList::Emit(const Entry& e) {
                 drawgeo::Quad(vertices_, indices_, e.toScreen, r, {}, e.color);
                 break;
         }
+    }
+    item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
+    if (item.indexCount > 0) items_.push_back(item);
+}
+
+void DrawList::EmitParticles(const Entry& e, DrawItem& item) {
+    // One quad per live particle, turned and sized in the node's local space; the canvas
+    // groups' alpha (in e.color) multiplies each particle's colour over life.
+    const ParticleSystem& ps = *e.particles;
+    item.sprite = ps.sprite.get();
+    const float groupAlpha = ps.color.a > 0 ? e.color.a / ps.color.a : 0;
+    for (int i = 0; i < ps.particleCount(); ++i) {
+        const ParticleSystem::Particle& p = ps.particles()[i];
+        Color c = ps.ColorAt(p);
+        c.a *= groupAlpha;
+        if (c.a <= 0) continue;
+        const float size = ps.SizeAt(p);
+        const float rad = p.rotation * kDeg2Rad;
+        const float cs = std::cos(rad) * size, sn = std::sin(rad) * size;
+        const Affine2 local{cs, sn, -sn, cs, p.position.x, p.position.y};
+        drawgeo::Quad(vertices_, indices_, e.toScreen * local, {-0.5f, -0.5f, 1, 1}, {}, c);
     }
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
     if (item.indexCount > 0) items_.push_back(item);

@@ -69,6 +69,7 @@ class DrawList {
 
   private:
     void Emit(const Entry& e);
+    void EmitParticles(const Entry& e, DrawItem& item);
 
     std::vector<Entry> entries_;
     std::vector<DrawItem> items_;
