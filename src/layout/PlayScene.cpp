@@ -4,10 +4,16 @@
 #include "layout/LevelObject.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PlayHud.h"
+#include "layout/RewardLayouts.h"
+#include "layout/ShopLayout.h"
+#include "layout/Toast.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
+#include "platform/UI.h"
 #include "play/GamePlayManager.h"
+#include "ui/PVCanvasScaler.h"
+#include "ui/PVUIButton.h"
 
 void BuildPlayScene(eng::Engine& e) {
     // Until the start scene creates them, the play scene is the first to need the services.
@@ -33,4 +39,18 @@ void BuildPlayScene(eng::Engine& e) {
     };
 
     BuildPlayHud(e, gpm);
+    if (gpm.btnWatchVideo)
+        if (eng::Transform* icon = gpm.btnWatchVideo->transform().Find("icon"))
+            AddSpinButtonCountdown(e, *gpm.btnWatchVideo, icon->gameObject());
+    gpm.spinPopup = &BuildSpinPopup(e);
+    gpm.piggyBankPopup = &BuildPiggyBankPopup(e);
+    gpm.shopPopup = &BuildShopPopup(e);
+    gpm.chestPopup = &BuildChestPopup(e);
+    gpm.rewardPopup = &BuildRewardPopup(e);
+
+    // Toasts float above every popup.
+    eng::GameObject& toasts = e.CreateUIObject("ToastCanvas");
+    toasts.AddComponent<eng::Canvas>().sortingOrder = 10000;
+    toasts.AddComponent<PVCanvasScaler>();
+    CreateNotificationPopup(e, &toasts.transform());
 }

@@ -5,6 +5,7 @@
 
 #include "board/GameLevelManager.h"
 #include "board/LevelFile.h"
+#include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
@@ -12,6 +13,10 @@
 #include "play/PlaceholderPopup.h"
 #include "play/SoundManager.h"
 #include "play/StarGroup.h"
+#include "progress/ChestPopup.h"
+#include "progress/PiggyBankPopup.h"
+#include "progress/RewardPopup.h"
+#include "progress/SpinPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -366,18 +371,18 @@ void GamePlayManager::OfferPlayableLevel() {
                     });
 }
 
-bool GamePlayManager::IsOpen(const PlaceholderPopup* popup) {
-    return popup && popup->IsOpen();
+bool GamePlayManager::IsOpen(const eng::Component* popup) {
+    return popup && popup->gameObject().activeInHierarchy();
 }
 
 void GamePlayManager::OpenSpinPopup() {
     Config::gameState = Game::SHOP;
-    OpenPlaceholder(spinPopup, "SpinPopup", "SpinPopup", [this] { SetUnPause(); });
+    if (spinPopup) spinPopup->OpenSpinPopup();
 }
 
 void GamePlayManager::OpenPiggyBankPopup() {
     Config::gameState = Game::SHOP;
-    OpenPlaceholder(piggyBankPopup, "PiggyBankPopup", "PiggyBankPopup", [this] { SetUnPause(); });
+    if (piggyBankPopup) piggyBankPopup->OpenPiggyBank();
 }
 
 void GamePlayManager::OpenBuyItemPopup(Help type) {
@@ -393,22 +398,18 @@ void GamePlayManager::OpenFreeItemPopup(Help type) {
 }
 
 void GamePlayManager::OpenShopPopup() {
-    OpenPlaceholder(shopPopup, "ShopPopup2", "ShopPopup2", [this] { CloseShopSucces(); });
+    if (shopPopup) shopPopup->OpenPopup();
 }
 
 void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& list,
                                       bool isShowCollectx2) {
     Config::gameState = Game::WIN;
     LogLine("OpenRewardPopup:", list.size());
-    OpenPlaceholder(rewardPopup, "RewardPopup",
-                    std::string("RewardPopup") + (isShowCollectx2 ? " x2" : ""),
-                    [this] { SetRewardPpopup_Finished(); });
+    if (rewardPopup) rewardPopup->OpenRewardPopup(list, isShowCollectx2);
 }
 
 void GamePlayManager::OpenChestPopup(bool isFullStar) {
-    OpenPlaceholder(chestPopup, "ChestPopup",
-                    std::string("ChestPopup") + (isFullStar ? ": full" : ""),
-                    [this] { CloseChestPopup(); });
+    if (chestPopup) chestPopup->OpenChestPopup(isFullStar);
 }
 
 void GamePlayManager::CloseChestPopup() {}

@@ -4,9 +4,10 @@
 // buttons, shows the booster counts and locks, runs the booster tutorials and the idle hand,
 // takes the win and the loss once each, opens the popups and reloads the scene.
 //
-// Popups whose screens are not built yet are plain stand-ins (PlaceholderPopup) created on first
-// use from the "PlaceholderPopup" template and named after the popup they stand for; each keeps
-// its entry point's game state and calls the return path when it closes.
+// The reward popups (spin wheel, piggy bank, reward, star chest) and the shop are built by the
+// scene's layout. Popups whose screens are not built yet are plain stand-ins (PlaceholderPopup)
+// created on first use from the "PlaceholderPopup" template and named after the popup they
+// stand for; each keeps its entry point's game state and calls the return path when it closes.
 //
 // The analytics reports (level start, win, loss, booster use) arrive with the analytics client.
 #include <cstdint>
@@ -26,6 +27,11 @@ class Text;
 class StarGroup;
 class PVUIButton;
 class PlaceholderPopup;
+class SpinPopup;
+class ChestPopup;
+class RewardPopup;
+class PiggyBankPopup;
+class ShopPopup2;
 struct ConfigItemShopData;
 
 class GamePlayManager : public eng::Component {
@@ -61,16 +67,16 @@ class GamePlayManager : public eng::Component {
     bool isPlayTest = false;
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* levelGame = nullptr;
-    // The play scene's popups; null until first opened (then a stand-in, see above).
-    PlaceholderPopup* pausePopup = nullptr;      // PausePopup2
-    PlaceholderPopup* winPopup = nullptr;        // WinPopup2
-    PlaceholderPopup* losePopup = nullptr;       // LosePopup2
-    PlaceholderPopup* freeItemPopup = nullptr;   // FreeItemPopup
-    PlaceholderPopup* buyItemPopup = nullptr;    // BuyItemPopup
-    PlaceholderPopup* spinPopup = nullptr;       // SpinPopup
-    PlaceholderPopup* chestPopup = nullptr;      // ChestPopup
-    PlaceholderPopup* rewardPopup = nullptr;     // RewardPopup
-    PlaceholderPopup* piggyBankPopup = nullptr;  // PiggyBankPopup
+    // The play scene's popups: the stand-ins are null until first opened (see above).
+    PlaceholderPopup* pausePopup = nullptr;     // PausePopup2
+    PlaceholderPopup* winPopup = nullptr;       // WinPopup2
+    PlaceholderPopup* losePopup = nullptr;      // LosePopup2
+    PlaceholderPopup* freeItemPopup = nullptr;  // FreeItemPopup
+    PlaceholderPopup* buyItemPopup = nullptr;   // BuyItemPopup
+    SpinPopup* spinPopup = nullptr;
+    ChestPopup* chestPopup = nullptr;
+    RewardPopup* rewardPopup = nullptr;
+    PiggyBankPopup* piggyBankPopup = nullptr;
     bool isRevive = false;
     // Tutorial overlays (dark mask and instruction) and the current button hand.
     eng::GameObject* tut1Obj = nullptr;
@@ -82,7 +88,7 @@ class GamePlayManager : public eng::Component {
     eng::Transform* slotBGTranform = nullptr;
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
-    PlaceholderPopup* shopPopup = nullptr;  // ShopPopup2
+    ShopPopup2* shopPopup = nullptr;
     PlaceholderPopup* levelUnavailablePopup = nullptr;
 
     LevelLoader levelLoader;
@@ -165,7 +171,7 @@ class GamePlayManager : public eng::Component {
     PlaceholderPopup* Placeholder(PlaceholderPopup*& field, const char* name);
     void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,
                          std::function<void()> onClose);
-    static bool IsOpen(const PlaceholderPopup* popup);
+    static bool IsOpen(const eng::Component* popup);
     // A level that cannot be played says so; closing plays the nearest playable level below.
     void OfferPlayableLevel();
     // Booster tutorials: raise the button above the overlay, and put it back.

@@ -18,6 +18,7 @@
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
 #include "play/PlaceholderPopup.h"
+#include "progress/SpinPopup.h"
 
 namespace boardtest {
 
@@ -59,7 +60,7 @@ class BoardScene : public ::testing::Test {
     void DismissSpinStep() {
         GamePlayManager* gpm = GamePlayManager::instance;
         if (Config::gameState != Config::GAME_STATE::SHOP || !gpm || !gpm->spinPopup) return;
-        gpm->spinPopup->ClosePopup();
+        gpm->spinPopup->gameObject().SetActive(false);
         gpm->SetUnPause();
     }
 

@@ -112,8 +112,6 @@ TEST_F(PlayScene, PopupsSetTheStateAndTheirCloseButtonResumesPlay) {
         Game state;
     };
     const Case cases[] = {{g.btnPause, "PausePopup2", Game::PAUSE},
-                          {g.btnWatchVideo, "SpinPopup", Game::SHOP},
-                          {g.btnPigBank, "PiggyBankPopup", Game::SHOP},
                           {g.btnShuffle, "BuyItemPopup", Game::SHOP}};
     for (const Case& c : cases) {
         Click(c.button);

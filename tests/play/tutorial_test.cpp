@@ -168,24 +168,27 @@ TEST_F(PlayScene, SpinWheelOpensByItselfOnTheFirstStartOfLevelFiveWithAFreeSpin)
     Start(5, kSmallLevel);
     Seconds(1.5);
     EXPECT_EQ(Config::gameState, Game::PLAYING);
-    EXPECT_EQ(OpenPopup("SpinPopup"), nullptr);
+    EXPECT_FALSE(gpm().spinPopup->IsOpen());
     EXPECT_FALSE(Config::GetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5));
 
     config.store().SetString("spin_lastTime", "0");
     Start(5, kSmallLevel);
     Seconds(1.5);
     EXPECT_EQ(Config::gameState, Game::SHOP);
-    PlaceholderPopup* spin = OpenPopup("SpinPopup");
-    ASSERT_NE(spin, nullptr);
+    SpinPopup* spin = gpm().spinPopup;
+    ASSERT_TRUE(spin->IsOpen());
     EXPECT_TRUE(Config::GetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5));
     EXPECT_FALSE(gpm().lockGroup->activeSelf());
+    Seconds(2.5);  // the close button shows at 2 s
     Click(spin->btnClose);
+    Seconds(0.5);  // the panel's hide animation
+    EXPECT_FALSE(spin->IsOpen());
     EXPECT_EQ(Config::gameState, Game::PLAYING);
 
     Start(5, kSmallLevel);
     Seconds(1.5);
     EXPECT_EQ(Config::gameState, Game::PLAYING);
-    EXPECT_EQ(OpenPopup("SpinPopup"), nullptr) << "never again";
+    EXPECT_FALSE(gpm().spinPopup->IsOpen()) << "never again";
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "layout/PopupLayout.h"
+
+#include "layout/Presets.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "ui/PVCanvasScaler.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+namespace ui_build {
+
+namespace {
+const eng::Color kOutline = eng::Color::Rgb(92, 48, 18);
+}
+
+eng::GameObject& Node(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                      eng::Vec2 at, eng::Vec2 size) {
+    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
+    go.rectTransform()->sizeDelta = size;
+    go.rectTransform()->SetAnchoredPosition(at);
+    return go;
+}
+
+eng::GameObject& Stretch(eng::Engine& e, const std::string& name, eng::GameObject& parent) {
+    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
+    go.rectTransform()->StretchToParent();
+    return go;
+}
+
+eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                    const std::string& sprite, eng::Vec2 at, eng::Vec2 size, bool sliced) {
+    auto& img = Node(e, name, parent, at, size).AddComponent<eng::Image>();
+    img.sprite = eng::Resources::LoadSprite(sprite);
+    if (sliced) img.type = eng::Image::Type::Sliced;
+    img.raycastTarget = false;
+    return img;
+}
+
+eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                 const std::string& text, float size, eng::Vec2 at, eng::Vec2 box) {
+    auto& t = Node(e, name, parent, at, box).AddComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.outlineColor = kOutline;
+    t.outlineWidth = size > 50 ? 5 : 4;
+    return t;
+}
+
+void PopIn(eng::GameObject& go) {
+    UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::ItemPopIn(), nullptr);
+}
+
+PVUIButton& Button(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                   const std::string& skin, eng::Vec2 at, eng::Vec2 size, const std::string& label,
+                   const std::string& icon, float labelSize) {
+    eng::GameObject& go = Node(e, name, parent, at, size);
+    auto& face = go.AddComponent<eng::Image>();
+    face.sprite = eng::Resources::LoadSprite("Sprite/ui/" + skin);
+    face.type = eng::Image::Type::Sliced;
+    go.AddComponent<eng::Button>();
+    auto& button = go.AddComponent<PVUIButton>();
+    UIPresets::UsePunch(button);
+    PopIn(go);
+    float textX = 0, textW = size.x - 40;
+    if (!icon.empty()) {
+        const float s = size.y * 0.62f;
+        Picture(e, "icon", go, "Sprite/icons/" + icon, {-size.x / 2 + s / 2 + 28, 6}, {s, s});
+        textX = s / 2 + 6;
+        textW = size.x - s - 70;
+    }
+    Label(e, "txt", go, label, labelSize, {textX, 6}, {textW, size.y - 30});
+    return button;
+}
+
+eng::Text* ButtonLabel(PVUIButton& button, const char* name) {
+    eng::Transform* t = button.transform().Find("txt");
+    if (!t) return nullptr;
+    if (name) t->gameObject().SetName(name);
+    return t->gameObject().GetComponent<eng::Text>();
+}
+
+PopupFrame Frame(eng::Engine& e, const std::string& name, eng::Vec2 panelSize,
+                 const std::string& title, bool withClose) {
+    PopupFrame f;
+    eng::GameObject& root = e.CreateUIObject(name);
+    root.rectTransform()->StretchToParent();
+    root.AddComponent<eng::Canvas>();
+    // Built after the scene was fitted in some scenes: the popup fits its canvas itself.
+    root.AddComponent<PVCanvasScaler>();
+    f.root = &root;
+
+    // The dim reaches past the screen's edges and catches every tap meant for what is below.
+    eng::GameObject& dim = Stretch(e, "dim", root);
+    dim.rectTransform()->sizeDelta = {8, 8};
+    auto& dimImage = dim.AddComponent<eng::Image>();
+    dimImage.sprite = eng::Resources::LoadSprite("Sprite/ui/dim");
+    dimImage.color = eng::Color::Rgb(20, 12, 30, 170);
+    dim.AddComponent<eng::Button>();
+
+    eng::GameObject& panel = Node(e, "popup", root, {0, 0}, panelSize);
+    auto& skin = panel.AddComponent<eng::Image>();
+    skin.sprite = eng::Resources::LoadSprite("Sprite/ui/panel");
+    skin.type = eng::Image::Type::Sliced;
+    skin.raycastTarget = false;
+    panel.AddComponent<eng::CanvasGroup>();
+    UIPresets::UsePopupBehaviors(panel.AddComponent<PVUIView>());
+    f.panel = &panel;
+
+    if (!title.empty()) {
+        eng::GameObject& ribbon =
+            Picture(e, "ribbon", panel, "Sprite/ui/ribbon", {0, panelSize.y / 2 - 6},
+                    {std::min(panelSize.x - 40, 760.0f), 150}, true)
+                .gameObject();
+        f.title = &Label(e, "txtTitle", ribbon, title, 68, {0, 10}, {640, 120});
+        f.title->outlineColor = eng::Color::Rgb(110, 20, 20);
+    }
+    if (withClose) {
+        eng::GameObject& close =
+            Node(e, "btnClose", panel, {panelSize.x / 2 - 40, panelSize.y / 2 - 30}, {120, 128});
+        close.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // the hit area
+        close.AddComponent<eng::Button>();
+        f.btnClose = &close.AddComponent<PVUIButton>();
+        UIPresets::UsePunch(*f.btnClose);
+        PopIn(close);
+        Picture(e, "face", close, "Sprite/ui/circle_red", {}, {120, 128});
+        Picture(e, "icon", close, "Sprite/icons/close", {0, 6}, {64, 64});
+    }
+
+    eng::GameObject& lock = Stretch(e, "lockGroup", root);
+    lock.AddComponent<eng::Image>().color = {0, 0, 0, 0};
+    lock.AddComponent<eng::Button>();  // the blocker itself takes the taps
+    lock.SetActive(false);
+    f.lockGroup = &lock;
+    return f;
+}
+
+void FinishFrame(PopupFrame& f) {
+    f.lockGroup->transform().SetAsLastSibling();
+    f.root->SetActive(false);
+}
+
+}  // namespace ui_build

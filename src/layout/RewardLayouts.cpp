@@ -1,0 +1,371 @@
+#include "layout/RewardLayouts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "layout/PopupLayout.h"
+#include "layout/Presets.h"
+#include "monetisation/ShopItems.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "progress/ChestPopup.h"
+#include "progress/CountDownTimeGroup.h"
+#include "progress/PiggyBankPopup.h"
+#include "progress/RewardItem.h"
+#include "progress/RewardPopup.h"
+#include "progress/SpinPopup.h"
+#include "progress/StartPackPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+#include "ui/RowLayout.h"
+
+using eng::Color;
+using eng::Vec2;
+using Item = Config::SHOPITEM;
+using namespace ui_build;
+
+namespace {
+
+constexpr const char* kItemNames[] = {"Coin", "Undo", "Suggest", "Shuffle"};
+constexpr const char* kItemIcons[] = {"coin", "undo", "hint", "shuffle"};
+
+std::string TemplateName(const char* kind, int type) {
+    return std::string(kind) + "_" + kItemNames[type];
+}
+
+// ---- item templates ---------------------------------------------------------------------------
+
+eng::GameObject& BuildRewardItem(eng::Engine& e, eng::Transform* parent, int type) {
+    eng::Engine::BuildScope scope(e);
+    eng::GameObject& root = e.CreateUIObject(TemplateName("RewardItem", type), parent);
+    root.rectTransform()->sizeDelta = {200, 240};
+    auto& item = root.AddComponent<RewardItem>();
+    eng::GameObject& view = Stretch(e, "view", root);
+    PopIn(view);
+    Picture(e, "plate", view, "Sprite/ui/panel_inset", {0, 0}, {190, 230}, true);
+    Picture(e, "icon", view, std::string("Sprite/icons/") + kItemIcons[type], {0, 28}, {130, 130});
+    item.txtCountItem = &Label(e, "txtCountItem", view, "+0", 54, {0, -72}, {190, 70});
+    item.view = view.GetComponent<PVUIView>();
+    return root;
+}
+
+eng::GameObject& BuildSpinItem(eng::Engine& e, eng::Transform* parent, int type) {
+    eng::Engine::BuildScope scope(e);
+    eng::GameObject& root = e.CreateUIObject(TemplateName("SpinItem", type), parent);
+    root.rectTransform()->sizeDelta = {150, 190};
+    auto& item = root.AddComponent<SpinItem>();
+    Picture(e, "icon", root, std::string("Sprite/icons/") + kItemIcons[type], {0, 34}, {104, 104});
+    item.txtCountItem = &Label(e, "txtCountItem", root, "+0", 46, {0, -46}, {170, 60});
+    return root;
+}
+
+popup::ItemTemplates Templates(const char* kind) {
+    return {TemplateName(kind, 0), TemplateName(kind, 1), TemplateName(kind, 2),
+            TemplateName(kind, 3)};
+}
+
+// A row of reward displays under `parent`, lined up by RowLayout.
+eng::Transform& RewardRow(eng::Engine& e, eng::GameObject& parent, Vec2 at) {
+    eng::GameObject& row = Node(e, "contentReward", parent, at, {880, 240});
+    auto& layout = row.AddComponent<RowLayout>();
+    layout.spacing = 215;
+    return row.transform();
+}
+
+eng::Image& Light(eng::Engine& e, eng::GameObject& parent, Vec2 at, float size,
+                  const char* name = "light") {
+    return Picture(e, name, parent, "Sprite/ui/light", at, {size, size});
+}
+
+}  // namespace
+
+void RegisterRewardTemplates(eng::Engine& engine) {
+    for (int type = 0; type < 4; ++type) {
+        if (!engine.HasTemplate(TemplateName("RewardItem", type)))
+            engine.RegisterTemplate(
+                TemplateName("RewardItem", type),
+                [type](eng::Engine& e, eng::Transform* parent) -> eng::GameObject& {
+                    return BuildRewardItem(e, parent, type);
+                });
+        if (!engine.HasTemplate(TemplateName("SpinItem", type)))
+            engine.RegisterTemplate(
+                TemplateName("SpinItem", type),
+                [type](eng::Engine& e, eng::Transform* parent) -> eng::GameObject& {
+                    return BuildSpinItem(e, parent, type);
+                });
+    }
+}
+
+// ---- reward popup -----------------------------------------------------------------------------
+
+RewardPopup& BuildRewardPopup(eng::Engine& e) {
+    RegisterRewardTemplates(e);
+    PopupFrame f = Frame(e, "RewardPopup", {920, 880}, "REWARD", false);
+    auto& p = f.root->AddComponent<RewardPopup>();
+    p.popup = f.panel;
+    p.lockGroup = f.lockGroup;
+    p.objLight = &Light(e, *f.panel, {0, 40}, 860, "objLight").gameObject();
+    Label(e, "txtCaption", *f.panel, "You got", 54, {0, 250}, {700, 80});
+    p.contentReward = &RewardRow(e, *f.panel, {0, 30});
+    const popup::ItemTemplates t = Templates("RewardItem");
+    p.rewardItem_Coin_Prefab = t[0];
+    p.rewardItem_Undo_Prefab = t[1];
+    p.rewardItem_Suggest_Prefab = t[2];
+    p.rewardItem_Shuffle_Prefab = t[3];
+
+    // Collect, and collect double when offered: one button is centred, two share the row.
+    eng::GameObject& buttons = Node(e, "buttons", *f.panel, {0, -290}, {840, 160});
+    buttons.AddComponent<RowLayout>().spacing = 420;
+    p.btnClose = &Button(e, "btnClose", buttons, "button_green", {}, {390, 150}, "Collect");
+    p.btnWatchAds =
+        &Button(e, "btnWatchAds", buttons, "button_orange", {}, {390, 150}, "x2", "video", 64);
+    // Bound in the layout, as an editor would store it.
+    p.btnWatchAds->OnPointerClickCallBack_Completed.AddPersistent([&p] { p.TouchWatchAds(); });
+    FinishFrame(f);
+    return p;
+}
+
+// ---- spin wheel -------------------------------------------------------------------------------
+
+SpinPopup& BuildSpinPopup(eng::Engine& e) {
+    RegisterRewardTemplates(e);
+    PopupFrame f = Frame(e, "SpinPopup", {980, 1400}, "LUCKY SPIN");
+    auto& p = f.root->AddComponent<SpinPopup>();
+    p.popup = f.panel;
+    p.lockGroup = f.lockGroup;
+    p.btnClose = f.btnClose;
+
+    constexpr float kWheel = 820, kWheelY = 110, kSlotRadius = 270;
+    Light(e, *f.panel, {0, kWheelY}, 1000).color = Color::Rgb(255, 255, 255, 150);
+    eng::GameObject& wheel =
+        Picture(e, "spinObj", *f.panel, "Sprite/ui/wheel", {0, kWheelY}, {kWheel, kWheel})
+            .gameObject();
+    p.spinObj = &wheel;
+    for (int k = 0; k < 8; ++k) {
+        // Slot k shows at the pointer (the top) when the wheel rests at 45 k degrees.
+        const float deg = 90.0f - 45.0f * static_cast<float>(k);
+        const float rad = deg * eng::kDeg2Rad;
+        eng::GameObject& slot =
+            Node(e, "slot" + std::to_string(k), wheel,
+                 {kSlotRadius * std::cos(rad), kSlotRadius * std::sin(rad)}, {150, 190});
+        slot.transform().SetLocalEulerAngles({0, 0, deg - 90.0f});
+        PopIn(slot);
+        p.listItemsPos.push_back(&slot);
+    }
+    Picture(e, "hub", *f.panel, "Sprite/ui/wheel_hub", {0, kWheelY}, {120, 120});
+    Picture(e, "pointer", *f.panel, "Sprite/ui/wheel_pointer", {0, kWheelY + kWheel / 2 - 10},
+            {96, 118});
+
+    // Eight prizes, each won with probability 1/8 (they are dealt to the slots at random); the
+    // weights decide where the wheel stops.
+    p.listDatas = {{Item::COIN, 50, 0},   {Item::UNDO, 1, 0},   {Item::COIN, 100, 0},
+                   {Item::SUGGEST, 1, 0}, {Item::COIN, 200, 0}, {Item::SHUFFLE, 1, 0},
+                   {Item::COIN, 300, 0},  {Item::SUGGEST, 2, 0}};
+    p.listPercents = {15, 10, 15, 10, 15, 10, 10, 15};
+    const popup::ItemTemplates t = Templates("SpinItem");
+    p.spinItem_Coin_Prefab = t[0];
+    p.spinItem_Undo_Prefab = t[1];
+    p.spinItem_Suggest_Prefab = t[2];
+    p.spinItem_Shuffle_Prefab = t[3];
+
+    p.btnWatchAds = &Button(e, "btnWatchAds", *f.panel, "button_green", {-225, -470}, {410, 150},
+                            "Free", "video");
+    p.btnCoin = &Button(e, "btnCoin", *f.panel, "button_orange", {225, -470}, {410, 150},
+                        std::to_string(Config::SPIN_PRICE), "coin");
+    Label(e, "txtInfo", *f.panel, "One free spin every 24 hours", 38, {0, -600}, {860, 60});
+    FinishFrame(f);
+    return p;
+}
+
+// ---- spin button countdown --------------------------------------------------------------------
+
+SpinButtonManager& AddSpinButtonCountdown(eng::Engine& e, PVUIButton& button,
+                                          eng::GameObject& icon) {
+    eng::Engine::BuildScope scope(e);
+    eng::GameObject& go = button.gameObject();
+    auto& manager = go.AddComponent<SpinButtonManager>();
+    manager.buttonSpin = &button;
+    manager.icon = icon.GetComponent<eng::Image>();
+    eng::GameObject& plate =
+        Picture(e, "countDownTimeGroup", go, "Sprite/ui/hud_plate", {0, -86}, {190, 50}, true)
+            .gameObject();
+    plate.GetComponent<eng::Image>()->color = Color::Rgb(60, 40, 70, 220);
+    auto& countdown = plate.AddComponent<CountDownTimeGroup>();
+    countdown.timeTxt = &Label(e, "timeTxt", plate, "00:00:00", 32, {0, 1}, {180, 46});
+    countdown.timeTxt->outlineWidth = 0;
+    manager.countDownTimeGroup = &countdown;
+    return manager;
+}
+
+// ---- star chest -------------------------------------------------------------------------------
+
+namespace {
+
+eng::ParticleSystem& Fx(eng::Engine& e, eng::GameObject& parent, const std::string& name, Vec2 at,
+                        const char* sprite) {
+    eng::GameObject& go = Node(e, name, parent, at, {10, 10});
+    auto& fx = go.AddComponent<eng::ParticleSystem>();
+    fx.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
+    go.SetActive(false);
+    return fx;
+}
+
+}  // namespace
+
+ChestPopup& BuildChestPopup(eng::Engine& e) {
+    RegisterRewardTemplates(e);
+    PopupFrame f = Frame(e, "ChestPopup", {920, 640}, "STAR CHEST");
+    auto& p = f.root->AddComponent<ChestPopup>();
+    p.popup = f.panel;
+    p.lockGroup = f.lockGroup;
+    p.btnClose = f.btnClose;
+    f.panel->rectTransform()->SetAnchoredPosition({0, 440});
+    p.contentReward = &RewardRow(e, *f.panel, {0, -20});
+    const popup::ItemTemplates t = Templates("RewardItem");
+    p.rewardItem_Coin_Prefab = t[0];
+    p.rewardItem_Undo_Prefab = t[1];
+    p.rewardItem_Suggest_Prefab = t[2];
+    p.rewardItem_Shuffle_Prefab = t[3];
+
+    // The chest stage, below the panel: the light, the open chest, the closed one dropping in.
+    constexpr float kChestY = -338;
+    eng::GameObject& stage = Stretch(e, "stage", *f.root);
+    p.objLight = &Light(e, stage, {0, kChestY + 20}, 980, "objLight").gameObject();
+    p.objChest =
+        &Picture(e, "objChest", stage, "Sprite/icons/chest", {0, kChestY}, {340, 340}).gameObject();
+    // Confetti and stars burst out when the chest opens; sparkles keep rising from it.
+    eng::ParticleSystem& fx1 = Fx(e, stage, "fx1", {0, kChestY + 60}, "star_spark");
+    fx1.maxParticles = 90;
+    fx1.burstCount = 90;
+    fx1.speed = {600, 1300};
+    fx1.lifetime = {1.0f, 1.8f};
+    fx1.gravity = {0, -1400};
+    fx1.direction = 90;
+    fx1.spread = 150;
+    fx1.startColor = Color::Rgb(255, 226, 90);
+    fx1.endColor = Color::Rgb(255, 120, 60, 0);
+    fx1.startSize = 46;
+    fx1.endSize = 18;
+    eng::ParticleSystem& fx2 = Fx(e, stage, "fx2", {0, kChestY + 40}, "spark");
+    fx2.maxParticles = 60;
+    fx2.burstCount = 60;
+    fx2.speed = {250, 700};
+    fx2.lifetime = {0.6f, 1.1f};
+    fx2.gravity = {0, -300};
+    fx2.startColor = Color::Rgb(255, 255, 235);
+    fx2.endColor = Color::Rgb(255, 200, 80, 0);
+    fx2.startSize = 40;
+    fx2.endSize = 6;
+    eng::ParticleSystem& fx3 = Fx(e, stage, "fx3", {0, kChestY}, "star_spark");
+    fx3.maxParticles = 40;
+    fx3.rateOverTime = 14;
+    fx3.looping = true;
+    fx3.radius = 190;
+    fx3.speed = {40, 140};
+    fx3.direction = 90;
+    fx3.spread = 60;
+    fx3.gravity = {0, 60};
+    fx3.lifetime = {0.8f, 1.5f};
+    fx3.startColor = Color::Rgb(255, 250, 200);
+    fx3.endColor = Color::Rgb(255, 210, 90, 0);
+    fx3.startSize = 34;
+    fx3.endSize = 4;
+    p.fx1 = &fx1;
+    p.fx2 = &fx2;
+    p.fx3 = &fx3;
+    p.objChest2 =
+        &Picture(e, "objChest2", stage, "Sprite/icons/chest", {390, -173}, {340, 340}).gameObject();
+    p.btnWatchAds =
+        &Button(e, "btnWatchAds", stage, "button_green", {0, -690}, {500, 150}, "Claim", "video");
+    FinishFrame(f);
+    return p;
+}
+
+// ---- piggy bank -------------------------------------------------------------------------------
+
+PiggyBankPopup& BuildPiggyBankPopup(eng::Engine& e) {
+    PopupFrame f = Frame(e, "PiggyBankPopup", {920, 1040}, "PIGGY BANK");
+    auto& p = f.root->AddComponent<PiggyBankPopup>();
+    p.popup = f.panel;
+    p.lockGroup = f.lockGroup;
+    p.btnClose = f.btnClose;
+    eng::GameObject& panel = *f.panel;
+    Light(e, panel, {0, 230}, 620).color = Color::Rgb(255, 255, 255, 170);
+    Picture(e, "icon", panel, "Sprite/icons/piggy", {0, 230}, {300, 300});
+    Label(e, "txtInfo", panel, "Clear tiles to fill the bank!", 42, {0, 30}, {820, 60});
+
+    constexpr float kBar = 700;
+    Picture(e, "track", panel, "Sprite/ui/bar_bg", {0, -80}, {kBar + 24, 80}, true);
+    eng::Image& fill =
+        Picture(e, "imgBankCoinProgress", panel, "Sprite/ui/bar_fill", {0, -80}, {kBar, 62});
+    fill.type = eng::Image::Type::Filled;
+    fill.fillMethod = eng::Image::FillMethod::Horizontal;
+    p.imgBankCoinProgress = &fill;
+    eng::GameObject& current = Node(e, "current", panel, {0, -80}, {300, 70});
+    Picture(e, "coin", current, "Sprite/icons/coin", {-70, 2}, {60, 60});
+    p.txtCurrBankCoin = &Label(e, "txtCurrBankCoin", current, "0", 48, {30, 2}, {160, 64});
+    // The minimum sits under its place on the bar; the capacity at the bar's end.
+    const float minX = kBar * (static_cast<float>(Config::PIGGYBANK_COIN_MIN) /
+                                   static_cast<float>(Config::PIGGYBANK_COIN_MAX) -
+                               0.5f);
+    Picture(e, "mark", panel, "Sprite/ui/badge", {minX, -80}, {26, 26});
+    p.txtMinBankCoin = &Label(e, "txtMinBankCoin", panel, "", 38, {minX, -150}, {200, 50});
+    p.txtMaxBankCoin = &Label(e, "txtMaxBankCoin", panel, "", 38, {kBar / 2 - 20, -150}, {200, 50});
+    Label(e, "txtHint", panel, "Break it from 1000 coins", 36, {0, -215}, {820, 50}).color =
+        Color::Rgb(255, 244, 214);
+
+    p.btnBuy = &Button(e, "btnBuy", panel, "button_green", {0, -360}, {460, 150}, "");
+    p.txtPrice = ButtonLabel(*p.btnBuy, "txtPrice");
+    FinishFrame(f);
+    return p;
+}
+
+// ---- starter pack -----------------------------------------------------------------------------
+
+StartPackPopup& BuildStartPackPopup(eng::Engine& e) {
+    PopupFrame f = Frame(e, "StartPackPopup", {940, 1120}, "STARTER PACK");
+    auto& p = f.root->AddComponent<StartPackPopup>();
+    p.popup = f.panel;
+    p.lockGroup = f.lockGroup;
+    p.btnClose = f.btnClose;
+    eng::GameObject& panel = *f.panel;
+    Light(e, panel, {0, 300}, 560).color = Color::Rgb(255, 255, 255, 170);
+    Picture(e, "gift", panel, "Sprite/icons/gift", {0, 300}, {230, 230});
+
+    p.configPackData = {
+        Config::IAP_ID::qv_starter_bundle,
+        {{Item::COIN, 1000, 0}, {Item::UNDO, 3, 0}, {Item::SUGGEST, 3, 0}, {Item::SHUFFLE, 3, 0}}};
+    eng::GameObject& row = Node(e, "listItemPack", panel, {0, 40}, {880, 240});
+    row.AddComponent<RowLayout>().spacing = 215;
+    for (const ConfigItemShopData& line : p.configPackData.configItemShopDatas) {
+        const int type = static_cast<int>(line.shopItemType);
+        eng::GameObject& cell =
+            Node(e, std::string("ItemPack_") + kItemNames[type], row, {}, {200, 240});
+        auto& pack = cell.AddComponent<ItemPack>();
+        eng::GameObject& view = Stretch(e, "itemPackView", cell);
+        PopIn(view);
+        Picture(e, "plate", view, "Sprite/ui/panel_inset", {}, {190, 230}, true);
+        Picture(e, "icon", view, std::string("Sprite/icons/") + kItemIcons[type], {0, 28},
+                {130, 130});
+        pack.txtCountItem = &Label(e, "txtCountItem", view, "", 50, {0, -72}, {190, 70});
+        pack.itemPackView = &view;
+        p.listItemPack.push_back(&pack);
+    }
+    // The layout fills and reveals the contents once the panel has shown.
+    f.panel->GetComponent<PVUIView>()->ShowBehavior.onCallback_Completed.AddPersistent([&p] {
+        p.InitPacks();
+        for (ItemPack* item : p.listItemPack) item->ShowItemPack();
+    });
+    eng::GameObject& noAds =
+        Picture(e, "noAds", panel, "Sprite/ui/hud_plate", {0, -170}, {520, 90}, true).gameObject();
+    noAds.GetComponent<eng::Image>()->color = Color::Rgb(200, 60, 60);
+    Label(e, "txtNoAds", noAds, "+ No more adverts", 44, {0, 2}, {500, 80});
+
+    p.btnBuy = &Button(e, "btnBuy", panel, "button_green", {0, -370}, {480, 150}, "");
+    p.txtPrice = ButtonLabel(*p.btnBuy, "txtPrice");
+    FinishFrame(f);
+    return p;
+}

@@ -1,0 +1,220 @@
+#include "monetisation/ShopItems.h"
+
+#include "monetisation/ShopPopup2.h"
+#include "platform/Log.h"
+#include "platform/UI.h"
+#include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
+#include "services/NotificationPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+namespace {
+
+void Toast(const char* text) {
+    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+
+void Cash() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
+}
+
+template <class Row>
+void OnBuy(Row& row, PVUIButton* button) {
+    if (button) button->OnPointerClickCallBack_Completed.AddListener([&row] { row.TouchBuy(); });
+}
+
+void SetText(eng::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+}  // namespace
+
+// ---- ItemShopIAP ------------------------------------------------------------------------------
+
+void ItemShopIAP::Start() {
+    OnBuy(*this, btnBuy);
+}
+
+void ItemShopIAP::OnDestroy() {
+    if (btnBuy && !btnBuy->isDestroyed())
+        btnBuy->OnPointerClickCallBack_Completed.RemoveAllListeners();
+}
+
+void ItemShopIAP::InitIAP() {
+    const std::string price = rewards::PriceText(configPackData.idPack);
+    SetText(txtPrice, price.empty() ? kPricePlaceholder : price);
+    popup::SetInteractable(btnBuy, true);
+}
+
+void ItemShopIAP::TouchBuy() {
+    ShopPopup2* shop = ShopPopup2::instance;
+    if (shop && shop->isActiveAndEnabled()) shop->TouchBuy_ShopItem(configPackData);
+}
+
+void ItemShopIAP_Item::Start() {
+    ItemShopIAP::Start();
+    InitPackIAP();
+}
+
+void ItemShopIAP_Item::InitPackIAP() {
+    using Item = Config::SHOPITEM;
+    const std::pair<bool, eng::Text*> rows[] = {{HasItemCoin, txtCount_ItemCoin},
+                                                {HasItemUndo, txtCount_ItemUndo},
+                                                {HasItemSuggest, txtCount_ItemSuggest},
+                                                {HasItemShuffle, txtCount_ItemShuffle}};
+    const Item types[] = {Item::COIN, Item::UNDO, Item::SUGGEST, Item::SHUFFLE};
+    for (size_t i = 0; i < 4; ++i)
+        if (rows[i].first)
+            SetText(rows[i].second,
+                    popup::Times(Config::GetCountItem_Pack_ItemType(types[i], configPackData)));
+}
+
+// ---- ItemShop ---------------------------------------------------------------------------------
+
+void ItemShop::Start() {
+    OnBuy(*this, btnBuy);
+    SetText(txtCounItem, popup::Times(itemShopData.countItem));
+    SetText(txtPrice, std::to_string(itemShopData.price));
+}
+
+void ItemShop::TouchBuy() {
+    if (Config::currCoin < itemShopData.price) {
+        Toast("Not enough Coin!");
+        eng::Log::Write("Not enough Coin!");
+        return;
+    }
+    Cash();
+    Config::SetCoin(Config::currCoin - itemShopData.price);
+    Config::BuySucces_ItemShop(itemShopData);
+    Toast("Buy Success!");
+}
+
+// ---- ItemShop_FreeCoin ------------------------------------------------------------------------
+
+void ItemShop_FreeCoin::Start() {
+    OnBuy(*this, btnBuy);
+    SetText(txtCounItem, std::to_string(itemShopData.countItem));
+}
+
+void ItemShop_FreeCoin::OnEnable() {
+    Init_ItemShop();
+}
+
+void ItemShop_FreeCoin::Init_ItemShop() {
+    popup::SetInteractable(btnBuy, Config::CheckDaily_FreeCoin());
+}
+
+void ItemShop_FreeCoin::TouchBuy() {
+    // Once a day: a tap that arrives after today's gift was taken (another row, a second tap)
+    // changes nothing.
+    if (!Config::CheckDaily_FreeCoin()) {
+        popup::SetInteractable(btnBuy, false);
+        return;
+    }
+    popup::SetInteractable(btnBuy, false);
+    Config::SetDaily_FreeCoin();
+    Cash();
+    Config::BuySucces_ItemShop(itemShopData);
+}
+
+// ---- ItemShop_VideoCoin -----------------------------------------------------------------------
+
+void ItemShop_VideoCoin::Start() {
+    OnBuy(*this, btnBuy);
+    SetText(txtCounItem, popup::Times(itemShopData.countItem));
+}
+
+void ItemShop_VideoCoin::OnEnable() {
+    Init_ItemShop();
+}
+
+void ItemShop_VideoCoin::OnDestroy() {
+    video_.Void();
+}
+
+void ItemShop_VideoCoin::Init_ItemShop() {
+    if (Config::CheckDaily_VideoCoin()) {
+        Config::SetDaily_VideoCoin();
+        Config::SetDaily_VideoCoin_Count(Config::DAILY_VIDEOCOIN_MAX);
+    }
+    ShowCount();
+}
+
+void ItemShop_VideoCoin::ShowCount() {
+    const int n = Config::GetDaily_VideoCoin_Count();
+    SetText(txtCountVideo, n >= 1 ? std::to_string(n) : "0");
+    popup::SetInteractable(btnBuy, n >= 1);
+}
+
+void ItemShop_VideoCoin::TouchBuy() {
+    if (video_.waiting() || Config::GetDaily_VideoCoin_Count() < 1) return;
+    popup::SetActive(lockGroup, true);
+    if (!rewards::VideoAvailable()) {
+        popup::SetActive(lockGroup, false);
+        Toast("No Video Available!");
+        return;
+    }
+    rewards::RequestVideo(*this, video_, [this](bool earned) {
+        popup::SetActive(lockGroup, false);
+        if (!earned) {
+            Toast("Claim Reward Fail!");
+            return;
+        }
+        Cash();
+        Config::SetDaily_VideoCoin();
+        Config::SetDaily_VideoCoin_AddCount();
+        Config::BuySucces_ItemShop(itemShopData);
+        ShowCount();
+    });
+}
+
+// ---- ItemPack ---------------------------------------------------------------------------------
+
+void ItemPack::SetItemPack(const ConfigItemShopData& configItemShopData) {
+    SetText(txtCountItem, popup::Times(configItemShopData.countItem));
+}
+
+void ItemPack::ShowItemPack() {
+    if (PVUIView* view = popup::ViewOf(itemPackView)) view->ShowView();
+}
+
+// ---- RemoveAdButton ---------------------------------------------------------------------------
+
+void RemoveAdButton::Start() {
+    if (btnRemoveAd)
+        btnRemoveAd->OnPointerClickCallBack_Completed.AddListener([this] { TouchRemoveAd(); });
+    Init_Button();
+}
+
+void RemoveAdButton::OnDestroy() {
+    purchase_.Void();
+    if (btnRemoveAd && !btnRemoveAd->isDestroyed())
+        btnRemoveAd->OnPointerClickCallBack_Completed.RemoveAllListeners();
+}
+
+void RemoveAdButton::Init_Button() {
+    popup::SetActive(popup::ObjectOf(btnRemoveAd), !Config::GetRemoveAd());
+}
+
+void RemoveAdButton::TouchRemoveAd() {
+    if (purchase_.waiting()) return;
+    popup::SetActive(lockGroup, true);
+    rewards::RequestPurchase(
+        *this, purchase_, Config::IAP_ID::qv_remove_ads,
+        [this](const std::string& id, bool success) {
+            if (!success) {
+                eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
+                popup::SetActive(lockGroup, false);
+                Toast("Buy Fail!");
+                return;
+            }
+            eng::LogLine("SUCCESSSUCCESS", id);
+            popup::SetActive(lockGroup, false);
+            if (id != ToString(Config::IAP_ID::qv_remove_ads)) return;
+            Config::SetRemoveAd();
+            Config::SetBuyIAP(Config::IAP_ID::qv_remove_ads);
+            Toast("RemoveAd Success!");
+            Init_Button();
+        });
+}

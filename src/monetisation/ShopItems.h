@@ -1,0 +1,120 @@
+#pragma once
+// The rows of the shop, each bound to one offer set in the layout:
+//   ItemShopIAP          a store pack for money (ItemShopIAP_Item also lists the pack's contents)
+//   ItemShop             a booster (or coins) for coins
+//   ItemShop_FreeCoin    the daily free coins
+//   ItemShop_VideoCoin   coins for a rewarded video, DAILY_VIDEOCOIN_MAX a day
+//   ItemPack             one item of a pack, shown by the starter pack
+//   RemoveAdButton       the removal of adverts, sold outside the shop
+#include "platform/GameObject.h"
+#include "progress/Config.h"
+#include "progress/RewardRequests.h"
+
+namespace eng {
+class Text;
+}
+class PVUIButton;
+
+class ItemShopIAP : public eng::Component {
+  public:
+    ConfigPackData configPackData;
+    PVUIButton* btnBuy = nullptr;
+    eng::Text* txtPrice = nullptr;
+
+    // The store's price; an empty price shows kPricePlaceholder and the row still sells.
+    void InitIAP();
+    void TouchBuy();
+
+    static constexpr const char* kPricePlaceholder = "BUY";
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+class ItemShopIAP_Item : public ItemShopIAP {
+  public:
+    bool HasItemCoin = false, HasItemUndo = false, HasItemSuggest = false, HasItemShuffle = false;
+    eng::Text* txtCount_ItemCoin = nullptr;
+    eng::Text* txtCount_ItemUndo = nullptr;
+    eng::Text* txtCount_ItemSuggest = nullptr;
+    eng::Text* txtCount_ItemShuffle = nullptr;
+
+    void InitPackIAP();
+
+  protected:
+    void Start() override;
+};
+
+class ItemShop : public eng::Component {
+  public:
+    ConfigItemShopData itemShopData;
+    eng::Text* txtCounItem = nullptr;
+    eng::Text* txtPrice = nullptr;
+    PVUIButton* btnBuy = nullptr;
+
+    void TouchBuy();
+
+  protected:
+    void Start() override;
+};
+
+class ItemShop_FreeCoin : public eng::Component {
+  public:
+    ConfigItemShopData itemShopData;
+    eng::Text* txtCounItem = nullptr;
+    PVUIButton* btnBuy = nullptr;
+
+    void Init_ItemShop();
+    void TouchBuy();
+
+  protected:
+    void Start() override;
+    void OnEnable() override;
+};
+
+class ItemShop_VideoCoin : public eng::Component {
+  public:
+    ConfigItemShopData itemShopData;
+    eng::Text* txtCounItem = nullptr;
+    eng::Text* txtCountVideo = nullptr;
+    PVUIButton* btnBuy = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+
+    void Init_ItemShop();
+    void TouchBuy();
+
+  protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowCount();
+    AnswerTicket video_;
+};
+
+class ItemPack : public eng::Component {
+  public:
+    eng::Text* txtCountItem = nullptr;
+    eng::GameObject* itemPackView = nullptr;  // carries a PVUIView
+
+    void SetItemPack(const ConfigItemShopData& configItemShopData);
+    void ShowItemPack();
+};
+
+class RemoveAdButton : public eng::Component {
+  public:
+    PVUIButton* btnRemoveAd = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+
+    void Init_Button();
+    void TouchRemoveAd();
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    AnswerTicket purchase_;
+};

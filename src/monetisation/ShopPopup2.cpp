@@ -1,0 +1,165 @@
+#include "monetisation/ShopPopup2.h"
+
+#include "monetisation/ShopItems.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
+#include "progress/RewardPopup.h"
+#include "services/NotificationPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+ShopPopup2* ShopPopup2::instance = nullptr;
+
+namespace {
+
+void Toast(const char* text) {
+    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+
+}  // namespace
+
+void ShopPopup2::Awake() {
+    instance = this;
+}
+
+void ShopPopup2::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    purchase_.Void();
+    // The parts die with the shop; a scene unload may have destroyed them first.
+    if (popup && !popup->isDestroyed()) {
+        popup->ShowBehavior.onCallback_Completed.RemoveAllListeners();
+        popup->HideBehavior.onCallback_Completed.RemoveAllListeners();
+    }
+    if (btnClose && !btnClose->isDestroyed())
+        btnClose->OnPointerClickCallBack_Completed.RemoveAllListeners();
+    if (btnLoadMores && !btnLoadMores->isDestroyed())
+        btnLoadMores->OnPointerClickCallBack_Completed.RemoveAllListeners();
+}
+
+void ShopPopup2::Start() {
+    Wire();
+}
+
+void ShopPopup2::Wire() {
+    if (wired_) return;
+    wired_ = true;
+    if (popup) {
+        popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });
+        popup->HideBehavior.onCallback_Completed.AddListener([this] { HideView_Finished(); });
+    }
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+    if (btnLoadMores)
+        btnLoadMores->OnPointerClickCallBack_Completed.AddListener([this] { TouchLoadMore(); });
+    InitIAP();
+}
+
+bool ShopPopup2::IsOpen() const {
+    return gameObject().activeInHierarchy();
+}
+
+void ShopPopup2::OpenPopup() {
+    popup::SetActive(lockGroup, true);
+    gameObject().SetActive(true);
+    popup::BringToFront(gameObject());
+    Wire();
+    purchase_.Void();
+    InitLoadMores();
+    InitIAP_RemoveAd();
+    if (scrollView) scrollView->SetAnchoredPosition({scrollView->anchoredPosition().x, 0});
+    ShowViews();
+}
+
+void ShopPopup2::InitLoadMores() {
+    popup::SetActive(loadMoreObj, true);
+    for (eng::GameObject* row : listLoadMore_ItemShops) popup::SetActive(row, false);
+}
+
+void ShopPopup2::ShowViews() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    popup::SetActive(lockGroup, true);
+    StopAllCoroutines();
+    StartCoroutine(ShowSequence());
+}
+
+eng::Co ShopPopup2::ShowSequence() {
+    popup::SetActive(popup::ObjectOf(popup), false);
+    popup::SetActive(popup::ObjectOf(btnClose), false);
+    co_await eng::WaitForSeconds(0.1f);
+    popup::Show(popup::ObjectOf(popup));
+    co_await eng::WaitForSeconds(0.1f);
+    popup::Show(popup::ObjectOf(btnClose));
+}
+
+void ShopPopup2::ShowView_Finished() {
+    popup::SetActive(lockGroup, false);
+}
+
+void ShopPopup2::TouchClose() {
+    if (purchase_.waiting()) return;
+    popup::SetActive(lockGroup, true);
+    if (popup)
+        popup->HideView();
+    else
+        HideView_Finished();
+}
+
+void ShopPopup2::HideView_Finished() {
+    Close();
+}
+
+void ShopPopup2::Close() {
+    gameObject().SetActive(false);
+}
+
+void ShopPopup2::TouchLoadMore() {
+    for (eng::GameObject* row : listLoadMore_ItemShops) popup::SetActive(row, true);
+    popup::SetActive(loadMoreObj, false);
+    InitIAP_RemoveAd();
+}
+
+void ShopPopup2::InitIAP_RemoveAd() {
+    if (iapRemoveAd) iapRemoveAd->gameObject().SetActive(!Config::GetRemoveAd());
+}
+
+void ShopPopup2::InitIAP() {
+    // Prices are read once per scene, when the shop first starts.
+    if (pricesRead_) return;
+    pricesRead_ = true;
+    for (ItemShopIAP* row : listItemShopIAPs)
+        if (row) row->InitIAP();
+}
+
+void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& configPackData) {
+    if (purchase_.waiting() || !IsOpen()) return;
+    eng::LogLine("TouchBuy_ShopItem", ToString(configPackData.idPack));
+    popup::SetActive(lockGroup, true);
+    rewards::RequestPurchase(
+        *this, purchase_, configPackData.idPack,
+        [this, pack = configPackData](const std::string& id, bool success) {
+            if (!success) {
+                eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
+                popup::SetActive(lockGroup, false);
+                Toast("Buy Fail!");
+                return;
+            }
+            eng::LogLine("SUCCESSSUCCESS", id);
+            popup::SetActive(lockGroup, false);
+            if (id != ToString(pack.idPack)) return;  // not what was bought here
+            if (pack.idPack == Config::IAP_ID::qv_remove_ads) {
+                Config::SetRemoveAd();
+                Config::SetBuyIAP(pack.idPack);
+                Toast("RemoveAd Success!");
+                InitIAP_RemoveAd();
+            } else {
+                BuyPackSuccess(pack);
+            }
+        });
+}
+
+void ShopPopup2::BuyPackSuccess(const ConfigPackData& configPackData) {
+    RewardPopup::OpenOnScreen(configPackData.configItemShopDatas, false);
+    // The shop closes at once, without its hide animation.
+    Close();
+}

@@ -1,0 +1,116 @@
+#include "progress/PiggyBankPopup.h"
+
+#include "platform/Engine.h"
+#include "platform/UI.h"
+#include "play/GamePlayManager.h"
+#include "play/SoundManager.h"
+#include "progress/Config.h"
+#include "progress/PopupSteps.h"
+#include "progress/RewardPopup.h"
+#include "services/NotificationPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+PiggyBankPopup* PiggyBankPopup::instance = nullptr;
+
+void PiggyBankPopup::Awake() {
+    instance = this;
+}
+
+void PiggyBankPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    purchase_.Void();
+}
+
+void PiggyBankPopup::Start() {
+    Wire();
+}
+
+void PiggyBankPopup::Wire() {
+    if (wired_) return;
+    wired_ = true;
+    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+    if (PVUIView* view = popup::ViewOf(popup))
+        view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
+}
+
+bool PiggyBankPopup::IsOpen() const {
+    return gameObject().activeInHierarchy();
+}
+
+void PiggyBankPopup::OpenPiggyBank() {
+    Wire();
+    gameObject().SetActive(true);
+    popup::BringToFront(gameObject());
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    purchase_.Void();
+    InitViews();
+}
+
+void PiggyBankPopup::InitViews() {
+    for (eng::GameObject* part : {lockGroup, popup, popup::ObjectOf(btnBuy)})
+        popup::SetActive(part, false);
+    if (txtPrice) txtPrice->text = rewards::PriceText(Config::IAP_ID::qv_piggy_bank);
+    popup::SetInteractable(btnBuy, Config::PIGGYBANK_COIN_MIN <= Config::currPiggyBankCoin);
+    popup::SetActive(popup::ObjectOf(btnClose), false);
+    if (txtMaxBankCoin) txtMaxBankCoin->text = std::to_string(Config::PIGGYBANK_COIN_MAX);
+    if (txtMinBankCoin) txtMinBankCoin->text = std::to_string(Config::PIGGYBANK_COIN_MIN);
+    if (txtCurrBankCoin) txtCurrBankCoin->text = std::to_string(Config::currPiggyBankCoin);
+    if (imgBankCoinProgress) {
+        imgBankCoinProgress->fillAmount = 0;
+        engine()
+            .tweens()
+            .Fill(*imgBankCoinProgress,
+                  static_cast<float>(Config::currPiggyBankCoin) /
+                      static_cast<float>(Config::PIGGYBANK_COIN_MAX),
+                  0.2f)
+            .SetEase(eng::Ease::OutQuad);
+    }
+    StopAllCoroutines();
+    StartCoroutine(InitView_ShowView(engine().time.time));
+}
+
+eng::Co PiggyBankPopup::InitView_ShowView(double openedAt) {
+    co_await popup::Until(*this, openedAt, 0.01f);
+    popup::Show(popup);
+    co_await popup::Until(*this, openedAt, 0.4f);
+    popup::ResetAndShow(btnBuy);
+    co_await popup::Until(*this, openedAt, 1.2f);
+    popup::ResetAndShow(btnClose);
+}
+
+void PiggyBankPopup::TouchBuy() {
+    if (purchase_.waiting() || !IsOpen()) return;
+    popup::SetActive(lockGroup, true);
+    rewards::RequestPurchase(*this, purchase_, Config::IAP_ID::qv_piggy_bank,
+                             [this](const std::string& id, bool success) {
+                                 popup::SetActive(lockGroup, false);
+                                 if (!success) {
+                                     if (NotificationPopup::instance)
+                                         NotificationPopup::instance->AddNotification("Buy Fail!");
+                                     return;
+                                 }
+                                 if (id == ToString(Config::IAP_ID::qv_piggy_bank))
+                                     BuyPiggyBankCoin_Success();
+                             });
+}
+
+void PiggyBankPopup::BuyPiggyBankCoin_Success() {
+    const std::vector<ConfigItemShopData> list{
+        {Config::SHOPITEM::COIN, Config::currPiggyBankCoin * Config::PIGGYBANK_COIN_xVALUE, 0}};
+    RewardPopup::OpenOnScreen(list, false);
+    Config::SetPiggyBank(0);
+    gameObject().SetActive(false);
+}
+
+void PiggyBankPopup::TouchClose() {
+    if (purchase_.waiting() || !IsOpen()) return;
+    popup::SetActive(lockGroup, true);
+    popup::Hide(popup);
+}
+
+void PiggyBankPopup::HidePopup_Finished() {
+    if (GamePlayManager::instance) GamePlayManager::instance->CloseShopSucces();
+    gameObject().SetActive(false);
+}

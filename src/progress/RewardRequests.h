@@ -1,0 +1,67 @@
+#pragma once
+// How the reward and shop screens ask the advert and store facades for a rewarded video or a
+// purchase, so that an answer pays at most once.
+//
+// The facades keep the last callback they were given and pass on every answer the plugin
+// reports, a repeated or a late one included; a screen's object may also be gone by the time an
+// answer comes (the scene was left). So every request carries a ticket: its answer is taken only
+// while the ticket still names the latest request of that screen, only once, and only while the
+// screen's object lives. Without a facade, or with no video loaded, a request is answered with a
+// failure at once: the screens block their input until an answer comes, and a request that is
+// never answered would leave them blocked.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "progress/Config.h"
+
+namespace eng {
+class Component;
+}
+
+// The latest request of one screen.
+class AnswerTicket {
+  public:
+    // A new request; answers to the earlier ones are no longer taken.
+    uint64_t Issue() {
+        waiting_ = true;
+        return ++serial_;
+    }
+    // True once, for the answer to the latest request.
+    bool Redeem(uint64_t id) {
+        if (!waiting_ || id != serial_) return false;
+        waiting_ = false;
+        return true;
+    }
+    // No answer is taken any more (the screen closed).
+    void Void() { waiting_ = false; }
+    bool waiting() const { return waiting_; }
+
+  private:
+    uint64_t serial_ = 0;
+    bool waiting_ = false;
+};
+
+namespace rewards {
+
+// A rewarded video; `done(true)` when the reward was earned.
+void RequestVideo(eng::Component& owner, AnswerTicket& ticket, std::function<void(bool)> done);
+// Whether a rewarded video is loaded now (asks for one to be loaded when not).
+bool VideoAvailable();
+// A store purchase; `done(productId, success)` with the product id the store reported.
+void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
+                     std::function<void(const std::string&, bool)> done);
+// The store's price text of a product; empty while none is known.
+std::string PriceText(Config::IAP_ID id);
+// Whether the store can sell now, and a call for when it becomes ready.
+bool StoreReady();
+uint64_t SubscribeStoreReady(std::function<void()> fn);
+void UnsubscribeStoreReady(uint64_t id);
+// The analytics event of a rewarded video that paid, with where it was watched.
+void LogShowReward(const char* where);
+// The name of an answer, as the log lines write it.
+inline const char* AnswerName(bool success) {
+    return success ? "SUCCESS" : "FAIL";
+}
+
+}  // namespace rewards
