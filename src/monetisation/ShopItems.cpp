@@ -34,11 +34,12 @@ void SetText(eng::Text* text, const std::string& value) {
 
 void ItemShopIAP::Start() {
     OnBuy(*this, btnBuy);
+    hooked_.Hold(btnBuy);
 }
 
 void ItemShopIAP::OnDestroy() {
-    if (btnBuy && !btnBuy->isDestroyed())
-        btnBuy->OnPointerClickCallBack_Completed.RemoveAllListeners();
+    if (PVUIButton* b = hooked_.Get(engine()))
+        b->OnPointerClickCallBack_Completed.RemoveAllListeners();
 }
 
 void ItemShopIAP::InitIAP() {
@@ -184,13 +185,14 @@ void ItemPack::ShowItemPack() {
 void RemoveAdButton::Start() {
     if (btnRemoveAd)
         btnRemoveAd->OnPointerClickCallBack_Completed.AddListener([this] { TouchRemoveAd(); });
+    hooked_.Hold(btnRemoveAd);
     Init_Button();
 }
 
 void RemoveAdButton::OnDestroy() {
     purchase_.Void();
-    if (btnRemoveAd && !btnRemoveAd->isDestroyed())
-        btnRemoveAd->OnPointerClickCallBack_Completed.RemoveAllListeners();
+    if (PVUIButton* b = hooked_.Get(engine()))
+        b->OnPointerClickCallBack_Completed.RemoveAllListeners();
 }
 
 void RemoveAdButton::Init_Button() {

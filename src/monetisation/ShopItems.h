@@ -8,6 +8,7 @@
 //   RemoveAdButton       the removal of adverts, sold outside the shop
 #include "platform/GameObject.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "progress/RewardRequests.h"
 
 namespace eng {
@@ -30,6 +31,9 @@ class ItemShopIAP : public eng::Component {
   protected:
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    popup::Held<PVUIButton> hooked_;
 };
 
 class ItemShopIAP_Item : public ItemShopIAP {
@@ -117,4 +121,5 @@ class RemoveAdButton : public eng::Component {
 
   private:
     AnswerTicket purchase_;
+    popup::Held<PVUIButton> hooked_;
 };

@@ -27,15 +27,14 @@ void ShopPopup2::Awake() {
 void ShopPopup2::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
-    // The parts die with the shop; a scene unload may have destroyed them first.
-    if (popup && !popup->isDestroyed()) {
-        popup->ShowBehavior.onCallback_Completed.RemoveAllListeners();
-        popup->HideBehavior.onCallback_Completed.RemoveAllListeners();
+    // A scene unload may have destroyed the parts first.
+    if (PVUIView* view = heldPopup_.Get(engine())) {
+        view->ShowBehavior.onCallback_Completed.RemoveAllListeners();
+        view->HideBehavior.onCallback_Completed.RemoveAllListeners();
     }
-    if (btnClose && !btnClose->isDestroyed())
-        btnClose->OnPointerClickCallBack_Completed.RemoveAllListeners();
-    if (btnLoadMores && !btnLoadMores->isDestroyed())
-        btnLoadMores->OnPointerClickCallBack_Completed.RemoveAllListeners();
+    for (const auto* held : {&heldClose_, &heldLoadMores_})
+        if (PVUIButton* b = held->Get(engine()))
+            b->OnPointerClickCallBack_Completed.RemoveAllListeners();
 }
 
 void ShopPopup2::Start() {
@@ -45,6 +44,9 @@ void ShopPopup2::Start() {
 void ShopPopup2::Wire() {
     if (wired_) return;
     wired_ = true;
+    heldPopup_.Hold(popup);
+    heldClose_.Hold(btnClose);
+    heldLoadMores_.Hold(btnLoadMores);
     if (popup) {
         popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });
         popup->HideBehavior.onCallback_Completed.AddListener([this] { HideView_Finished(); });

@@ -11,6 +11,7 @@
 
 #include "platform/GameObject.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "progress/RewardRequests.h"
 
 class PVUIView;
@@ -57,4 +58,6 @@ class ShopPopup2 : public eng::Component {
     bool wired_ = false;
     bool pricesRead_ = false;
     AnswerTicket purchase_;
+    popup::Held<PVUIView> heldPopup_;
+    popup::Held<PVUIButton> heldClose_, heldLoadMores_;
 };

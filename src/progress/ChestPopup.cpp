@@ -197,12 +197,13 @@ void ChestPopup::HidePopup_Finished() {
 
 void StarChestButton::Start() {
     if (btnChest) btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
+    hooked_.Hold(btnChest);
     Init_Button();
 }
 
 void StarChestButton::OnDestroy() {
-    if (btnChest && !btnChest->isDestroyed())
-        btnChest->OnPointerClickCallBack_Completed.RemoveAllListeners();
+    if (PVUIButton* b = hooked_.Get(engine()))
+        b->OnPointerClickCallBack_Completed.RemoveAllListeners();
 }
 
 void StarChestButton::Init_Button() {

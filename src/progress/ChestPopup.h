@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "progress/RewardRequests.h"
 
 namespace eng {
@@ -81,4 +82,7 @@ class StarChestButton : public eng::Component {
   protected:
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    popup::Held<PVUIButton> hooked_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Coroutine.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "progress/Config.h"
 
@@ -43,6 +44,22 @@ eng::GameObject* CreateItem(eng::Engine& engine, const ItemTemplates& templates,
 // Destroys every child of the node (at the end of the frame) and detaches them at once, so that
 // new children built in the same frame are the only ones left.
 void DestroyChildren(eng::Transform* node);
+
+// A component of another object, reached only while that object lives: when a scene goes, the
+// parts of a popup (its children) are destroyed before the popup itself.
+template <class T>
+class Held {
+  public:
+    void Hold(T* c) {
+        ptr_ = c;
+        if (c) handle_ = c->gameObject().handle();
+    }
+    T* Get(const eng::Engine& e) const { return ptr_ && e.Resolve(handle_) ? ptr_ : nullptr; }
+
+  private:
+    T* ptr_ = nullptr;
+    eng::ObjectHandle handle_;
+};
 
 // "+{0}" and "x{0}" of a count.
 std::string Plus(int count);

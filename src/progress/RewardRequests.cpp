@@ -1,5 +1,7 @@
 #include "progress/RewardRequests.h"
 
+#include "monetisation/AdmobManager.h"
+#include "monetisation/PurchaserManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -23,28 +25,48 @@ std::function<void(Args...)> Guard(eng::Component& owner, AnswerTicket& ticket,
 }  // namespace
 
 bool VideoAvailable() {
-    return false;
+    return AdmobManager::instance && AdmobManager::instance->isRewardAds_Avaiable();
 }
 
 void RequestVideo(eng::Component& owner, AnswerTicket& ticket, std::function<void(bool)> done) {
     auto answer = Guard(owner, ticket, std::move(done));
-    answer(false);
+    AdmobManager* ads = AdmobManager::instance;
+    if (!ads) {
+        answer(false);
+        return;
+    }
+    // Without a loaded video the facade answers FAIL on the next frame.
+    ads->ShowRewardAd_CallBack(
+        [answer](AdmobManager::ADS_CALLBACK_STATE state) {
+            answer(state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS);
+        },
+        "", 0);
 }
 
 void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
                      std::function<void(const std::string&, bool)> done) {
     auto answer = Guard(owner, ticket, std::move(done));
-    answer(std::string(ToString(id)), false);
+    PurchaserManager* store = PurchaserManager::instance;
+    if (!store) {
+        answer(std::string(ToString(id)), false);
+        return;
+    }
+    store->BuyConsumable(
+        id, [answer](const std::string& key, PurchaserManager::IAP_CALLBACK_STATE state) {
+            answer(key, state == PurchaserManager::IAP_CALLBACK_STATE::SUCCESS);
+        });
 }
 
-std::string PriceText(Config::IAP_ID) {
-    return "";
+std::string PriceText(Config::IAP_ID id) {
+    PurchaserManager* store = PurchaserManager::instance;
+    return store ? store->GetLocalizedPriceString(std::string(ToString(id))) : "";
 }
 
 bool StoreReady() {
-    return true;
+    return PurchaserManager::instance && PurchaserManager::instance->IsInitialized();
 }
 
+// The store reports no readiness of its own (it is ready from the start).
 uint64_t SubscribeStoreReady(std::function<void()>) {
     return 0;
 }

@@ -177,10 +177,14 @@ void SpinPopup::WatchAds_Finished() {
         Spin_Finished();
         return;
     }
-    rotateSoundIndex = static_cast<int32_t>(std::floor(WheelAngle() / 45.0f));
+    // A relative turn from the angle taken in [0, 360), so the wheel rests exactly on the slot.
+    const float start = WheelAngle();
+    spinObj->transform().SetLocalEulerAngles({0, 0, start});
+    rotateSoundIndex = static_cast<int32_t>(std::floor(start / 45.0f));
     turn_ = engine()
                 .tweens()
-                .LocalRotate(spinObj->transform(), {0, 0, TargetAngle(indexResult)}, 5.0f)
+                .LocalRotate(spinObj->transform(), {0, 0, TurnBy(indexResult, start)}, 5.0f)
+                .SetRelative()
                 .SetEase(eng::Ease::InOutExpo)
                 .OnComplete([this] { Spin_Finished(); });
 }

@@ -64,9 +64,11 @@ class SpinPopup : public eng::Component {
     // The slot a draw of RandomPercentage lands on: the eighth weight (8) and the fall-through
     // (0) are slot 0.
     static int SlotOfDraw(int draw) { return draw == 8 ? 0 : draw; }
-    // The absolute angle the turn is given: from any start it turns clockwise by at least 1125
-    // and less than 1800 degrees and rests at 45 * slot.
-    static float TargetAngle(int slot) { return 45.0f * static_cast<float>(slot) - 1800.0f; }
+    // The turn from a start angle in [0, 360) to rest at 45 * slot: always clockwise, by at
+    // least 1125 and less than 1800 degrees.
+    static float TurnBy(int slot, float start) {
+        return 45.0f * static_cast<float>(slot) - start - 1440.0f;
+    }
 
   protected:
     void Awake() override;
