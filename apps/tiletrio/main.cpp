@@ -8,6 +8,7 @@
 #include "Args.h"
 #include "layout/AudioManagers.h"
 #include "layout/MonetisationServices.h"
+#include "layout/PluginStandIns.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/android/DesktopPlugin.h"
@@ -54,8 +55,10 @@ int Play(const GameArgs& args) {
     // the loading screen would (PlayMusicBG itself stays silent while music is off).
     if (MusicManager::instance && !args.screenshot) MusicManager::instance->PlayMusicBG();
     engine.onSceneLoaded.push_back(FitNewScene);
-    // The phone's plugin is stood in for in-process; its adverts take a second to load.
-    eng::JavaInterop::Install(std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(1.0)));
+    // The phone's plugin is stood in for in-process: its adverts take a second to load and show
+    // as stand-in dialogs above the game.
+    eng::JavaInterop::Install(std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(1.0),
+                                                                   MakePluginStandInStage(engine)));
     eng::ConnectJavaInterop(engine);
     if (!engine.HasScene(args.scene)) throw std::runtime_error("no scene named " + args.scene);
     engine.LoadSceneImmediate(args.scene);

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "layout/AudioManagers.h"
+#include "layout/MonetisationServices.h"
 #include "layout/Presets.h"
 #include "layout/Toast.h"
 #include "layout/UiParts.h"
+#include "monetisation/AdmobManager.h"
+#include "monetisation/PurchaserManager.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
@@ -40,6 +43,7 @@ PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name,
 
 void BuildDemo(eng::Engine& e) {
     CreateAudioManagers(e);
+    CreateMonetisationServices(e);
     auto& canvas = e.CreateUIObject("Canvas");
     canvas.AddComponent<eng::Canvas>();
     canvas.rectTransform()->StretchToParent();
@@ -52,6 +56,10 @@ void BuildDemo(eng::Engine& e) {
 
     PVUIButton& btnOpen = AddButton(e, canvas, "btnOpen", "Open", {0, 200});
     PVUIButton& btnToast = AddButton(e, canvas, "btnToast", "Toast", {0, -50});
+    // The plugin's adverts and purchase dialog, asked for as every screen asks.
+    PVUIButton& btnVideo = AddButton(e, canvas, "btnVideo", "Video", {0, -300});
+    PVUIButton& btnAdvert = AddButton(e, canvas, "btnAdvert", "Advert", {0, -550});
+    PVUIButton& btnBuy = AddButton(e, canvas, "btnBuy", "Buy", {0, -800});
 
     // The popup: a dim that fades, a panel that pops.
     auto& popup = e.CreateUIObject("DemoPopup", &canvas.transform());
@@ -87,6 +95,31 @@ void BuildDemo(eng::Engine& e) {
     });
     btnToast.OnPointerClickCallBack_Completed.AddListener(
         [&toasts] { toasts.AddNotification("Buy Success!"); });
+    using ADS = AdmobManager::ADS_CALLBACK_STATE;
+    btnVideo.OnPointerClickCallBack_Completed.AddListener([&toasts] {
+        AdmobManager& ads = *AdmobManager::instance;
+        if (!ads.isRewardAds_Avaiable()) return toasts.AddNotification("No Video Available!");
+        ads.ShowRewardAd_CallBack(
+            [&toasts](ADS s) {
+                toasts.AddNotification(s == ADS::SUCCESS ? "Reward!" : "Claim Reward Fail!");
+            },
+            "demo", 0);
+    });
+    btnAdvert.OnPointerClickCallBack_Completed.AddListener([&toasts] {
+        AdmobManager& ads = *AdmobManager::instance;
+        if (!ads.isInterstititalAds_Avaiable()) return toasts.AddNotification("No Advert Now!");
+        ads.ShowInterstitialAd_CallBack(
+            [&toasts](ADS) { toasts.AddNotification("Advert Closed!"); });
+    });
+    btnBuy.OnPointerClickCallBack_Completed.AddListener([&toasts] {
+        PurchaserManager::instance->BuyConsumable(
+            Config::IAP_ID::qv_1000_coins,
+            [&toasts](const std::string&, PurchaserManager::IAP_CALLBACK_STATE s) {
+                toasts.AddNotification(s == PurchaserManager::IAP_CALLBACK_STATE::SUCCESS
+                                           ? "Buy Success!"
+                                           : "Buy Fail!");
+            });
+    });
 }
 
 }  // namespace

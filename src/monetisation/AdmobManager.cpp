@@ -17,6 +17,14 @@ void Notify(const AdmobManager::AdsCallback& stored, AdmobManager::ADS_CALLBACK_
 void AdmobManager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(gameObject());
+    engine().onSceneLoaded.push_back([self = gameObject().handle()](eng::Engine& e) {
+        eng::GameObject* go = e.Resolve(self);
+        AdmobManager* ads = go ? go->GetComponent<AdmobManager>() : nullptr;
+        if (!ads) return;
+        ads->InterstitialAd_CallBack = [](ADS_CALLBACK_STATE) {};
+        ads->RewardAd_CallBack = [](ADS_CALLBACK_STATE) {};
+        ads->noVideoFrame_ = -1;
+    });
 }
 
 void AdmobManager::OnDestroy() {

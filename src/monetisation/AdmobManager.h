@@ -6,7 +6,9 @@
 // shows the adverts and reports back here. One per run; it survives every scene change.
 //
 // A rewarded advert asked for while none is loaded asks for a preload and answers FAIL on the
-// next frame, so no screen waits for a callback that no one would send.
+// next frame, so no screen waits for a callback that no one would send. A scene change forgets
+// the stored requesters (they belonged to the screens it destroyed): a late answer then goes to
+// the do-nothing callback.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,7 +30,8 @@ class AdmobManager : public eng::Component {
     // Time stamps (Config::GetTimeStamp); in memory only, so the first adverts of a run pass.
     int64_t timeLastShowIntertitial = 0;
     int64_t timeLastShowReward = 0;
-    // The requesters of the current adverts; they stay stored after being called.
+    // The requesters of the current adverts; they stay stored after being called, until the
+    // next request or the next scene change.
     AdsCallback InterstitialAd_CallBack = [](ADS_CALLBACK_STATE) {};
     AdsCallback RewardAd_CallBack = [](ADS_CALLBACK_STATE) {};
 

@@ -16,6 +16,11 @@ void Notify(const PurchaserManager::PurchaseCallback& stored, const std::string&
 void PurchaserManager::Awake() {
     instance = this;
     engine().DontDestroyOnLoad(gameObject());
+    engine().onSceneLoaded.push_back([self = gameObject().handle()](eng::Engine& e) {
+        eng::GameObject* go = e.Resolve(self);
+        if (PurchaserManager* store = go ? go->GetComponent<PurchaserManager>() : nullptr)
+            store->PurchaserManager_Callback = [](const std::string&, IAP_CALLBACK_STATE) {};
+    });
 }
 
 void PurchaserManager::OnDestroy() {

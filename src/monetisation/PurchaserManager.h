@@ -19,7 +19,8 @@ class PurchaserManager : public eng::Component {
     static PurchaserManager* instance;
 
     // The requester of the current purchase; stays stored after use, the next request replaces
-    // it. A result that arrives unasked goes here too.
+    // it. A result that arrives unasked goes here too. A scene change forgets it (the screen
+    // that asked is gone): a late result then goes to the do-nothing callback.
     PurchaseCallback PurchaserManager_Callback = [](const std::string&, IAP_CALLBACK_STATE) {};
 
     // Sends the product id: the member name of `iapID`.

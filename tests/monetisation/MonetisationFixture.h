@@ -10,6 +10,7 @@
 
 #include "../board/BoardTestSupport.h"
 #include "layout/MonetisationServices.h"
+#include "layout/PluginStandIns.h"
 #include "monetisation/AdmobManager.h"
 #include "monetisation/AndroidUtils.h"
 #include "monetisation/PurchaserManager.h"
@@ -35,11 +36,13 @@ constexpr int64_t kPinnedUnix = 1767225600;
 
 class Services : public ::testing::Test {
   protected:
-    Services() {
+    // With `stage`, shown adverts and purchases open the window's stand-in dialogs.
+    explicit Services(bool stage = false) {
         eng::Log::SetEnabled(false);
         eng::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
         eng::Clock::Pin(kPinnedUnix);
-        auto p = std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(0));
+        auto p = std::make_unique<eng::DesktopPlugin>(
+            DesktopPluginSettings(0), stage ? MakePluginStandInStage(engine) : nullptr);
         plugin = p.get();
         eng::JavaInterop::Install(std::move(p));
         eng::ConnectJavaInterop(engine);
@@ -48,6 +51,7 @@ class Services : public ::testing::Test {
         startUp = Sent();
     }
     ~Services() override {
+        enginePtr.reset();  // the plugin outlives the dialogs its stage opened
         eng::JavaInterop::Install(nullptr);
         eng::JavaMessages::Clear();
         eng::Clock::Reset();
@@ -70,7 +74,8 @@ class Services : public ::testing::Test {
     PurchaserManager& store() { return *PurchaserManager::instance; }
 
     boardtest::ConfigScope config;
-    eng::Engine engine;
+    std::unique_ptr<eng::Engine> enginePtr = std::make_unique<eng::Engine>();
+    eng::Engine& engine = *enginePtr;
     eng::DesktopPlugin* plugin = nullptr;
     std::vector<Command> startUp;  // what the services sent in their first frames
     std::vector<std::string> log;

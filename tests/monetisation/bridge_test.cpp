@@ -228,3 +228,18 @@ TEST_F(Services, ACallbackMayStartTheNextRequestFromInsideItself) {
     Frames(12);
     EXPECT_EQ(videos, 3);
 }
+
+TEST_F(Services, AnswersAfterASceneChangeNoLongerReachTheScreensThatAsked) {
+    AdsRecorder r;
+    bool bought = false;
+    ads().RewardAd_CallBack = r.Callback();
+    ads().InterstitialAd_CallBack = r.Callback();
+    store().PurchaserManager_Callback = [&](const std::string&, IAP) { bought = true; };
+    engine.RegisterScene("Other", [](eng::Engine& e) { e.CreateObject("thing"); });
+    engine.LoadSceneImmediate("Other");
+    FromJava("ShowRewardedAdCb", "0");
+    FromJava("CloseInterstitialAd");
+    FromJava("BuySuccess", "qv_piggy_bank");
+    EXPECT_THAT(r.calls, IsEmpty());
+    EXPECT_FALSE(bought);
+}

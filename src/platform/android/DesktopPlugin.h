@@ -59,6 +59,8 @@ class DesktopPlugin : public JavaInterop {
         double loadSeconds = 0;         // real time an advert takes to load; 0: the next frame
     };
 
+    // A stage that draws into an engine must be outlived by the plugin: replace the installed
+    // plugin only once that engine is gone (its open dialogs still answer when destroyed).
     explicit DesktopPlugin(Settings settings, std::unique_ptr<Stage> stage = nullptr);
     ~DesktopPlugin() override;
 
