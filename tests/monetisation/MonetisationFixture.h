@@ -81,6 +81,14 @@ class Services : public ::testing::Test {
     std::vector<std::string> log;
 };
 
+// Records what a facade hands back to the screen that asked.
+struct AdsRecorder {
+    std::vector<ADS> calls;
+    AdmobManager::AdsCallback Callback() {
+        return [this](ADS s) { calls.push_back(s); };
+    }
+};
+
 inline Command Cmd(std::string method, std::optional<std::string> arg = std::nullopt) {
     return {std::move(method), std::move(arg)};
 }

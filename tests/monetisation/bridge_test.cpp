@@ -8,18 +8,6 @@ using namespace monetisationtest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
-
-// Records what a facade hands back to the screen that asked.
-struct AdsRecorder {
-    std::vector<ADS> calls;
-    AdmobManager::AdsCallback Callback() {
-        return [this](ADS s) { calls.push_back(s); };
-    }
-};
-
-}  // namespace
-
 TEST_F(Services, StartUpAsksForThePricesStartsTheAdvertsAndSurvivesSceneLoads) {
     EXPECT_THAT(startUp, ElementsAre(Cmd("BuyProduct", "queryAll"), Cmd("initIronSource")));
     EXPECT_EQ(bridge().products.size(), 9u);

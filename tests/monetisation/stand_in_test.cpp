@@ -49,13 +49,6 @@ class StandIns : public Services {
     int gameTaps = 0;
 };
 
-struct AdsRecorder {
-    std::vector<ADS> calls;
-    AdmobManager::AdsCallback Callback() {
-        return [this](ADS s) { calls.push_back(s); };
-    }
-};
-
 }  // namespace
 
 TEST_F(StandIns, AVideoWatchedToTheEndPaysAndBlocksTheGameWhileItPlays) {
