@@ -85,7 +85,7 @@ class JniBridge : public ::testing::Test {
                                                                   << JvmOutput().substr(0, 2000);
         JvmOutput().clear();
         // The services' Java objects are released while the VM is still there.
-        engine.DestroyImmediate(*engine.Find("AndroidUtils"));
+        if (eng::GameObject* bridge = engine.Find("AndroidUtils")) engine.DestroyImmediate(*bridge);
         eng::JavaInterop::Install(nullptr);
         eng::JavaMessages::Clear();
         eng::Log::SetSink(nullptr);
