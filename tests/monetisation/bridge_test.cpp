@@ -136,6 +136,11 @@ TEST_F(Services, ShownAdvertsAnswerByTheAdsMode) {
         plugin->SetAdsMode(Mode::Fill);
         Frames(2);
     }
+    // Back to a filling network, the video that failed to load is there at the next try.
+    AdsRecorder after;
+    ads().ShowRewardAd_CallBack(after.Callback(), "test", 1);
+    Frames(1);
+    EXPECT_THAT(after.calls, ElementsAre(ADS::SUCCESS));
 }
 
 TEST_F(Services, PacingAfterAPaidOutVideoAndAfterAClosedInterstitial) {

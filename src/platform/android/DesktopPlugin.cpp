@@ -28,15 +28,15 @@ struct DesktopPlugin::Impl {
     }
 
     void Preload(Slot& slot) {
-        if (slot.loaded || slot.readyAt || ads == AdsMode::NoFill) return;
+        if (slot.loaded || slot.readyAt) return;
         slot.readyAt = now + settings.loadSeconds;
     }
 
     void FinishLoads() {
+        if (ads == AdsMode::NoFill) return;  // requests wait until the network fills again
         auto finish = [&](Slot& slot, const char* callback) {
             if (!slot.readyAt || *slot.readyAt > now) return;
             slot.readyAt.reset();
-            if (ads == AdsMode::NoFill) return;  // the network had nothing after all
             slot.loaded = true;
             Answer(callback);
         };
@@ -70,7 +70,10 @@ struct DesktopPlugin::Impl {
     }
 
     void ShowRewarded() {
-        if (!reward.loaded) return Answer("ShowRewardedAdCb", "1");
+        if (!reward.loaded) {
+            Answer("ShowRewardedAdCb", "1");  // failed to load; the next try may find one
+            return Preload(reward);
+        }
         if (ads == AdsMode::Fail || StageBusy()) return Answer("ShowRewardedAdCb", "2");
         reward.loaded = false;
         auto finished = [this](bool watched) {

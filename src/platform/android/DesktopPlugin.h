@@ -7,7 +7,8 @@
 // set). What is shown goes to a Stage: the window draws a stand-in advert or purchase dialog;
 // without a stage (the driver, tests) every shown advert and purchase answers on the next frame.
 // The modes say what the stand-in's ad network and store do:
-//   ads Fill:   adverts load and play to the end;  NoFill: nothing ever loads;
+//   ads Fill:   adverts load and play to the end;  NoFill: nothing loads (the requests wait
+//               until the network fills again);
 //   ads Fail:   adverts load but fail to show;     store Ok / Fail: purchases succeed / fail.
 // Every interstitial shown is reported closed exactly once, whatever happened to it.
 #include <functional>
