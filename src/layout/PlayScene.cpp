@@ -48,9 +48,5 @@ void BuildPlayScene(eng::Engine& e) {
     gpm.chestPopup = &BuildChestPopup(e);
     gpm.rewardPopup = &BuildRewardPopup(e);
 
-    // Toasts float above every popup.
-    eng::GameObject& toasts = e.CreateUIObject("ToastCanvas");
-    toasts.AddComponent<eng::Canvas>().sortingOrder = 10000;
-    toasts.AddComponent<PVCanvasScaler>();
-    CreateNotificationPopup(e, &toasts.transform());
+    CreateToastCanvas(e);  // above every popup
 }

@@ -5,6 +5,7 @@
 #include "platform/UI.h"
 #include "services/ItemNotification.h"
 #include "services/NotificationPopup.h"
+#include "ui/PVCanvasScaler.h"
 
 namespace {
 
@@ -50,4 +51,12 @@ NotificationPopup& CreateNotificationPopup(eng::Engine& engine, eng::Transform* 
     auto& popup = go.AddComponent<NotificationPopup>();
     popup.itemNotificationPrefab = kItemNotificationTemplate;
     return popup;
+}
+
+NotificationPopup& CreateToastCanvas(eng::Engine& engine) {
+    eng::Engine::BuildScope scope(engine);
+    eng::GameObject& canvas = engine.CreateUIObject("ToastCanvas");
+    canvas.AddComponent<eng::Canvas>().sortingOrder = 10000;
+    canvas.AddComponent<PVCanvasScaler>();
+    return CreateNotificationPopup(engine, &canvas.transform());
 }

@@ -13,3 +13,6 @@ void RegisterToastTemplates(eng::Engine& engine);
 // A full-screen, click-through NotificationPopup under `canvas` (put it last so toasts draw on
 // top). Registers the template when needed.
 NotificationPopup& CreateNotificationPopup(eng::Engine& engine, eng::Transform* canvas);
+// A canvas of its own for the toasts, above every popup ("ToastCanvas"), with its
+// NotificationPopup.
+NotificationPopup& CreateToastCanvas(eng::Engine& engine);

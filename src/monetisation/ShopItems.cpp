@@ -200,7 +200,6 @@ void RemoveAdButton::Init_Button() {
 }
 
 void RemoveAdButton::TouchRemoveAd() {
-    if (purchase_.waiting()) return;
     popup::SetActive(lockGroup, true);
     rewards::RequestPurchase(
         *this, purchase_, Config::IAP_ID::qv_remove_ads,

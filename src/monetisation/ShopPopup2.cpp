@@ -20,10 +20,6 @@ void Toast(const char* text) {
 
 }  // namespace
 
-void ShopPopup2::Awake() {
-    instance = this;
-}
-
 void ShopPopup2::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
@@ -99,7 +95,6 @@ void ShopPopup2::ShowView_Finished() {
 }
 
 void ShopPopup2::TouchClose() {
-    if (purchase_.waiting()) return;
     popup::SetActive(lockGroup, true);
     if (popup)
         popup->HideView();
@@ -134,7 +129,7 @@ void ShopPopup2::InitIAP() {
 }
 
 void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& configPackData) {
-    if (purchase_.waiting() || !IsOpen()) return;
+    if (!IsOpen()) return;
     eng::LogLine("TouchBuy_ShopItem", ToString(configPackData.idPack));
     popup::SetActive(lockGroup, true);
     rewards::RequestPurchase(

@@ -20,7 +20,13 @@ class ItemShopIAP;
 
 class ShopPopup2 : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static ShopPopup2* instance;
+    ShopPopup2() { instance = this; }
+    ~ShopPopup2() override {
+        if (instance == this) instance = nullptr;
+    }
 
     PVUIView* popup = nullptr;
     PVUIButton* btnClose = nullptr;
@@ -46,7 +52,6 @@ class ShopPopup2 : public eng::Component {
     bool IsOpen() const;
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -41,10 +41,6 @@ std::vector<ConfigItemShopData> ChestPopup::DrawPrizes(bool isFullStar) {
     return prizes;
 }
 
-void ChestPopup::Awake() {
-    instance = this;
-}
-
 void ChestPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     video_.Void();

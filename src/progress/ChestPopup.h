@@ -22,7 +22,13 @@ class PVUIButton;
 
 class ChestPopup : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static ChestPopup* instance;
+    ChestPopup() { instance = this; }
+    ~ChestPopup() override {
+        if (instance == this) instance = nullptr;
+    }
 
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnWatchAds = nullptr;  // collect by video
@@ -52,7 +58,6 @@ class ChestPopup : public eng::Component {
     static std::vector<ConfigItemShopData> DrawPrizes(bool isFullStar);
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

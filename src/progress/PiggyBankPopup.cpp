@@ -13,10 +13,6 @@
 
 PiggyBankPopup* PiggyBankPopup::instance = nullptr;
 
-void PiggyBankPopup::Awake() {
-    instance = this;
-}
-
 void PiggyBankPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
@@ -81,7 +77,7 @@ eng::Co PiggyBankPopup::InitView_ShowView(double openedAt) {
 }
 
 void PiggyBankPopup::TouchBuy() {
-    if (purchase_.waiting() || !IsOpen()) return;
+    if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
     rewards::RequestPurchase(*this, purchase_, Config::IAP_ID::qv_piggy_bank,
                              [this](const std::string& id, bool success) {
@@ -105,7 +101,7 @@ void PiggyBankPopup::BuyPiggyBankCoin_Success() {
 }
 
 void PiggyBankPopup::TouchClose() {
-    if (purchase_.waiting() || !IsOpen()) return;
+    if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
     popup::Hide(popup);
 }

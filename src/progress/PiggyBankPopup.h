@@ -13,7 +13,13 @@ class PVUIButton;
 
 class PiggyBankPopup : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static PiggyBankPopup* instance;
+    PiggyBankPopup() { instance = this; }
+    ~PiggyBankPopup() override {
+        if (instance == this) instance = nullptr;
+    }
 
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnBuy = nullptr;
@@ -33,7 +39,6 @@ class PiggyBankPopup : public eng::Component {
     bool IsOpen() const;
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

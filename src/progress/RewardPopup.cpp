@@ -25,10 +25,6 @@ void RewardPopup::OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool
         instance->OpenRewardPopup(list, isShowCollectx2);
 }
 
-void RewardPopup::Awake() {
-    instance = this;
-}
-
 void RewardPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     video_.Void();

@@ -20,7 +20,13 @@ class PVUIButton;
 
 class RewardPopup : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static RewardPopup* instance;
+    RewardPopup() { instance = this; }
+    ~RewardPopup() override {
+        if (instance == this) instance = nullptr;
+    }
 
     PVUIButton* btnClose = nullptr;     // collect
     PVUIButton* btnWatchAds = nullptr;  // collect double; its click is bound to TouchWatchAds
@@ -46,7 +52,6 @@ class RewardPopup : public eng::Component {
     static void OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -45,10 +45,19 @@ void RequestVideo(eng::Component& owner, AnswerTicket& ticket, std::function<voi
 
 void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
                      std::function<void(const std::string&, bool)> done) {
-    auto answer = Guard(owner, ticket, std::move(done));
+    eng::Engine* engine = &owner.engine();
+    const eng::ObjectHandle handle = owner.gameObject().handle();
+    const uint64_t request = ticket.Issue();
+    const std::string product(ToString(id));
+    auto answer = [engine, handle, &ticket, request, product, done = std::move(done)](
+                      const std::string& key, bool success) {
+        if (!engine->Resolve(handle) || !ticket.IsCurrent(request)) return;
+        if (key == product) ticket.Redeem(request);
+        done(key, success);
+    };
     PurchaserManager* store = PurchaserManager::instance;
     if (!store) {
-        answer(std::string(ToString(id)), false);
+        answer(product, false);
         return;
     }
     store->BuyConsumable(

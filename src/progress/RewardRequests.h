@@ -36,6 +36,8 @@ class AnswerTicket {
     // No answer is taken any more (the screen closed).
     void Void() { waiting_ = false; }
     bool waiting() const { return waiting_; }
+    // The latest request still waits for its answer.
+    bool IsCurrent(uint64_t id) const { return waiting_ && id == serial_; }
 
   private:
     uint64_t serial_ = 0;
@@ -48,7 +50,9 @@ namespace rewards {
 void RequestVideo(eng::Component& owner, AnswerTicket& ticket, std::function<void(bool)> done);
 // Whether a rewarded video is loaded now (asks for one to be loaded when not).
 bool VideoAvailable();
-// A store purchase; `done(productId, success)` with the product id the store reported.
+// A store purchase; `done(productId, success)` with the product id the store reported. A report
+// for another product is passed on (the screen hides its blocker) but does not answer the
+// request: the store's answer for the product bought may still come and pay.
 void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
                      std::function<void(const std::string&, bool)> done);
 // The store's price text of a product; empty while none is known.

@@ -36,10 +36,6 @@ void SpinItem::InitSpinItem(const ConfigItemShopData& _configItemShopData) {
 
 // ---- SpinPopup --------------------------------------------------------------------------------
 
-void SpinPopup::Awake() {
-    instance = this;
-}
-
 void SpinPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     video_.Void();

@@ -33,7 +33,13 @@ class SpinItem : public eng::Component {
 
 class SpinPopup : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static SpinPopup* instance;
+    SpinPopup() { instance = this; }
+    ~SpinPopup() override {
+        if (instance == this) instance = nullptr;
+    }
 
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnWatchAds = nullptr;  // the free spin, by video
@@ -71,7 +77,6 @@ class SpinPopup : public eng::Component {
     }
 
   protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

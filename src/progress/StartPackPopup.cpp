@@ -20,10 +20,6 @@ void Toast(const char* text) {
 
 }  // namespace
 
-void StartPackPopup::Awake() {
-    instance = this;
-}
-
 void StartPackPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
@@ -90,7 +86,7 @@ eng::Co StartPackPopup::InitView_ShowView(double openedAt) {
 }
 
 void StartPackPopup::TouchBuy() {
-    if (purchase_.waiting() || !IsOpen()) return;
+    if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
     rewards::RequestPurchase(*this, purchase_, configPackData.idPack,
                              [this](const std::string& id, bool success) {
@@ -115,7 +111,7 @@ void StartPackPopup::BuyStartPackSuccess() {
 }
 
 void StartPackPopup::TouchClose() {
-    if (purchase_.waiting() || !IsOpen()) return;
+    if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
     popup::Hide(popup);
 }

@@ -17,7 +17,13 @@ class ItemPack;
 
 class StartPackPopup : public eng::Component {
   public:
+    // Set when the popup is created (it may be reached before it first opens), cleared when
+    // it goes.
     static StartPackPopup* instance;
+    StartPackPopup() { instance = this; }
+    ~StartPackPopup() override {
+        if (instance == this) instance = nullptr;
+    }
 
     ConfigPackData configPackData;        // idPack qv_starter_bundle and its contents
     std::vector<ItemPack*> listItemPack;  // one display per content line
@@ -41,7 +47,6 @@ class StartPackPopup : public eng::Component {
     bool IsOpen() const;
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

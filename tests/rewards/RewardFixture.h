@@ -90,9 +90,15 @@ class Rewards : public playtest::PlayScene {
         eng::JavaMessages::Post({"AndroidUtils", method, arg});
         Frames(1);
     }
-    void Ads(eng::DesktopPlugin::AdsMode mode) {
+    // The ad network's mode; asks for a video so that one loads when the mode allows.
+    void SetAds(eng::DesktopPlugin::AdsMode mode) {
         plugin->SetAdsMode(mode);
-        Frames(2);  // a video loads
+        AdmobManager::instance->isRewardAds_Avaiable();
+        Frames(2);
+    }
+    // A store report sent at once, ahead of the answers the plugin has queued.
+    void ReportPurchase(const std::string& product) {
+        PurchaserManager::instance->BuySuccess(product);
     }
 
     RewardPopup& reward() { return *gpm().rewardPopup; }

@@ -23,7 +23,7 @@ TEST_F(Rewards, CollectAndCollectDoublePayOnceEach) {
     };
     for (const Case& c : cases) {
         Play();
-        Ads(c.ads);
+        SetAds(c.ads);
         const int coins = Config::currCoin, hints = Config::GetCount_ItemHelp(Help::SUGGEST);
         gpm().OpenRewardPopup(c.list, true);
         EXPECT_EQ(Config::gameState, Game::WIN) << c.name;
@@ -52,7 +52,7 @@ TEST_F(Rewards, CollectAndCollectDoublePayOnceEach) {
 
 TEST_F(Rewards, AVideoAnswerAfterTheSceneIsGoneCreditsNothing) {
     Play();
-    Ads(Mode::Fill);
+    SetAds(Mode::Fill);
     gpm().OpenRewardPopup({{Item::COIN, 50, 0}}, true);
     Seconds(1.5);
     TapUi(reward().btnWatchAds);

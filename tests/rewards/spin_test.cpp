@@ -95,7 +95,7 @@ TEST_F(Rewards, OneCoinShortOfASpinSaysSoAndOpensTheShop) {
 
 TEST_F(Rewards, TheFreeSpinIsDueOnTheButtonAtADayAndInThePopupASecondLater) {
     Play();
-    Ads(Mode::Fill);
+    SetAds(Mode::Fill);
     Config::SetSpin_LastTime();  // T
     auto* countdown =
         gpm().btnWatchVideo->gameObject().GetComponentInChildren<CountDownTimeGroup>(true);
@@ -137,7 +137,7 @@ TEST_F(Rewards, TheFreeSpinIsDueOnTheButtonAtADayAndInThePopupASecondLater) {
 
 TEST_F(Rewards, AFailedFreeSpinTurnsNothingAndKeepsTheVideoButtonOff) {
     Play();
-    Ads(Mode::NoFill);
+    SetAds(Mode::NoFill);
     gpm().OpenSpinPopup();
     Seconds(2.5);
     ASSERT_TRUE(spin().btnWatchAds->Interactable());
