@@ -295,26 +295,29 @@ PiggyBankPopup& BuildPiggyBankPopup(eng::Engine& e) {
     eng::GameObject& panel = *f.panel;
     Light(e, panel, {0, 230}, 620).color = Color::Rgb(255, 255, 255, 170);
     Picture(e, "icon", panel, "Sprite/icons/piggy", {0, 230}, {300, 300});
-    Label(e, "txtInfo", panel, "Clear tiles to fill the bank!", 42, {0, 30}, {820, 60});
+    Label(e, "txtInfo", panel, "Clear tiles to fill the bank!", 42, {0, 70}, {820, 60});
 
-    constexpr float kBar = 700;
-    Picture(e, "track", panel, "Sprite/ui/bar_bg", {0, -80}, {kBar + 24, 80}, true);
+    // The content above the bar, the bar, and under it the minimum at its place and the
+    // capacity at the end.
+    eng::GameObject& current = Node(e, "current", panel, {0, -10}, {300, 70});
+    Picture(e, "coin", current, "Sprite/icons/coin", {-70, 2}, {64, 64});
+    p.txtCurrBankCoin = &Label(e, "txtCurrBankCoin", current, "0", 56, {34, 2}, {170, 70});
+    constexpr float kBar = 700, kBarY = -95;
+    Picture(e, "track", panel, "Sprite/ui/bar_bg", {0, kBarY}, {kBar + 24, 80}, true);
     eng::Image& fill =
-        Picture(e, "imgBankCoinProgress", panel, "Sprite/ui/bar_fill", {0, -80}, {kBar, 62});
+        Picture(e, "imgBankCoinProgress", panel, "Sprite/ui/bar_fill", {0, kBarY}, {kBar, 62});
     fill.type = eng::Image::Type::Filled;
     fill.fillMethod = eng::Image::FillMethod::Horizontal;
     p.imgBankCoinProgress = &fill;
-    eng::GameObject& current = Node(e, "current", panel, {0, -80}, {300, 70});
-    Picture(e, "coin", current, "Sprite/icons/coin", {-70, 2}, {60, 60});
-    p.txtCurrBankCoin = &Label(e, "txtCurrBankCoin", current, "0", 48, {30, 2}, {160, 64});
-    // The minimum sits under its place on the bar; the capacity at the bar's end.
     const float minX = kBar * (static_cast<float>(Config::PIGGYBANK_COIN_MIN) /
                                    static_cast<float>(Config::PIGGYBANK_COIN_MAX) -
                                0.5f);
-    Picture(e, "mark", panel, "Sprite/ui/badge", {minX, -80}, {26, 26});
-    p.txtMinBankCoin = &Label(e, "txtMinBankCoin", panel, "", 38, {minX, -150}, {200, 50});
-    p.txtMaxBankCoin = &Label(e, "txtMaxBankCoin", panel, "", 38, {kBar / 2 - 20, -150}, {200, 50});
-    Label(e, "txtHint", panel, "Break it from 1000 coins", 36, {0, -215}, {820, 50}).color =
+    Picture(e, "mark", panel, "Sprite/ui/hud_plate", {minX, kBarY}, {8, 70}, true).color =
+        Color::Rgb(120, 60, 20, 200);
+    p.txtMinBankCoin = &Label(e, "txtMinBankCoin", panel, "", 38, {minX, kBarY - 70}, {200, 50});
+    p.txtMaxBankCoin =
+        &Label(e, "txtMaxBankCoin", panel, "", 38, {kBar / 2 - 30, kBarY - 70}, {200, 50});
+    Label(e, "txtHint", panel, "Break it from 1000 coins", 36, {0, -230}, {820, 50}).color =
         Color::Rgb(255, 244, 214);
 
     p.btnBuy = &Button(e, "btnBuy", panel, "button_green", {0, -360}, {460, 150}, "");

@@ -21,13 +21,17 @@
 
 namespace {
 
-// Opens its popup on the scene's first frame.
+// Opens its popup a moment after the scene starts, once the store has sent its prices.
 class ShowcaseOpener : public eng::Component {
   public:
     std::function<void()> open;
 
   protected:
-    void Start() override {
+    void Start() override { StartCoroutine(OpenLater()); }
+
+  private:
+    eng::Co OpenLater() {
+        co_await eng::WaitForSeconds(0.3f);
         if (open) open();
     }
 };

@@ -19,7 +19,7 @@ using namespace ui_build;
 
 namespace {
 
-constexpr float kRowWidth = 900, kRowHeight = 150;
+constexpr float kRowWidth = 900, kRowHeight = 128;
 
 const char* IconOf(Item type) {
     switch (type) {
@@ -69,11 +69,11 @@ ItemShopIAP& CoinPack(eng::Engine& e, eng::GameObject& list, Iap id, int coins) 
 ItemShopIAP_Item& Bundle(eng::Engine& e, eng::GameObject& list, Iap id, const std::string& title,
                          int coins, int boosters) {
     Row row = MakeRow(e, list, "ItemShopIAP_" + std::string(ToString(id)), "gift", "",
-                      "button_green", "", 190);
+                      "button_green", "", 168);
     eng::Text* caption =
         row.root->transform().Find("txtTitle")->gameObject().GetComponent<eng::Text>();
     caption->text = title;
-    caption->gameObject().rectTransform()->SetAnchoredPosition({-90, 46});
+    caption->gameObject().rectTransform()->SetAnchoredPosition({-90, 38});
     auto& item = row.root->AddComponent<ItemShopIAP_Item>();
     item.configPackData = {id,
                            {{Item::COIN, coins, 0},
@@ -123,15 +123,16 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
     shop.btnClose = f.btnClose;
 
     // The list: a viewport under the ribbon, the content from its top down.
-    eng::GameObject& viewport = Node(e, "viewport", *f.panel, {0, -40}, {kRowWidth + 40, 1400});
+    eng::GameObject& viewport = Node(e, "viewport", *f.panel, {0, -50}, {kRowWidth + 40, 1380});
     eng::GameObject& list = e.CreateUIObject("scrollView", &viewport.transform());
     auto* content = list.rectTransform();
     content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
+    content->SetAnchoredPosition({0, 0});
     content->sizeDelta = {kRowWidth, 0};
     auto& layout = list.AddComponent<RowLayout>();
     layout.vertical = true;
     layout.centred = false;
-    layout.spacing = 14;
+    layout.spacing = 10;
     shop.scrollView = content;
 
     // Daily free coins and coins for videos.
@@ -151,8 +152,11 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
         item.btnBuy = row.buy;
         item.lockGroup = f.lockGroup;
         item.txtCounItem = &Label(e, "txtCounItem", *row.root, "", 46, {90, 14}, {140, 60});
-        item.txtCountVideo = &Label(e, "txtCountVideo", *row.root, "", 34, {90, -36}, {160, 44});
-        item.txtCountVideo->color = Color::Rgb(255, 240, 200);
+        // Videos left today: "10 left".
+        item.txtCountVideo = &Label(e, "txtCountVideo", *row.root, "", 32, {62, -34}, {60, 40});
+        item.txtCountVideo->alignment = eng::Text::Align::Right;
+        Label(e, "txtLeft", *row.root, "left", 32, {136, -34}, {70, 40}).alignment =
+            eng::Text::Align::Left;
     }
     shop.listItemShopIAPs.push_back(&CoinPack(e, list, Iap::qv_1000_coins, 1000));
     shop.listItemShopIAPs.push_back(&CoinPack(e, list, Iap::qv_2000_coins, 2000));
@@ -173,11 +177,11 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
     }
 
     // "More offers", then the rows it reveals.
-    eng::GameObject& more = Node(e, "loadMoreObj", list, {}, {kRowWidth, 120});
+    eng::GameObject& more = Node(e, "loadMoreObj", list, {}, {kRowWidth, 110});
     more.rectTransform()->anchorMin = more.rectTransform()->anchorMax = {0.5f, 1};
     shop.loadMoreObj = &more;
     shop.btnLoadMores =
-        &Button(e, "btnLoadMores", more, "button_blue", {}, {480, 110}, "More offers", "", 46);
+        &Button(e, "btnLoadMores", more, "button_blue", {}, {440, 104}, "More offers", "", 44);
     auto hideLater = [&shop](eng::GameObject& row) { shop.listLoadMore_ItemShops.push_back(&row); };
     ItemShopIAP& big = CoinPack(e, list, Iap::qv_5000_coins, 5000);
     shop.listItemShopIAPs.push_back(&big);

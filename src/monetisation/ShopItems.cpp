@@ -43,8 +43,7 @@ void ItemShopIAP::OnDestroy() {
 }
 
 void ItemShopIAP::InitIAP() {
-    const std::string price = rewards::PriceText(configPackData.idPack);
-    SetText(txtPrice, price.empty() ? kPricePlaceholder : price);
+    SetText(txtPrice, rewards::PriceLabel(configPackData.idPack));
     popup::SetInteractable(btnBuy, true);
 }
 

@@ -22,11 +22,9 @@ class ItemShopIAP : public eng::Component {
     PVUIButton* btnBuy = nullptr;
     eng::Text* txtPrice = nullptr;
 
-    // The store's price; an empty price shows kPricePlaceholder and the row still sells.
+    // The store's price (a placeholder while none is known; the row still sells).
     void InitIAP();
     void TouchBuy();
-
-    static constexpr const char* kPricePlaceholder = "BUY";
 
   protected:
     void Start() override;

@@ -47,7 +47,7 @@ void PiggyBankPopup::OpenPiggyBank() {
 void PiggyBankPopup::InitViews() {
     for (eng::GameObject* part : {lockGroup, popup, popup::ObjectOf(btnBuy)})
         popup::SetActive(part, false);
-    if (txtPrice) txtPrice->text = rewards::PriceText(Config::IAP_ID::qv_piggy_bank);
+    if (txtPrice) txtPrice->text = rewards::PriceLabel(Config::IAP_ID::qv_piggy_bank);
     popup::SetInteractable(btnBuy, Config::PIGGYBANK_COIN_MIN <= Config::currPiggyBankCoin);
     popup::SetActive(popup::ObjectOf(btnClose), false);
     if (txtMaxBankCoin) txtMaxBankCoin->text = std::to_string(Config::PIGGYBANK_COIN_MAX);

@@ -71,6 +71,11 @@ std::string PriceText(Config::IAP_ID id) {
     return store ? store->GetLocalizedPriceString(std::string(ToString(id))) : "";
 }
 
+std::string PriceLabel(Config::IAP_ID id) {
+    std::string price = PriceText(id);
+    return price.empty() ? "BUY" : price;
+}
+
 bool StoreReady() {
     return PurchaserManager::instance && PurchaserManager::instance->IsInitialized();
 }

@@ -57,6 +57,8 @@ void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID
                      std::function<void(const std::string&, bool)> done);
 // The store's price text of a product; empty while none is known.
 std::string PriceText(Config::IAP_ID id);
+// What a buy button shows: the price, or "BUY" while none is known (the button still sells).
+std::string PriceLabel(Config::IAP_ID id);
 // Whether the store can sell now, and a call for when it becomes ready.
 bool StoreReady();
 uint64_t SubscribeStoreReady(std::function<void()> fn);

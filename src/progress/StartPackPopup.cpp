@@ -48,10 +48,7 @@ bool StartPackPopup::IsOpen() const {
 
 void StartPackPopup::InitIAP() {
     const bool ready = rewards::StoreReady();
-    if (txtPrice) {
-        const std::string price = ready ? rewards::PriceText(configPackData.idPack) : "";
-        txtPrice->text = price.empty() && ready ? ItemShopIAP::kPricePlaceholder : price;
-    }
+    if (txtPrice) txtPrice->text = ready ? rewards::PriceLabel(configPackData.idPack) : "";
     popup::SetInteractable(btnBuy, ready);
 }
 
