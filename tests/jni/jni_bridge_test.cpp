@@ -70,9 +70,7 @@ class JniBridge : public ::testing::Test {
     void SetUp() override {
         JavaVM* vm = TestVm();
         ASSERT_NE(vm, nullptr) << "the JVM did not start:\n" << JvmOutput();
-        auto interop = std::make_unique<eng::JniInterop>(vm);
-        ASSERT_TRUE(interop->RegisterAnswerMethod(eng::kPlayerActivityClass));
-        eng::JavaInterop::Install(std::move(interop));
+        ASSERT_TRUE(eng::InstallJniInterop(vm));
         eng::Log::SetEnabled(false);
         eng::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
         eng::ConnectJavaInterop(engine);

@@ -84,7 +84,8 @@ jclass LookUpClass(JNIEnv* env, std::string_view name) {
     if (jclass c = env->FindClass(SlashName(name).c_str())) return c;
     env->ExceptionClear();
     jclass threadClass = env->FindClass("java/lang/Thread");
-    jmethodID current = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+    jmethodID current =
+        env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
     jobject thread = env->CallStaticObjectMethod(threadClass, current);
     if (ClearException(env, "finding the current thread") || !thread) return nullptr;
     jmethodID getLoader =
@@ -216,6 +217,13 @@ bool JniInterop::RegisterAnswerMethod(std::string_view className) {
         }
         return true;
     });
+}
+
+bool InstallJniInterop(JavaVM* vm) {
+    auto interop = std::make_unique<JniInterop>(vm);
+    if (!interop->RegisterAnswerMethod(kPlayerActivityClass)) return false;
+    JavaInterop::Install(std::move(interop));
+    return true;
 }
 
 }  // namespace eng

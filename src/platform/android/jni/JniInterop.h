@@ -29,4 +29,8 @@ class JniInterop : public JavaInterop {
     JavaVM* vm_;
 };
 
+// What a phone's JNI_OnLoad does: installs the JNI interop over `vm` with the answers bound to
+// the player's class (kPlayerActivityClass). False (logged) when that class cannot take them.
+bool InstallJniInterop(JavaVM* vm);
+
 }  // namespace eng
