@@ -87,12 +87,16 @@ ItemShopIAP_Item& Bundle(eng::Engine& e, eng::GameObject& list, Iap id, const st
                            &item.txtCount_ItemSuggest, &item.txtCount_ItemShuffle};
     const Item types[] = {Item::COIN, Item::UNDO, Item::SUGGEST, Item::SHUFFLE};
     for (int i = 0; i < 4; ++i) {
-        const float x = -250 + 125.0f * static_cast<float>(i);
+        // The coins take a wider cell than the boosters; each count starts right of its icon.
+        const float x = i == 0 ? -262.0f : -110.0f + 110.0f * static_cast<float>(i - 1);
+        const float w = i == 0 ? 170.0f : 104.0f;
         eng::GameObject& cell =
-            Node(e, std::string("content") + std::to_string(i), *row.root, {x, -34}, {120, 70});
-        Picture(e, "icon", cell, std::string("Sprite/icons/") + IconOf(types[i]), {-30, 0},
-                {56, 56});
-        *texts[i] = &Label(e, "txtCount", cell, "", 34, {26, 0}, {80, 50});
+            Node(e, std::string("content") + std::to_string(i), *row.root, {x, -32}, {w, 60});
+        Picture(e, "icon", cell, std::string("Sprite/icons/") + IconOf(types[i]), {-w / 2 + 22, 0},
+                {44, 44});
+        eng::Text& count = Label(e, "txtCount", cell, "", 30, {27, 0}, {w - 54, 50});
+        count.alignment = eng::Text::Align::Left;
+        *texts[i] = &count;
     }
     item.HasItemCoin = item.HasItemUndo = item.HasItemSuggest = item.HasItemShuffle = true;
     return item;
