@@ -335,8 +335,8 @@ StartPackPopup& BuildStartPackPopup(eng::Engine& e) {
     p.lockGroup = f.lockGroup;
     p.btnClose = f.btnClose;
     eng::GameObject& panel = *f.panel;
-    Light(e, panel, {0, 300}, 560).color = Color::Rgb(255, 255, 255, 170);
-    Picture(e, "gift", panel, "Sprite/icons/gift", {0, 300}, {230, 230});
+    Light(e, panel, {0, 280}, 560).color = Color::Rgb(255, 255, 255, 170);
+    Picture(e, "gift", panel, "Sprite/icons/gift", {0, 280}, {220, 220});
 
     p.configPackData = {
         Config::IAP_ID::qv_starter_bundle,
@@ -362,6 +362,12 @@ StartPackPopup& BuildStartPackPopup(eng::Engine& e) {
         p.InitPacks();
         for (ItemPack* item : p.listItemPack) item->ShowItemPack();
     });
+    // "Ends in": a display-only countdown that starts again with every run.
+    eng::GameObject& offer = Node(e, "offerTime", panel, {0, 440}, {600, 60});
+    Label(e, "txtEnds", offer, "Ends in", 36, {-90, 0}, {200, 50}).color =
+        Color::Rgb(255, 240, 200);
+    auto& fake = offer.AddComponent<CountDownTimeGroupFake>();
+    fake.txtTime = &Label(e, "txtTime", offer, "", 40, {80, 0}, {220, 54});
     eng::GameObject& noAds =
         Picture(e, "noAds", panel, "Sprite/ui/hud_plate", {0, -170}, {520, 90}, true).gameObject();
     noAds.GetComponent<eng::Image>()->color = Color::Rgb(200, 60, 60);

@@ -171,4 +171,19 @@ TEST(CountDownTimeGroup, ShowsHoursMinutesSecondsAtOnceAndEndsOnce) {
     EXPECT_FALSE(c.isStartCountTime);
 }
 
+TEST(CountDownTimeGroupFake, CountsDownFromTheStartOfTheRunAndStartsAgainWhenOut) {
+    eng::Engine engine;
+    eng::GameObject& go = engine.CreateUIObject("offer");
+    go.SetActive(false);
+    auto& fake = go.AddComponent<CountDownTimeGroupFake>();
+    fake.txtTime = &engine.CreateUIObject("txt", &go.transform()).AddComponent<eng::Text>();
+    fake.TIME_START = 3;
+    go.SetActive(true);
+    EXPECT_EQ(fake.txtTime->text, "00:00:03");
+    for (int i = 0; i < 62; ++i) engine.Tick(1.0 / 60);
+    EXPECT_EQ(fake.txtTime->text, "00:00:01");
+    for (int i = 0; i < 120; ++i) engine.Tick(1.0 / 60);
+    EXPECT_EQ(fake.txtTime->text, "00:00:03") << "out: from the start again";
+}
+
 }  // namespace
