@@ -30,6 +30,24 @@ void SetText(eng::Text* text, const std::string& value) {
 
 }  // namespace
 
+bool TakeShopAnswer(eng::GameObject* lockGroup, const std::string& id, bool success,
+                    Config::IAP_ID expected) {
+    popup::SetActive(lockGroup, false);
+    if (!success) {
+        eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
+        Toast("Buy Fail!");
+        return false;
+    }
+    eng::LogLine("SUCCESSSUCCESS", id);
+    return id == ToString(expected);  // a report of another product buys nothing here
+}
+
+void RemoveAdsBought() {
+    Config::SetRemoveAd();
+    Config::SetBuyIAP(Config::IAP_ID::qv_remove_ads);
+    Toast("RemoveAd Success!");
+}
+
 // ---- ItemShopIAP ------------------------------------------------------------------------------
 
 void ItemShopIAP::Start() {
@@ -203,18 +221,8 @@ void RemoveAdButton::TouchRemoveAd() {
     rewards::RequestPurchase(
         *this, purchase_, Config::IAP_ID::qv_remove_ads,
         [this](const std::string& id, bool success) {
-            if (!success) {
-                eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
-                popup::SetActive(lockGroup, false);
-                Toast("Buy Fail!");
-                return;
-            }
-            eng::LogLine("SUCCESSSUCCESS", id);
-            popup::SetActive(lockGroup, false);
-            if (id != ToString(Config::IAP_ID::qv_remove_ads)) return;
-            Config::SetRemoveAd();
-            Config::SetBuyIAP(Config::IAP_ID::qv_remove_ads);
-            Toast("RemoveAd Success!");
+            if (!TakeShopAnswer(lockGroup, id, success, Config::IAP_ID::qv_remove_ads)) return;
+            RemoveAdsBought();
             Init_Button();
         });
 }

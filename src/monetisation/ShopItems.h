@@ -16,6 +16,13 @@ class Text;
 }
 class PVUIButton;
 
+// A store answer as the shop takes it: hides the blocker; a failure is logged and told ("Buy
+// Fail!"), a success logged. True only for a success for `expected`.
+bool TakeShopAnswer(eng::GameObject* lockGroup, const std::string& id, bool success,
+                    Config::IAP_ID expected);
+// The removal of adverts bought: recorded and told.
+void RemoveAdsBought();
+
 class ItemShopIAP : public eng::Component {
   public:
     ConfigPackData configPackData;

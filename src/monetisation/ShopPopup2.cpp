@@ -12,14 +12,6 @@
 
 ShopPopup2* ShopPopup2::instance = nullptr;
 
-namespace {
-
-void Toast(const char* text) {
-    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
-}
-
-}  // namespace
-
 void ShopPopup2::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
@@ -132,27 +124,16 @@ void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& configPackData) {
     if (!IsOpen()) return;
     eng::LogLine("TouchBuy_ShopItem", ToString(configPackData.idPack));
     popup::SetActive(lockGroup, true);
-    rewards::RequestPurchase(
-        *this, purchase_, configPackData.idPack,
-        [this, pack = configPackData](const std::string& id, bool success) {
-            if (!success) {
-                eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
-                popup::SetActive(lockGroup, false);
-                Toast("Buy Fail!");
-                return;
-            }
-            eng::LogLine("SUCCESSSUCCESS", id);
-            popup::SetActive(lockGroup, false);
-            if (id != ToString(pack.idPack)) return;  // not what was bought here
-            if (pack.idPack == Config::IAP_ID::qv_remove_ads) {
-                Config::SetRemoveAd();
-                Config::SetBuyIAP(pack.idPack);
-                Toast("RemoveAd Success!");
-                InitIAP_RemoveAd();
-            } else {
-                BuyPackSuccess(pack);
-            }
-        });
+    rewards::RequestPurchase(*this, purchase_, configPackData.idPack,
+                             [this, pack = configPackData](const std::string& id, bool success) {
+                                 if (!TakeShopAnswer(lockGroup, id, success, pack.idPack)) return;
+                                 if (pack.idPack == Config::IAP_ID::qv_remove_ads) {
+                                     RemoveAdsBought();
+                                     InitIAP_RemoveAd();
+                                 } else {
+                                     BuyPackSuccess(pack);
+                                 }
+                             });
 }
 
 void ShopPopup2::BuyPackSuccess(const ConfigPackData& configPackData) {
