@@ -1,35 +1,39 @@
 #include "rules/HintChoice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rules {
 namespace {
 
-// Item groups in first-met order of the backward walk.
+// Item groups of the backward walk. The groups of all tiles come in the order their item is
+// first met; the touchable groups in the order their first touchable tile is met, so a covered
+// tile met early does not move its item's touchable group forward.
 struct Groups {
-    std::vector<int> order;                   // items
-    std::vector<std::vector<int>> touchable;  // parallel to order
-    std::vector<std::vector<int>> all;        // parallel to order
+    using List = std::vector<std::pair<int, std::vector<int>>>;  // item -> tile ids
+    List touchable;
+    List all;
 
-    const std::vector<int>* Find(const std::vector<std::vector<int>>& lists, int item) const {
-        const auto it = std::find(order.begin(), order.end(), item);
-        return it == order.end() ? nullptr : &lists[it - order.begin()];
+    static const std::vector<int>* Find(const List& lists, int item) {
+        for (const auto& [groupItem, ids] : lists)
+            if (groupItem == item) return &ids;
+        return nullptr;
+    }
+    static void Append(List& lists, int item, int id) {
+        for (auto& [groupItem, ids] : lists)
+            if (groupItem == item) {
+                ids.push_back(id);
+                return;
+            }
+        lists.emplace_back(item, std::vector<int>{id});
     }
 };
 
 Groups Split(const std::vector<HintBoardTile>& boardOrder) {
     Groups g;
     for (auto it = boardOrder.rbegin(); it != boardOrder.rend(); ++it) {
-        auto pos = std::find(g.order.begin(), g.order.end(), it->item);
-        if (pos == g.order.end()) {
-            g.order.push_back(it->item);
-            g.touchable.emplace_back();
-            g.all.emplace_back();
-            pos = g.order.end() - 1;
-        }
-        const size_t i = pos - g.order.begin();
-        if (it->touchable) g.touchable[i].push_back(it->id);
-        g.all[i].push_back(it->id);
+        if (it->touchable) Groups::Append(g.touchable, it->item, it->id);
+        Groups::Append(g.all, it->item, it->id);
     }
     return g;
 }
@@ -51,7 +55,7 @@ std::vector<int> CompleteFromRow(const Groups& g, const std::vector<int>& row) {
     for (int item : row) {
         if (Seen(seen, item)) break;
         const int count = CountInRow(row, item);
-        const auto* group = g.Find(g.touchable, item);
+        const auto* group = Groups::Find(g.touchable, item);
         if (count == 2 && n <= 6 && group && !group->empty()) return {(*group)[0]};
         if (count == 1 && n <= 5 && group && group->size() >= 2) return {(*group)[0], (*group)[1]};
     }
@@ -60,14 +64,14 @@ std::vector<int> CompleteFromRow(const Groups& g, const std::vector<int>& row) {
 
 std::vector<int> FreeTriple(const Groups& g) {
     for (const auto* lists : {&g.touchable, &g.all})
-        for (const auto& group : *lists)
+        for (const auto& [item, group] : *lists)
             if (group.size() >= 3) return {group[0], group[1], group[2]};
     return {};
 }
 
 std::vector<int> TwoForWaitingItem(const Groups& g, const std::vector<int>& row) {
     for (int item : row) {
-        const auto* group = g.Find(g.all, item);
+        const auto* group = Groups::Find(g.all, item);
         if (group && group->size() >= 2)
             return {(*group)[group->size() - 1], (*group)[group->size() - 2]};
     }
@@ -83,7 +87,7 @@ std::vector<int> OneMissing(const Groups& g, const std::vector<int>& row,
         if (CountInRow(row, item) != 2) continue;
         log.emplace_back("countItemData == 2");
         log.emplace_back("itemData:ITEM_" + std::to_string(item));
-        const auto* group = g.Find(g.all, item);
+        const auto* group = Groups::Find(g.all, item);
         if (group && !group->empty()) return {group->back()};
     }
     return {};

@@ -4,8 +4,9 @@
 //
 // The board is given in board order (floor 0 first, each floor's tiles in child order). Groups
 // are built by walking it backwards, so a group starts with the tile met last in board order
-// (the highest floor, its last child); groups are visited in the order their item is first met
-// in that backward walk.
+// (the highest floor, its last child). The groups of all tiles are visited in the order their item
+// is first met in that backward walk, the groups of touchable tiles in the order their first
+// touchable tile is met.
 #include <string>
 #include <vector>
 
