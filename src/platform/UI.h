@@ -70,6 +70,11 @@ class Text : public Graphic {
     bool bold = true;
     Color outlineColor = Color::Rgb(0, 0, 0, 0);  // transparent: no outline
     float outlineWidth = 0;                       // canvas units
+    // Lines break at word boundaries inside the node's width (and always at '\n').
+    bool wrap = true;
+    // Shrinks the size, down to resizeTextMinSize, until the text fits the node's rectangle.
+    bool resizeTextForBestFit = false;
+    float resizeTextMinSize = 16;  // canvas units
     Text() { raycastTarget = false; }
 };
 

@@ -244,16 +244,27 @@ struct SdlRenderer::Impl {
             }
     }
 
+    // The text wrapped and sized to its node's rectangle, rendered.
     const TextCache::Rendered* TextOf(const DrawItem& item, float* ppu) {
         const Text& t = *item.text;
         *ppu = item.pixelsPerUnit > 0 ? item.pixelsPerUnit : 1;
-        const int px = static_cast<int>(std::lround(t.fontSize * *ppu));
-        const int outlinePx =
-            t.outlineColor.a > 0 ? static_cast<int>(std::lround(t.outlineWidth * *ppu)) : 0;
+        TextFitRequest fit;
+        fit.pixelSize = static_cast<int>(std::lround(t.fontSize * *ppu));
+        fit.minPixelSize = static_cast<int>(std::lround(t.resizeTextMinSize * *ppu));
+        fit.wrap = t.wrap;
+        fit.bestFit = t.resizeTextForBestFit;
+        fit.boxWidth = item.rect.width * *ppu;
+        fit.boxHeight = item.rect.height * *ppu;
+        const FittedText fitted = text.Fit(t.text, fit);
+        // The outline keeps its share of the size when the text shrinks.
+        const float shrink = fit.pixelSize > 0 ? float(fitted.pixelSize) / float(fit.pixelSize) : 1;
+        const int outlinePx = t.outlineColor.a > 0
+                                  ? static_cast<int>(std::lround(t.outlineWidth * *ppu * shrink))
+                                  : 0;
         const auto align = t.alignment == Text::Align::Left    ? TextCache::Align::Left
                            : t.alignment == Text::Align::Right ? TextCache::Align::Right
                                                                : TextCache::Align::Center;
-        return text.Get(t.text, px, outlinePx, align);
+        return text.Get(fitted.text, fitted.pixelSize, outlinePx, align);
     }
 
     int TextQuads(const DrawItem& item, TextQuad out[2]) {
@@ -491,6 +502,10 @@ void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiec
     key = Mix(key, uint64_t(t.alignment) << 32 | uint32_t(std::lround(t.fontSize * 64)));
     key = MixBytes(key, &item.toScreen, sizeof item.toScreen);
     key = MixFloat(MixFloat(key, item.pixelsPerUnit), t.outlineWidth);
+    // The lines and the size follow the rectangle the text is fitted into.
+    key = MixBytes(key, &item.rect, sizeof item.rect);
+    key = Mix(key, uint64_t(t.wrap) | uint64_t(t.resizeTextForBestFit) << 1 |
+                       uint64_t(std::lround(t.resizeTextMinSize * 64)) << 2);
     PixelRect bounds;
     const bool straight = Straight(item.toScreen);
     for (int i = 0; i < n; ++i) {

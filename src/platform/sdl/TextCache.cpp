@@ -43,6 +43,7 @@ struct TextCache::Impl {
     bool warned = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline) -> font
     std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, std::pair<FittedText, long>> fits;  // with last use
     long frame = 0;
 
     TTF_Font* Font(int px, int outline) {
@@ -114,6 +115,10 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
 
 void TextCache::EndFrame() {
     ++impl_->frame;
+    if (impl_->fits.size() > kKeepAtMost)
+        std::erase_if(impl_->fits, [this](const auto& kv) {
+            return impl_->frame - kv.second.second > kStaleFrames;
+        });
     if (impl_->entries.size() <= kKeepAtMost) return;
     for (auto it = impl_->entries.begin(); it != impl_->entries.end();) {
         if (impl_->frame - it->second.lastUsed > kStaleFrames) {
@@ -123,6 +128,33 @@ void TextCache::EndFrame() {
             ++it;
         }
     }
+}
+
+FittedText TextCache::Fit(const std::string& text, const TextFitRequest& r) {
+    if (!r.wrap && !r.bestFit) return {text, r.pixelSize};
+    std::string key = text;
+    key += '\x1f';
+    for (int v : {r.pixelSize, r.minPixelSize, int(r.wrap), int(r.bestFit),
+                  static_cast<int>(r.boxWidth), static_cast<int>(r.boxHeight)})
+        key += std::to_string(v) + ',';
+    if (auto it = impl_->fits.find(key); it != impl_->fits.end()) {
+        it->second.second = impl_->frame;
+        return it->second.first;
+    }
+    TextMeasure measure;
+    measure.width = [this](std::string_view line, int px) {
+        int w = 0, h = 0;
+        TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
+        if (f && !line.empty()) TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h);
+        return w;
+    };
+    measure.lineHeight = [this](int px) {
+        TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
+        return f ? TTF_FontLineSkip(f) : px;
+    };
+    FittedText fitted = FitText(text, r, measure);
+    impl_->fits[key] = {fitted, impl_->frame};
+    return fitted;
 }
 
 size_t TextCache::size() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/TextLayout.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -27,6 +29,8 @@ class TextCache {
 
     // Lines break only at '\n'. Null when the font is missing or the text renders empty.
     const Rendered* Get(const std::string& text, int pixelSize, int outlinePx, Align align);
+    // The text wrapped and sized to its box with the UI font's metrics (remembered per request).
+    FittedText Fit(const std::string& text, const TextFitRequest& request);
     // Call once per frame: ages entries and drops the stale ones.
     void EndFrame();
     size_t size() const;
