@@ -227,6 +227,11 @@ ParsedLine ParseDriverLine(std::string_view line) {
         c.kind = Kind::Clock;
         return Ok(std::move(c));
     }
+    if (verb == "back") {
+        if (w.size() != 1) return Fail("back takes no arguments");
+        c.kind = Kind::Back;
+        return Ok(std::move(c));
+    }
     if (verb == "state" || verb == "quit") {
         if (w.size() != 1) return Fail(std::string(verb) + " takes no arguments");
         c.kind = verb == "state" ? Kind::State : Kind::Quit;

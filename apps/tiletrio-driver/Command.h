@@ -21,6 +21,7 @@ struct DriverCommand {
         Ads,
         Store,
         Clock,
+        Back,
         State,
         Quit
     };

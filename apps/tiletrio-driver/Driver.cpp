@@ -154,6 +154,11 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             eng::Clock::Shift(c.count);
             clockShifted_ = true;
             return {};
+        case Kind::Back:
+            // The back button (Escape on the desktop), taken in the next frame.
+            engine_->back.Press();
+            Step(1);
+            return {};
         case Kind::State: {
             feeds_.sounds = audio_->TakePlayed();
             feeds_.plugin = plugin_->TakeCommands();

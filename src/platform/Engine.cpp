@@ -268,6 +268,7 @@ void Engine::Tick(double realDeltaSeconds) {
     ++time.frameCount;
 
     pointers_->Process();
+    back.Process();
     physics_->Step();
     for (size_t i = 0; i < beforeUpdate.size(); ++i) beforeUpdate[i](*this);
     RunUpdates();

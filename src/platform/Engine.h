@@ -1,8 +1,8 @@
 #pragma once
 // The engine context: owns every scene object, the clock, input, timed sequences, tweens and
 // physics, and runs one frame in a fixed order:
-//   pending scene load, time, input (pointer dispatch), physics triggers, the beforeUpdate
-//   hooks (outside messages), Start + Update,
+//   pending scene load, time, input (pointer dispatch, then the back presses), physics triggers,
+//   the beforeUpdate hooks (outside messages), Start + Update,
 //   timed sequences, tweens, destruction. Drawing is the host's, after Tick.
 // Objects are owned here; handles (index + generation) name them across frames.
 #include <functional>
@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/BackInput.h"
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -95,6 +96,7 @@ class Engine {
 
     Time time;
     Input input;
+    BackInput back;
     CoroutineScheduler coroutines{time};
     TweenManager& tweens() { return *tweens_; }
     Physics2D& physics() { return *physics_; }

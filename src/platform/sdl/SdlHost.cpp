@@ -100,7 +100,9 @@ struct SdlHost::Impl {
     }
     void Handle(const SDL_Event& ev, Engine& engine) {
         if (ev.type == SDL_QUIT) quit = true;
-        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) quit = true;
+        // Escape is the back button: it closes the topmost popup or pauses, never the window.
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE && !ev.key.repeat)
+            engine.back.Press();
         if (ev.type == SDL_WINDOWEVENT) {
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
             // The window's pixels were lost or never shown: draw everything again.

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop host: a portrait, resizable, high-DPI window, the frame loop (one frame step, and a
 // desktop loop that sleeps in the event queue until the next frame is due), pointer input, the
-// mixer audio, and clean shutdown on window close or Escape. Also the offscreen path for
-// screenshots and tests, which draws through the same renderer into a surface with no display at
-// all.
+// mixer audio, and clean shutdown on window close (Escape is the game's back input). Also the
+// offscreen path for screenshots and tests, which draws through the same renderer into a surface
+// with no display at all.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ class SdlHost {
 
     int drawableWidth() const;
     int drawableHeight() const;
-    // Runs frames until the window is closed or Escape is pressed: Step, then WaitForNextFrame.
+    // Runs frames until the window is closed: Step, then WaitForNextFrame.
     void Run(Engine& engine);
     // One frame, without waiting: events, update, and drawing and presenting only what changed
     // since the last frame presented (a still screen costs no drawing at all). False once the
