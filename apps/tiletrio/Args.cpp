@@ -1,5 +1,7 @@
 #include "Args.h"
 
+#include "DevPopup.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,7 @@
 const char* const kGameUsage =
     "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
     "                [--scene NAME] [--screenshot FILE --at SECONDS] [--exit-after-first-frame]\n"
-    "                [--log]\n";
+    "                [--popup win|lose|pause|buy|free] [--log]\n";
 
 namespace {
 template <class T>
@@ -52,6 +54,14 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             a.level = n;
+        } else if (arg == "--popup") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!IsDevPopup(*v)) {
+                error = "--popup wants win, lose, pause, buy or free, not '" + *v + "'";
+                return std::nullopt;
+            }
+            a.popup = *v;
         } else if (arg == "--scene") {
             const std::string* v = value();
             if (!v) return std::nullopt;

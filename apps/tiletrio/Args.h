@@ -15,6 +15,8 @@ struct GameArgs {
     bool log = false;
     int width = 540, height = 960;  // --size WxH
     std::string scene = "Play";     // --scene NAME: start in another scene (demos)
+    // --popup NAME: opens a play-scene popup as soon as play begins (screenshots, layout work).
+    std::optional<std::string> popup;
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Args.h"
+#include "DevPopup.h"
 #include "layout/AudioManagers.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
@@ -62,6 +63,7 @@ int Play(const GameArgs& args) {
     eng::ConnectJavaInterop(engine);
     if (!engine.HasScene(args.scene)) throw std::runtime_error("no scene named " + args.scene);
     engine.LoadSceneImmediate(args.scene);
+    if (args.popup) OpenDevPopupWhenPlaying(engine, *args.popup);
 
     if (args.screenshot) {
         eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot);

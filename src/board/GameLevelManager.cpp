@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardGeneration.h"
+#include "board/BoardListener.h"
 #include "board/BoardSound.h"
 #include "board/CellGridLayer.h"
 #include "board/ItemData.h"
@@ -13,8 +14,6 @@
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Tween.h"
-#include "play/GamePlayManager.h"
-#include "play/StarGroup.h"
 #include "rules/BoardRules.h"
 #include "rules/HintChoice.h"
 
@@ -31,7 +30,7 @@ void GameLevelManager::OnDestroy() {
 }
 
 int GameLevelManager::PlayingLevel() {
-    return GamePlayManager::instance ? GamePlayManager::instance->level : 0;
+    return BoardListener::current ? BoardListener::current->PlayingLevel() : 0;
 }
 
 namespace {
@@ -56,7 +55,7 @@ void GameLevelManager::Start() {
 void GameLevelManager::ReadDataTileMap() {
     std::vector<const CellGridLayer*> layers(listTileMaps.begin(), listTileMaps.end());
     listItemTileDatas = ReadLayerCells(layers);
-    if (GamePlayManager::instance && GamePlayManager::instance->isPlayTest) {
+    if (BoardListener::current && BoardListener::current->IsPlayTest()) {
         const int height = MeasureLevelHeight(layers);
         LogLine("heightheightheightheight", height);
         if (height >= 9) {
@@ -143,7 +142,7 @@ eng::Co GameLevelManager::PlaySound_MoveBoardStart(int floorIndex) {
 
 eng::Co GameLevelManager::SetStartLevelGaME() {
     co_await eng::WaitForSeconds(0.04f * static_cast<float>(listFloors.size()) + 1.05f);
-    if (GamePlayManager::instance) GamePlayManager::instance->SetStartPlayingGame();
+    if (BoardListener::current) BoardListener::current->SetStartPlayingGame();
 }
 
 // ---- the row ----------------------------------------------------------------------------------
@@ -178,8 +177,7 @@ void GameLevelManager::AddItemSlot(ItemTile* tile) {
         listItemSlots.insert(listItemSlots.begin() + i, slot);
         StartCoroutine(SetListItemSlot_ResetPosition_Now());
     }
-    if (Config::CheckTutorial_2() && GamePlayManager::instance)
-        GamePlayManager::instance->ShowTut2();
+    if (Config::CheckTutorial_2() && BoardListener::current) BoardListener::current->ShowTut2();
 }
 
 void GameLevelManager::ResetSlotPositions() {
@@ -226,14 +224,29 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* tile) {
         StartCoroutine(SetListItemSlot_ResetPosition());
         StartCoroutine(CheckGameWin());
         BoardSound(&SoundManager::PlaySound_FreeBlock);
-        if (GamePlayManager::instance && GamePlayManager::instance->starGroup)
-            GamePlayManager::instance->starGroup->AddScore();
+        if (BoardListener::current) BoardListener::current->SetAddScore();
         Config::AddPiggyBank_Coin();
         return;
     }
     if (listItemSlots.size() == 4 || listItemSlots.size() == 6)
         BoardSound(&SoundManager::PlaySound_Voice, eng::Random::Range(3, 6));
-    StartCoroutine(CheckGameOver_IEnumerator());
+    // A full row sounds at once, also while a tile that completes a triple is still flying. Only
+    // the arrival that leaves the row full of landed tiles starts the loss check: an earlier
+    // arrival's check would count the places of tiles still flying and call the loss with the
+    // last tile in the air.
+    if (!IsItemTileMoveToSlot()) BoardSound(&SoundManager::PlaySound_NoMoreMove);
+    if (IsRowFullyLanded()) StartCoroutine(CheckGameOver_IEnumerator());
+}
+
+bool GameLevelManager::IsRowFullyLanded() const {
+    if (IsItemTileMoveToSlot()) return false;
+    return std::all_of(listItemSlots.begin(), listItemSlots.end(), [](const ItemTileSlot* s) {
+        return s->itemTile && s->itemTile->itemTileState == Config::ITEMTILE_STATE::SLOT;
+    });
+}
+
+bool GameLevelManager::IsResultDue() const {
+    return CheckGameFinished() || (IsRowFullyLanded() && CheckGameOver());
 }
 
 bool GameLevelManager::CheckGameFinished() const {
@@ -255,7 +268,6 @@ eng::Co GameLevelManager::CheckGameWin() {
 }
 
 eng::Co GameLevelManager::CheckGameOver_IEnumerator() {
-    if (!IsItemTileMoveToSlot()) BoardSound(&SoundManager::PlaySound_NoMoreMove);
     const int32_t revivesBefore = countRevive_;
     co_await eng::WaitForSeconds(1.0f);
     // A revive since this check began empties the row (0.1 s after it): the check is stale, and
@@ -265,12 +277,12 @@ eng::Co GameLevelManager::CheckGameOver_IEnumerator() {
 
 void GameLevelManager::SetGameWin() {
     eng::Log::Write("GAME WIN");
-    if (GamePlayManager::instance) GamePlayManager::instance->SetGameWin();
+    if (BoardListener::current) BoardListener::current->SetGameWin();
 }
 
 void GameLevelManager::SetGameOver() {
     eng::Log::Write("GAME OVER");
-    if (GamePlayManager::instance) GamePlayManager::instance->SetGameLose();
+    if (BoardListener::current) BoardListener::current->SetGameLose();
 }
 
 void GameLevelManager::Revive() {
@@ -390,7 +402,7 @@ void GameLevelManager::SetSuggest() {
     std::vector<ItemTile*> chosen = GatherSuggest();
     // A full row (the second before its loss is declared) has no room for a hinted tile.
     if (chosen.empty() || !IsItemTileMoveToSlot()) return;
-    if (GamePlayManager::instance) GamePlayManager::instance->SetSuggestSuccess();
+    if (BoardListener::current) BoardListener::current->SetSuggestSuccess();
     StartCoroutine(SetSuggest_IEnumerator(std::move(chosen)));
 }
 
@@ -432,6 +444,6 @@ void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
     }
     if (handGuild) engine().Destroy(*handGuild);
     handGuild = nullptr;
-    if (GamePlayManager::instance) GamePlayManager::instance->HideTut1();
+    if (BoardListener::current) BoardListener::current->HideTut1();
     SetSlotBarLayer(slotBG, "Default");
 }

@@ -71,6 +71,11 @@ class GameLevelManager : public eng::Component {
     int CountItemTileSlot_Have_ItemData(const ItemData* itemData) const;
     bool CheckGameFinished() const;
     bool CheckGameOver() const;
+    // The row holds seven tiles and every one of them has landed.
+    bool IsRowFullyLanded() const;
+    // The result is settled and only waits to be shown: the board is empty, or the row is full
+    // of landed tiles with no triple.
+    bool IsResultDue() const;
     void SetGameWin();
     void SetGameOver();
     void Revive();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardListener.h"
 #include "board/BoardSound.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemData.h"
@@ -12,7 +13,6 @@
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
-#include "play/GamePlayManager.h"
 
 using eng::Ease;
 using State = Config::ITEMTILE_STATE;
@@ -257,7 +257,7 @@ void ItemTile::SetTouchItemTile() {
         eng::Log::Write("Chua the chuyen xuong slot");
         return;
     }
-    if (GamePlayManager::instance) GamePlayManager::instance->HideTut_HandGuide();
+    if (BoardListener::current) BoardListener::current->HideTut_HandGuide();
     BoardSound(&SoundManager::PlaySound_BlockClick);
     TakeOffBoard();
 }

@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "play/PlaceholderPopup.h"
+#include "ui/BackButton.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -68,6 +69,7 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     popup.btnReplay = &AddButton(e, panel, "btnReplay", "Replay", "button_green", {0, -50});
     popup.btnRevive = &AddButton(e, panel, "btnRevive", "Revive", "button_green", {0, -210});
     popup.btnClose = &AddButton(e, panel, "btnClose", "Close", "button_red", {0, -370});
+    popup.btnClose->gameObject().AddComponent<BackButton>();
     root.SetActive(false);
     return root;
 }

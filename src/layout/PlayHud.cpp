@@ -7,6 +7,7 @@
 #include "layout/PlayHudFit.h"
 #include "layout/PlayScene.h"
 #include "layout/Presets.h"
+#include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
@@ -26,76 +27,18 @@ using eng::Vec2;
 // Canvas units from the screen's bottom to the footer's top edge; the slot row sits on it.
 constexpr float kFooterHeight = 212;
 
-const Color kOutline = Color::Rgb(92, 48, 18);
-const Color kDarkOutline = Color::Rgb(40, 22, 10, 230);
+using ui_parts::AddImage;
+using ui_parts::AddText;
+using ui_parts::kDarkOutline;
+using ui_parts::Label;
+using ui_parts::Node;
+using ui_parts::Picture;
+using ui_parts::PopIn;
+using ui_parts::RoundButton;
+using ui_parts::Stretch;
 
 eng::RectTransform& Rect(eng::GameObject& go) {
     return *go.rectTransform();
-}
-
-eng::GameObject& Node(eng::Engine& e, const std::string& name, eng::GameObject& parent, Vec2 anchor,
-                      Vec2 at, Vec2 size) {
-    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
-    auto& rt = Rect(go);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(at);
-    return go;
-}
-
-eng::GameObject& Stretch(eng::Engine& e, const std::string& name, eng::GameObject& parent) {
-    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
-    Rect(go).StretchToParent();
-    return go;
-}
-
-eng::Image& AddImage(eng::GameObject& go, const std::string& sprite, bool sliced = false) {
-    auto& img = go.AddComponent<eng::Image>();
-    img.sprite = eng::Resources::LoadSprite(sprite);
-    if (sliced) img.type = eng::Image::Type::Sliced;
-    img.raycastTarget = false;
-    return img;
-}
-
-eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                    const std::string& sprite, Vec2 at, Vec2 size) {
-    return AddImage(Node(e, name, parent, {0.5f, 0.5f}, at, size), sprite);
-}
-
-eng::Text& AddText(eng::GameObject& go, const std::string& text, float size,
-                   Color outline = kOutline, float outlineWidth = 5) {
-    auto& t = go.AddComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = Color::White();
-    t.outlineColor = outline;
-    t.outlineWidth = outlineWidth;
-    return t;
-}
-
-eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                 const std::string& text, float size, Vec2 at, Vec2 box) {
-    return AddText(Node(e, name, parent, {0.5f, 0.5f}, at, box), text, size);
-}
-
-void PopIn(eng::GameObject& go) {
-    UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::ItemPopIn(), nullptr);
-}
-
-// A round button: a transparent hit area carrying the button, the face and the icon on it.
-PVUIButton& RoundButton(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                        Vec2 anchor, Vec2 at, const std::string& face, const std::string& icon,
-                        float size) {
-    eng::GameObject& go = Node(e, name, parent, anchor, at, {size, size * 1.07f});
-    go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps
-    go.AddComponent<eng::Button>();
-    auto& button = go.AddComponent<PVUIButton>();
-    UIPresets::UsePunch(button);
-    PopIn(go);
-    Picture(e, "face", go, "Sprite/ui/" + face, {}, {size, size * 1.07f});
-    // The face's upper part is the button's top; its lower edge is the darker lip.
-    Picture(e, "icon", go, "Sprite/icons/" + icon, {0, size * 0.05f}, {size * 0.6f, size * 0.6f});
-    return button;
 }
 
 // ---- top bar -------------------------------------------------------------------------------

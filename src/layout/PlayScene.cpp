@@ -4,6 +4,7 @@
 #include "layout/LevelObject.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PlayHud.h"
+#include "layout/PlayPopups.h"
 #include "layout/RewardLayouts.h"
 #include "layout/ShopLayout.h"
 #include "layout/Toast.h"
@@ -47,6 +48,7 @@ void BuildPlayScene(eng::Engine& e) {
     gpm.shopPopup = &BuildShopPopup(e);
     gpm.chestPopup = &BuildChestPopup(e);
     gpm.rewardPopup = &BuildRewardPopup(e);
+    BuildPlayPopups(e, gpm);
 
     CreateToastCanvas(e);  // above every popup
 }

@@ -10,9 +10,15 @@
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "play/ButtonItemLockManager.h"
+#include "play/BuyItemPopup.h"
+#include "play/FreeItemPopup.h"
+#include "play/LosePopup2.h"
+#include "play/PausePopup2.h"
 #include "play/PlaceholderPopup.h"
+#include "play/PopupParts.h"
 #include "play/SoundManager.h"
 #include "play/StarGroup.h"
+#include "play/WinPopup2.h"
 #include "progress/ChestPopup.h"
 #include "progress/PiggyBankPopup.h"
 #include "progress/RewardPopup.h"
@@ -30,35 +36,11 @@ namespace {
 
 const char* kPlaceholderTemplate = "PlaceholderPopup";
 
-eng::GameObject* ObjectOf(eng::Component* c) {
-    return c ? &c->gameObject() : nullptr;
-}
-
-void SetActive(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-// Activates a part of the display and plays its view's show animation.
-void Reveal(eng::GameObject* go) {
-    if (!go) return;
-    go->SetActive(true);
-    if (auto* view = go->GetComponent<PVUIView>()) view->ShowView();
-}
+using popup::ObjectOf;
+using popup::SetActive;
 
 void SetInteractable(PVUIButton* b, bool on) {
     if (b) b->SetInteractable(on);
-}
-
-const char* BoosterName(Help type) {
-    switch (type) {
-        case Help::UNDO:
-            return "Undo";
-        case Help::SUGGEST:
-            return "Hint";
-        case Help::SHUFFLE:
-            break;
-    }
-    return "Shuffle";
 }
 
 // The hand objects fall back to a bare object when the layout has no template for them.
@@ -104,13 +86,16 @@ int GamePlayManager::UnlockLevel(Help type) {
 
 void GamePlayManager::Awake() {
     instance = this;
+    BoardListener::current = this;
     Config::playingLevelProvider = [] { return instance ? instance->level : 0; };
 }
 
 void GamePlayManager::OnDestroy() {
+    if (BoardListener::current == this) BoardListener::current = nullptr;
     if (instance != this) return;
     instance = nullptr;
     Config::playingLevelProvider = nullptr;
+    engine().back.Clear(eng::BackInput::Level::Screen);
 }
 
 int GamePlayManager::ChooseLevel() {
@@ -141,6 +126,11 @@ void GamePlayManager::Start() {
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
                 [this, handler = handler] { (this->*handler)(); });
+    engine().back.Set(eng::BackInput::Level::Screen, [this] {
+        const bool wasPlaying = Config::gameState == Game::PLAYING;
+        TouchPause();
+        return wasPlaying;
+    });
     if (!isTest) level = ChooseLevel();
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Game::START;
@@ -199,17 +189,17 @@ void GamePlayManager::InitViews() {
 eng::Co GamePlayManager::InitViews_ShowView() {
     co_await eng::WaitForSeconds(0.2f);
     if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
-    Reveal(bgFooter);
-    Reveal(ObjectOf(btnPigBank));
-    Reveal(ObjectOf(btnUndo));
+    popup::Show(bgFooter);
+    popup::Show(ObjectOf(btnPigBank));
+    popup::Show(ObjectOf(btnUndo));
     co_await eng::WaitForSeconds(0.3f);
-    Reveal(ObjectOf(txtLevel));
-    Reveal(ObjectOf(starGroup));
-    Reveal(ObjectOf(btnSuggest));
+    popup::Show(ObjectOf(txtLevel));
+    popup::Show(ObjectOf(starGroup));
+    popup::Show(ObjectOf(btnSuggest));
     co_await eng::WaitForSeconds(0.2f);
-    Reveal(ObjectOf(btnPause));
-    Reveal(ObjectOf(btnWatchVideo));
-    Reveal(ObjectOf(btnShuffle));
+    popup::Show(ObjectOf(btnPause));
+    popup::Show(ObjectOf(btnWatchVideo));
+    popup::Show(ObjectOf(btnShuffle));
 }
 
 void GamePlayManager::SetUpdate_CountItem() {
@@ -260,12 +250,10 @@ void GamePlayManager::SetStartPlayingGame() {
 void GamePlayManager::TouchPause() {
     eng::Log::Write("GAME PAUSE");
     if (Config::gameState != Game::PLAYING) return;
+    // A settled result only waits for its popup: pausing now would open under it.
+    if (GameLevelManager::instance && GameLevelManager::instance->IsResultDue()) return;
     Config::gameState = Game::PAUSE;
-    if (PlaceholderPopup* p = Placeholder(pausePopup, "PausePopup2")) {
-        p->onClose = [this] { SetUnPause(); };
-        p->onReplay = [this] { SetReplayGame(); };
-        p->OpenPopup("PausePopup2: level " + std::to_string(level));
-    }
+    if (pausePopup) pausePopup->OpenPausePopup(level);
     HideTut_HandGuide();
 }
 
@@ -387,14 +375,12 @@ void GamePlayManager::OpenPiggyBankPopup() {
 
 void GamePlayManager::OpenBuyItemPopup(Help type) {
     Config::gameState = Game::SHOP;
-    OpenPlaceholder(buyItemPopup, "BuyItemPopup", std::string("BuyItemPopup: ") + BoosterName(type),
-                    [this] { SetUnPause(); });
+    if (buyItemPopup) buyItemPopup->OpenBuyItemPopup(type);
 }
 
 void GamePlayManager::OpenFreeItemPopup(Help type) {
     Config::gameState = Game::SHOP;
-    OpenPlaceholder(freeItemPopup, "FreeItemPopup",
-                    std::string("FreeItemPopup: ") + BoosterName(type), [this] { SetUnPause(); });
+    if (freeItemPopup) freeItemPopup->OpenFreeItemPopup(type);
 }
 
 void GamePlayManager::OpenShopPopup() {
@@ -448,13 +434,7 @@ void GamePlayManager::SetGameWin() {
         if (star >= 0 && static_cast<size_t>(star) < values.size())
             coins = values[static_cast<size_t>(star)];
     }
-    if (PlaceholderPopup* p = Placeholder(winPopup, "WinPopup2")) {
-        p->onClose = [this] { SetNextGame(); };
-        p->onNext = [this] { SetNextGame(); };
-        p->onReplay = [this] { SetReplayGame(); };
-        p->OpenPopup("WinPopup2: level " + std::to_string(level) + ", " + std::to_string(star) +
-                     " stars, " + std::to_string(coins) + " coins");
-    }
+    if (winPopup) winPopup->ShowWinPopup(level, star, coins);
     Config::SetCurrLevel(level + 1);
     Config::currSelectLevel = Config::currLevel;
     if (level >= 15 && level % 5 == 0 && !Config::GetRate()) OpenRatePopup();
@@ -464,18 +444,7 @@ void GamePlayManager::SetGameLose() {
     if (Config::gameState == Game::LOSE) return;
     SetFinishedGame();
     Config::gameState = Game::LOSE;
-    if (PlaceholderPopup* p = Placeholder(losePopup, "LosePopup2")) {
-        p->onClose = [this] { SetReplayGame(); };
-        p->onReplay = [this] { SetReplayGame(); };
-        // One revive per play.
-        p->onRevive = nullptr;
-        if (!isRevive)
-            p->onRevive = [this] {
-                if (GameLevelManager::instance) GameLevelManager::instance->Revive();
-                SetRevive_Success();
-            };
-        p->OpenPopup("LosePopup2: level " + std::to_string(level));
-    }
+    if (losePopup) losePopup->ShowLosePopup(level, isRevive);
 }
 
 void GamePlayManager::SetFinishedGame() {
@@ -499,6 +468,10 @@ void GamePlayManager::SetNextGame() {
 
 void GamePlayManager::SetReplayGame() {
     engine().LoadScene("Play");
+}
+
+void GamePlayManager::SetHomeGame() {
+    engine().LoadScene(engine().HasScene("Menu") ? "Menu" : "Play");
 }
 
 // ---- tutorials --------------------------------------------------------------------------------

@@ -4,10 +4,14 @@
 // buttons, shows the booster counts and locks, runs the booster tutorials and the idle hand,
 // takes the win and the loss once each, opens the popups and reloads the scene.
 //
-// The reward popups (spin wheel, piggy bank, reward, star chest) and the shop are built by the
-// scene's layout. Popups whose screens are not built yet are plain stand-ins (PlaceholderPopup)
-// created on first use from the "PlaceholderPopup" template and named after the popup they
-// stand for; each keeps its entry point's game state and calls the return path when it closes.
+// The board reports to it through BoardListener (it registers itself while it lives). The
+// result, pause, booster and reward popups (spin wheel, piggy bank, reward, star chest) and the
+// shop are built by the scene's layout. Popups whose screens are not built yet are plain
+// stand-ins (PlaceholderPopup) created on first use from the "PlaceholderPopup" template and
+// named after the popup they stand for; each keeps its entry point's game state and calls the
+// return path when it closes.
+//
+// The back input (Escape) pauses while playing, unless the result is already settled.
 //
 // The analytics reports (level start, win, loss, booster use) arrive with the analytics client.
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardListener.h"
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -32,9 +37,14 @@ class ChestPopup;
 class RewardPopup;
 class PiggyBankPopup;
 class ShopPopup2;
+class PausePopup2;
+class WinPopup2;
+class LosePopup2;
+class FreeItemPopup;
+class BuyItemPopup;
 struct ConfigItemShopData;
 
-class GamePlayManager : public eng::Component {
+class GamePlayManager : public eng::Component, public BoardListener {
   public:
     static GamePlayManager* instance;
 
@@ -67,12 +77,12 @@ class GamePlayManager : public eng::Component {
     bool isPlayTest = false;
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* levelGame = nullptr;
-    // The play scene's popups: the stand-ins are null until first opened (see above).
-    PlaceholderPopup* pausePopup = nullptr;     // PausePopup2
-    PlaceholderPopup* winPopup = nullptr;       // WinPopup2
-    PlaceholderPopup* losePopup = nullptr;      // LosePopup2
-    PlaceholderPopup* freeItemPopup = nullptr;  // FreeItemPopup
-    PlaceholderPopup* buyItemPopup = nullptr;   // BuyItemPopup
+    // The play scene's popups, set by the layout (the stand-ins are null until first opened).
+    PausePopup2* pausePopup = nullptr;
+    WinPopup2* winPopup = nullptr;
+    LosePopup2* losePopup = nullptr;
+    FreeItemPopup* freeItemPopup = nullptr;
+    BuyItemPopup* buyItemPopup = nullptr;
     SpinPopup* spinPopup = nullptr;
     ChestPopup* chestPopup = nullptr;
     RewardPopup* rewardPopup = nullptr;
@@ -93,11 +103,22 @@ class GamePlayManager : public eng::Component {
 
     LevelLoader levelLoader;
 
+    // ---- what the board reports ----
+    int PlayingLevel() const override { return level; }
+    bool IsPlayTest() const override { return isPlayTest; }
+    void SetStartPlayingGame() override;
+    void SetGameWin() override;
+    void SetGameLose() override;
+    void SetSuggestSuccess() override;
+    void SetAddScore() override;
+    void HideTut_HandGuide() override;
+    void HideTut1() override;
+    void ShowTut2() override;
+
     // ---- start-up and display ----
     void LoadLevelGame();
     void InitViews();
     void SetUpdate_CountItem();
-    void SetStartPlayingGame();
 
     // ---- buttons ----
     void TouchPause();
@@ -106,9 +127,7 @@ class GamePlayManager : public eng::Component {
     void TouchShuffle();
     void TouchWatchVideo();
     void TouchPiggyBank();
-    void SetSuggestSuccess();
     void SetFreeItem_Success();
-    void SetAddScore();
 
     // ---- popups ----
     void OpenSpinPopup();
@@ -125,17 +144,15 @@ class GamePlayManager : public eng::Component {
     void SetRewardPpopup_Finished();
 
     // ---- results ----
-    void SetGameWin();
-    void SetGameLose();
     void SetFinishedGame();
     void SetRevive_Success();
     void SetNextGame();
     void SetReplayGame();
+    // Leaves the level for the menu (until the menu exists, the level starts again).
+    void SetHomeGame();
 
     // ---- tutorials and the idle hand ----
     void ShowTut1();
-    void HideTut1();
-    void ShowTut2();
     void ShowTut2_HandGuild();
     void HideTut2();
     void ShowTut3();
@@ -145,7 +162,6 @@ class GamePlayManager : public eng::Component {
     void ShowTut4_HandGuild();
     void HideTut4();
     void ShowAutoSuggest_Shuffle();
-    void HideTut_HandGuide();
     void ResetTimeAutoSuggest();
 
     // The level from the player's state: the level picked in the list, else the stored level,

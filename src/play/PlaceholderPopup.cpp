@@ -1,11 +1,10 @@
 #include "play/PlaceholderPopup.h"
 
 #include "platform/UI.h"
+#include "play/PopupParts.h"
 #include "play/SoundManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
-
-int PlaceholderPopup::openCount_ = 0;
 
 void PlaceholderPopup::Wire() {
     if (wired_) return;
@@ -23,7 +22,7 @@ void PlaceholderPopup::Wire() {
 void PlaceholderPopup::OpenPopup(const std::string& title) {
     Wire();
     if (txtTitle) txtTitle->text = title;
-    if (canvas) canvas->sortingOrder = 100 + openCount_++;
+    popup::BringToFront(*this);
     for (auto [button, action] : {std::pair{btnNext, &onNext}, std::pair{btnReplay, &onReplay},
                                   std::pair{btnRevive, &onRevive}})
         if (button) button->gameObject().SetActive(static_cast<bool>(*action));

@@ -40,5 +40,4 @@ class PlaceholderPopup : public eng::Component {
     void Wire();
     void Run(const std::function<void()>& action, bool close);
     bool wired_ = false;
-    static int openCount_;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "BoardScene.h"
+#include "play/WinPopup2.h"
 
 namespace {
 
@@ -302,7 +303,11 @@ TEST_F(BoardScene, WinIsHandedOverOnce) {
     const eng::GameObject* popup = engine.Find("WinPopup2");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->activeInHierarchy());
-    EXPECT_EQ(engine.FindObjectsOfType<PlaceholderPopup>(true).size(), 1u);
+    EXPECT_EQ(Config::LevelStar(6), GamePlayManager::instance->winPopup->countStar);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.starts_with("coinValue "); }),
+              1)
+        << "the popup is opened once";
 }
 
 TEST_F(BoardScene, LevelOneTutorialTilesAreOneTripleOnFloorOne) {

@@ -1,6 +1,6 @@
-// The play screen through the driver: the three boosters and the pause from the head-up display,
-// and the stand-in popups: the loss offers a revive, the revive empties the row and play goes on;
-// a second loss offers none.
+// The play screen through the driver: the three boosters and the pause from the head-up display
+// (also through the back button), and the lose popup: the loss offers a revive for coins, the
+// revive empties the row and play goes on; a second loss offers none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,27 +37,31 @@ void FillTheRow(e2e::DriverProcess& p) {
 
 TEST(PlayScreenStory, LossOffersOneReviveThatEmptiesTheRow) {
     e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "7"});
-    p.Send("set CURR_LEVEL 8\nstart Play\nwait 2");
+    p.Send("set CURR_LEVEL 8\nset coin 250\nstart Play\nwait 2");
     FillTheRow(p);
+    p.Send("wait 0.5");
     json s = p.State();
     ASSERT_EQ(s["gameState"], "LOSE") << s.dump();
-    ASSERT_TRUE(Active(s, "LosePopup2/popup/btnRevive")) << s["active"].dump();
-    p.Send("tap LosePopup2/popup/btnRevive\nwait 1");
+    ASSERT_TRUE(Active(s, "LosePopup2/popupReward/btnContinue_Coin")) << s["active"].dump();
+    p.Send("tap btnContinue_Coin\nwait 1");
     s = p.State();
     EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_EQ(s["coins"], 150);
     EXPECT_TRUE(s["row"].empty());
     EXPECT_EQ(s["board"].size(), 24u);
     EXPECT_FALSE(Active(s, "LosePopup2"));
 
     FillTheRow(p);
+    p.Send("wait 0.5");
     s = p.State();
     ASSERT_EQ(s["gameState"], "LOSE");
-    EXPECT_TRUE(Active(s, "LosePopup2/popup/btnReplay"));
-    EXPECT_FALSE(Active(s, "LosePopup2/popup/btnRevive")) << "one revive per play";
-    p.Send("tap LosePopup2/popup/btnReplay\nwait 2");
+    EXPECT_TRUE(Active(s, "LosePopup2/popupAction/btnRestart"));
+    EXPECT_FALSE(Active(s, "LosePopup2/popupReward")) << "one revive per play";
+    p.Send("tap btnRestart\nwait 2");
     s = p.State();
     EXPECT_EQ(s["gameState"], "PLAYING");
     EXPECT_EQ(s["board"].size(), 24u);
+    EXPECT_EQ(s["coins"], 150);
 }
 
 TEST(PlayScreenStory, BoostersAndPauseFromTheHeadUpDisplay) {
@@ -89,11 +93,20 @@ TEST(PlayScreenStory, BoostersAndPauseFromTheHeadUpDisplay) {
     EXPECT_EQ(s["boosters"]["SHUFFLE"], 3);
     EXPECT_EQ(s["board"].size(), tiles - 3);
 
-    p.Send("tap btnPause\nwait 0.5");
+    p.Send("tap btnPause\nwait 1");
     s = p.State();
     EXPECT_EQ(s["gameState"], "PAUSE");
     EXPECT_TRUE(Active(s, "PausePopup2/popup"));
     p.Send("tap PausePopup2/popup/btnClose\nwait 0.5");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_FALSE(Active(s, "PausePopup2"));
+
+    // The back button pauses while playing and then presses the pause popup's close button.
+    p.Send("back\nwait 1");
+    s = p.State();
+    EXPECT_EQ(s["gameState"], "PAUSE");
+    p.Send("back\nwait 0.5");
     s = p.State();
     EXPECT_EQ(s["gameState"], "PLAYING");
     EXPECT_FALSE(Active(s, "PausePopup2"));

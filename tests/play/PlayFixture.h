@@ -6,9 +6,15 @@
 
 #include "../board/BoardScene.h"
 #include "play/ButtonItemLockManager.h"
+#include "play/BuyItemPopup.h"
+#include "play/FreeItemPopup.h"
+#include "play/LosePopup2.h"
+#include "play/PausePopup2.h"
 #include "play/PlaceholderPopup.h"
 #include "play/StarGroup.h"
+#include "play/WinPopup2.h"
 #include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
 
 namespace playtest {
 
@@ -16,6 +22,11 @@ class PlayScene : public boardtest::BoardScene {
   protected:
     GamePlayManager& gpm() { return *GamePlayManager::instance; }
 
+    // Whether the popup of that name (a built one or a stand-in) is open.
+    bool IsOpen(const std::string& name) const {
+        const eng::GameObject* go = engine.Find(name);
+        return go && go->activeInHierarchy();
+    }
     // A placeholder popup by name, null unless it is open.
     PlaceholderPopup* OpenPopup(const std::string& name) {
         for (PlaceholderPopup* p : engine.FindObjectsOfType<PlaceholderPopup>(true))

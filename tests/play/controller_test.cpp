@@ -2,6 +2,9 @@
 // locks and counts, the buttons and their popups, the results, the rating request, the idle hand.
 #include "PlayFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using Game = Config::GAME_STATE;
@@ -110,24 +113,28 @@ TEST_F(PlayScene, PopupsSetTheStateAndTheirCloseButtonResumesPlay) {
         PVUIButton* button;
         const char* popup;
         Game state;
+        std::function<PVUIButton*()> close;
     };
-    const Case cases[] = {{g.btnPause, "PausePopup2", Game::PAUSE},
-                          {g.btnShuffle, "BuyItemPopup", Game::SHOP}};
+    // The spin wheel and the piggy bank have their own tests.
+    const Case cases[] = {
+        {g.btnPause, "PausePopup2", Game::PAUSE, [&] { return g.pausePopup->btnClose; }},
+        {g.btnShuffle, "BuyItemPopup", Game::SHOP, [&] { return g.buyItemPopup->btnClose; }}};
     for (const Case& c : cases) {
         Click(c.button);
         EXPECT_EQ(Config::gameState, c.state) << c.popup;
-        PlaceholderPopup* p = OpenPopup(c.popup);
-        ASSERT_NE(p, nullptr) << c.popup;
-        Frames(1);
-        Click(p->btnClose);
-        EXPECT_EQ(OpenPopup(c.popup), nullptr) << c.popup;
+        ASSERT_TRUE(IsOpen(c.popup)) << c.popup;
+        Seconds(1.3);
+        Click(c.close());
+        // The built popups hand play back when their panel has hidden.
+        Seconds(0.25);
+        EXPECT_FALSE(IsOpen(c.popup)) << c.popup;
         EXPECT_EQ(Config::gameState, Game::PLAYING) << c.popup;
     }
     // Pause, video and piggy bank only act while playing.
     Config::gameState = Game::SHOP;
     for (PVUIButton* b : {g.btnPause, g.btnWatchVideo, g.btnPigBank}) Click(b);
     EXPECT_EQ(Config::gameState, Game::SHOP);
-    EXPECT_EQ(OpenPopup("PausePopup2"), nullptr);
+    EXPECT_FALSE(IsOpen("PausePopup2"));
 }
 
 TEST_F(PlayScene, UndoSpendsOnlyWhenSomethingGoesBack) {
@@ -135,7 +142,7 @@ TEST_F(PlayScene, UndoSpendsOnlyWhenSomethingGoesBack) {
     GamePlayManager& g = gpm();
     Click(g.btnUndo);  // nothing to undo
     EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 3);
-    EXPECT_EQ(OpenPopup("BuyItemPopup"), nullptr);
+    EXPECT_FALSE(IsOpen("BuyItemPopup"));
     Tap(Tile("0"));
     Click(g.btnUndo);
     EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 2);
@@ -144,7 +151,7 @@ TEST_F(PlayScene, UndoSpendsOnlyWhenSomethingGoesBack) {
     EXPECT_TRUE(board().listItemSlots.empty());
     Config::SetCount_ItemHelp(Help::UNDO, 0);
     Click(g.btnUndo);
-    EXPECT_NE(OpenPopup("BuyItemPopup"), nullptr);
+    EXPECT_TRUE(IsOpen("BuyItemPopup"));
     EXPECT_EQ(Config::gameState, Game::SHOP);
 }
 
@@ -177,35 +184,36 @@ TEST_F(PlayScene, LossOffersOneReviveAndTheButtonsStopMeanwhile) {
          {g.btnPause, g.btnPigBank, g.btnWatchVideo, g.btnShuffle, g.btnUndo, g.btnSuggest})
         EXPECT_FALSE(b->Interactable());
     g.SetGameLose();  // reported again: ignored
-    PlaceholderPopup* lose = OpenPopup("LosePopup2");
-    ASSERT_NE(lose, nullptr);
-    ASSERT_TRUE(lose->btnRevive->gameObject().activeSelf());
-    Frames(1);
-    Click(lose->btnRevive);
+    LosePopup2& lose = *g.losePopup;
+    ASSERT_TRUE(IsOpen("LosePopup2"));
+    Seconds(0.4);
+    ASSERT_TRUE(lose.btnContinue_Coin->gameObject().activeSelf());
+    Config::SetCoin(250);
+    Click(lose.btnContinue_Coin);
+    EXPECT_EQ(Config::currCoin, 150);
     EXPECT_EQ(Config::gameState, Game::PLAYING);
     EXPECT_TRUE(g.isRevive);
-    EXPECT_EQ(OpenPopup("LosePopup2"), nullptr);
     for (PVUIButton* b :
          {g.btnPause, g.btnPigBank, g.btnWatchVideo, g.btnShuffle, g.btnUndo, g.btnSuggest})
         EXPECT_TRUE(b->Interactable());
     Seconds(0.5);
+    EXPECT_FALSE(IsOpen("LosePopup2")) << "closed when its offer has hidden";
     EXPECT_TRUE(board().listItemSlots.empty());
     EXPECT_EQ(board().BoardTiles().size(), 21u);
     loseOnce();
     ASSERT_EQ(Config::gameState, Game::LOSE);
-    lose = OpenPopup("LosePopup2");
-    ASSERT_NE(lose, nullptr);
-    EXPECT_FALSE(lose->btnRevive->gameObject().activeSelf()) << "one revive per play";
-    Frames(1);
-    Click(lose->btnReplay);
+    ASSERT_TRUE(IsOpen("LosePopup2"));
+    Seconds(0.2);
+    EXPECT_FALSE(lose.popupReward->gameObject().activeSelf()) << "one revive per play";
+    EXPECT_TRUE(lose.btnRestart->gameObject().activeInHierarchy());
+    Click(lose.btnRestart);
     Frames(2);
     EXPECT_EQ(Config::gameState, Game::START) << "a fresh play scene";
 }
 
 TEST_F(PlayScene, AReviveRightAfterTheLossIsNotUndoneByTheLossChecksStillPending) {
-    // Seven taps 0.35 s apart: every arrival without a match starts its own 1 s loss check, so
-    // later checks are still pending when the first takes the loss. Whenever the revive comes,
-    // none of them may take the loss again.
+    // Seven taps 0.35 s apart, then a revive at any moment of the following second: the loss
+    // check the seventh arrival started may not take the loss again once the row has gone back.
     for (int tenths = 0; tenths <= 14; ++tenths) {
         const double delay = tenths * 0.05;
         StartPlaying(6, kSevenKindsLevel);
@@ -217,11 +225,11 @@ TEST_F(PlayScene, AReviveRightAfterTheLossIsNotUndoneByTheLossChecksStillPending
         }
         for (int f = 0; f < 120 && Config::gameState != Game::LOSE; ++f) Frames(1);
         ASSERT_EQ(Config::gameState, Game::LOSE);
-        PlaceholderPopup* lose = OpenPopup("LosePopup2");
-        ASSERT_NE(lose, nullptr);
+        ASSERT_TRUE(IsOpen("LosePopup2"));
+        Config::SetCoin(100);
         Frames(1);
         Seconds(delay);
-        Click(lose->btnRevive);
+        Click(gpm().losePopup->btnContinue_Coin);
         Seconds(1.5);
         EXPECT_EQ(Config::gameState, Game::PLAYING) << "revive " << delay << " s after the loss";
         EXPECT_TRUE(board().listItemSlots.empty()) << delay;
@@ -233,7 +241,8 @@ TEST_F(PlayScene, ReviveKeepsTheBoostersOfLaterLevelsLocked) {
     GamePlayManager& g = gpm();
     g.SetGameLose();
     Frames(1);
-    Click(OpenPopup("LosePopup2")->btnRevive);
+    Config::SetCoin(100);
+    Click(g.losePopup->btnContinue_Coin);
     EXPECT_TRUE(g.btnUndo->Interactable());
     EXPECT_TRUE(g.btnPause->Interactable());
     EXPECT_FALSE(g.btnSuggest->Interactable());
@@ -251,11 +260,15 @@ TEST_F(PlayScene, RatingIsAskedHalfASecondAfterWinsOnEveryFifthLevelFromFifteen)
     for (const Case& c : cases) {
         if (c.rated) Config::SetRate();
         StartPlaying(c.level, kSmallLevel);
+        log.clear();
         gpm().SetGameWin();
         gpm().SetGameWin();
         EXPECT_EQ(Config::gameState, Game::WIN);
-        EXPECT_NE(OpenPopup("WinPopup2"), nullptr) << c.level;
-        EXPECT_EQ(engine.FindObjectsOfType<PlaceholderPopup>(true).size(), 1u) << "taken once";
+        EXPECT_TRUE(IsOpen("WinPopup2")) << c.level;
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.starts_with("coinValue "); }),
+                  1)
+            << "taken once";
         Seconds(0.45);
         EXPECT_EQ(OpenPopup("RatePopup"), nullptr) << c.level;
         Seconds(0.1);

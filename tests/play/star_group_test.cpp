@@ -33,7 +33,10 @@ TEST_F(PlayScene, ScoreHoldsWhileThePlayIsPausedOrAPopupIsOpen) {
     EXPECT_EQ(stars.score, 100);
     EXPECT_EQ(stars.countDownTimeA, waited);
     Frames(1);
-    Click(OpenPopup("PausePopup2")->btnClose);
+    Click(gpm().pausePopup->btnClose);
+    // Play goes on when the panel has hidden.
+    for (int f = 0; f < 30 && Config::gameState != Game::PLAYING; ++f) Frames(1);
+    ASSERT_EQ(Config::gameState, Game::PLAYING);
     Seconds(3);
     EXPECT_NEAR(stars.score, 98, 0.05f) << "the grace period went on where it stopped";
     Config::SetCount_ItemHelp(Config::ITEMHELP_TYPE::SHUFFLE, 0);

@@ -87,10 +87,10 @@ TEST_F(PlayScene, HintTutorialLocksTheTilesUntilAHintIsUsed) {
 
     // Without a hint the buy popup opens and the tutorial stays.
     Click(g.btnSuggest);
-    PlaceholderPopup* buy = OpenPopup("BuyItemPopup");
-    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(IsOpen("BuyItemPopup"));
     Frames(1);
-    Click(buy->btnClose);
+    Click(g.buyItemPopup->btnClose);
+    Seconds(0.25);
     EXPECT_TRUE(Config::isShowTut3);
     EXPECT_EQ(g.handGuild, nullptr) << "the hand goes with any booster tap";
     Tap(Tile("0"));
@@ -149,7 +149,8 @@ TEST_F(PlayScene, PauseDuringTheShuffleTutorialTakesOnlyTheHand) {
     Click(g.btnPause);
     EXPECT_EQ(g.handGuild, nullptr);
     Frames(1);
-    Click(OpenPopup("PausePopup2")->btnClose);
+    Click(g.pausePopup->btnClose);
+    Seconds(0.25);
     EXPECT_TRUE(Config::isShowTut4);
     EXPECT_TRUE(g.tut4Obj->activeSelf());
     Tap(Tile("0"));

@@ -1,0 +1,3 @@
+#include "board/BoardListener.h"
+
+BoardListener* BoardListener::current = nullptr;

@@ -1,0 +1,32 @@
+#include "play/BuyItemPopup.h"
+
+#include "play/GamePlayManager.h"
+#include "services/NotificationPopup.h"
+
+BuyItemPopup* BuyItemPopup::instance = nullptr;
+
+void BuyItemPopup::Awake() {
+    instance = this;
+}
+
+void BuyItemPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
+    Open(itemType, Config::COIN_PRICE_ITEM);
+}
+
+void BuyItemPopup::TouchBuyItem() {
+    NotificationPopup* toast = NotificationPopup::instance;
+    if (Config::currCoin >= configItemShop.price) {
+        // The price leaves before the booster arrives: a purchase is paid exactly once.
+        Config::SetCoin(Config::currCoin - configItemShop.price);
+        Config::BuySucces_ItemShop(configItemShop);
+        if (GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
+        if (toast) toast->AddNotification("Buy Success!");
+        return;
+    }
+    if (toast) toast->AddNotification("Not enough Coin!");
+    if (GamePlayManager::instance) GamePlayManager::instance->OpenShopPopup();
+}

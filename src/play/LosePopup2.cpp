@@ -1,0 +1,165 @@
+#include "play/LosePopup2.h"
+
+#include "board/GameLevelManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "play/Adverts.h"
+#include "play/GamePlayManager.h"
+#include "play/PopupParts.h"
+#include "play/SoundManager.h"
+#include "progress/Config.h"
+#include "services/NotificationPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+using popup::SetActive;
+using popup::Show;
+
+LosePopup2* LosePopup2::instance = nullptr;
+
+namespace {
+void Toast(const char* text) {
+    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+}  // namespace
+
+void LosePopup2::Awake() {
+    instance = this;
+}
+
+void LosePopup2::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LosePopup2::Start() {
+    if (popupReward)
+        popupReward->HideBehavior.onCallback_Completed.AddListener(
+            [this] { PopupReward_HideView_Finished(); });
+    const std::pair<PVUIButton*, void (LosePopup2::*)()> handlers[] = {
+        {btnContinue_Video, &LosePopup2::TouchContinue_Video},
+        {btnContinue_Coin, &LosePopup2::TouchContinue_Coin},
+        {btnNoThanks, &LosePopup2::TouchNoThank},
+        {btnRestart, &LosePopup2::TouchRestart},
+        {btnHome, &LosePopup2::TouchHome}};
+    for (auto [button, handler] : handlers)
+        if (button)
+            button->OnPointerClickCallBack_Completed.AddListener(
+                [this, handler = handler] { (this->*handler)(); });
+}
+
+void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_GameOver();
+    level = _level;
+    isRevive = _isRevive;
+    rewardAction = REWARD_ACTION::CLOSE;
+    isLeaving_ = false;
+    popup::BringToFront(*this);
+    gameObject().SetActive(true);
+    SetActive(lockGroup, true);
+    for (eng::Component* part :
+         std::initializer_list<eng::Component*>{popupReward, btnContinue_Video, btnContinue_Coin,
+                                                btnNoThanks, popupAction, btnRestart, btnHome})
+        SetActive(part, false);
+    isOfferOpen_ = !isRevive;
+    StartCoroutine(isRevive ? OpenPopup_Action() : ShowViews());
+}
+
+eng::Co LosePopup2::ShowViews() {
+    co_await eng::WaitForSeconds(0.1f);
+    Show(popupReward);
+    if (Config::CheckDaily_FreeRevive()) {
+        co_await eng::WaitForSeconds(0.1f);
+        Show(btnContinue_Video);
+    }
+    co_await eng::WaitForSeconds(0.1f);
+    Show(btnContinue_Coin);
+    SetActive(lockGroup, false);
+    co_await eng::WaitForSeconds(2.5f);
+    Show(btnNoThanks);
+}
+
+void LosePopup2::Revive() {
+    isOfferOpen_ = false;
+    rewardAction = REWARD_ACTION::REVIVE;
+    if (popupReward) popupReward->HideView();
+    if (GameLevelManager::instance) GameLevelManager::instance->Revive();
+    if (GamePlayManager::instance) GamePlayManager::instance->SetRevive_Success();
+}
+
+void LosePopup2::TouchContinue_Video() {
+    if (!isOfferOpen_ || isVideoPending_) return;
+    SetActive(lockGroup, true);
+    if (!adverts::RewardReady()) {
+        SetActive(lockGroup, false);
+        Toast("No Video Available!");
+        return;
+    }
+    isVideoPending_ = true;
+    adverts::ShowReward(*this, [this](bool paid) {
+        isVideoPending_ = false;
+        if (!isOfferOpen_) return;
+        if (paid) {
+            eng::Log::Write("111111111111111111111111111");
+            Revive();
+            Config::SetDaily_FreeRevive();
+            return;
+        }
+        SetActive(lockGroup, false);
+        Toast("Revive Fail!");
+    });
+}
+
+void LosePopup2::TouchContinue_Coin() {
+    if (!isOfferOpen_ || isVideoPending_) return;
+    if (Config::currCoin >= Config::PRICE_COIN_REVIVE) {
+        Config::SetCoin(Config::currCoin - Config::PRICE_COIN_REVIVE);
+        Revive();
+        return;
+    }
+    // The offer stays under the shop: a player who buys coins can tap again.
+    if (GamePlayManager::instance) GamePlayManager::instance->OpenShopPopup();
+}
+
+void LosePopup2::TouchNoThank() {
+    if (!isOfferOpen_ || isVideoPending_) return;
+    isOfferOpen_ = false;
+    SetActive(lockGroup, true);
+    rewardAction = REWARD_ACTION::CLOSE;
+    if (popupReward) popupReward->HideView();
+}
+
+void LosePopup2::PopupReward_HideView_Finished() {
+    eng::Log::Write("PopupReward_HideView_FinishedPopupReward_HideView_Finished");
+    if (rewardAction == REWARD_ACTION::CLOSE)
+        StartCoroutine(OpenPopup_Action());
+    else
+        gameObject().SetActive(false);
+}
+
+eng::Co LosePopup2::OpenPopup_Action() {
+    SetActive(lockGroup, true);
+    Show(popupAction);
+    co_await eng::WaitForSeconds(0.1f);
+    Show(btnRestart);
+    SetActive(lockGroup, false);
+    co_await eng::WaitForSeconds(2.0f);
+    Show(btnHome);
+}
+
+void LosePopup2::TouchRestart() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    SetActive(lockGroup, true);
+    adverts::InterstitialThen(*this, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetReplayGame();
+    });
+}
+
+void LosePopup2::TouchHome() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    SetActive(lockGroup, true);
+    adverts::InterstitialThen(*this, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetHomeGame();
+    });
+}

@@ -1,0 +1,227 @@
+#include "play/WinPopup2.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+#include "play/Adverts.h"
+#include "play/GamePlayManager.h"
+#include "play/PopupParts.h"
+#include "play/SoundManager.h"
+#include "progress/Config.h"
+#include "services/NotificationPopup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+using popup::SetActive;
+using popup::Show;
+
+WinPopup2* WinPopup2::instance = nullptr;
+
+namespace {
+void Toast(const char* text) {
+    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+}  // namespace
+
+void WinPopup2::Awake() {
+    instance = this;
+}
+
+void WinPopup2::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WinPopup2::Start() {
+    if (popupReward)
+        popupReward->HideBehavior.onCallback_Completed.AddListener(
+            [this] { PopupReward_HideView_Finished(); });
+    if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaim(); });
+    if (btnClaimxReward) {
+        btnClaimxReward->OnPointerClickCallBack_Completed.AddListener(
+            [this] { TouchClaimxReward(); });
+        btnClaimxReward->OnPointerClickCallBack_Start.AddListener(
+            [this] { TouchClaimxReward_Start(); });
+    }
+    if (btnNextLevel)
+        btnNextLevel->OnPointerClickCallBack_Completed.AddListener([this] { TouchNextLevel(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+}
+
+int WinPopup2::CoinValueFor(int stars, int current) {
+    switch (stars) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        default:
+            return current;
+    }
+}
+
+int WinPopup2::XRewardAt(float v) {
+    if (v < 0.114f) return 2;
+    if (v < 0.24f) return 3;
+    if (v < 0.4f) return 4;
+    if (v < 0.6f) return 5;
+    if (v < 0.76f) return 4;
+    if (v < 0.886f) return 3;
+    return 2;
+}
+
+// ---- booking and reveal -----------------------------------------------------------------------
+
+void WinPopup2::ShowWinPopup(int _level, int _countStar, int /*_coinValue*/) {
+    level = _level;
+    countStar = _countStar;
+    coinValue = CoinValueFor(countStar, coinValue);
+    eng::LogLine("coinValue ", coinValue);
+    xReward = 2;
+    // Compared with the stars of the selected level before the new result is stored.
+    addStar = std::max(0, countStar - Config::LevelStar(Config::currSelectLevel));
+    Config::SetLevelStar(_level, _countStar);
+    Config::SetChestCountStar(Config::GetChestCountStar() + addStar);
+    ShowClaimLabels();
+    ShowViews();
+}
+
+void WinPopup2::ShowClaimLabels() {
+    if (txtClaimCoin) txtClaimCoin->text = popup::PlusCoins(coinValue);
+    if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = popup::PlusCoins(xReward * coinValue);
+}
+
+void WinPopup2::ShowViews() {
+    popup::BringToFront(*this);
+    gameObject().SetActive(true);
+    SetActive(lockGroup, true);
+    for (eng::Component* part : std::initializer_list<eng::Component*>{
+             popupReward, btnClaim, btnClaimxReward, popupAction, btnNextLevel, btnHome})
+        SetActive(part, false);
+    for (eng::GameObject* star : listStars) SetActive(star, false);
+    if (sliderReward) sliderReward->SetValue(0);
+    StartCoroutine(ShowViews_IEnumerator());
+}
+
+eng::Co WinPopup2::ShowViews_IEnumerator() {
+    co_await eng::WaitForSeconds(0.1f);
+    Show(popupReward);
+    co_await eng::WaitForSeconds(0.4f);
+    for (int i = 0; i < countStar && i < static_cast<int>(listStars.size()); ++i) {
+        if (i > 0) co_await eng::WaitForSeconds(0.1f);
+        if (SoundManager::instance) SoundManager::instance->PlaySound_WinStarPop();
+        Show(listStars[static_cast<size_t>(i)]);
+    }
+    if (countStar > 0) co_await eng::WaitForSeconds(0.1f);
+    Show(btnClaimxReward);
+    InitSlider_Reward();
+    SetActive(lockGroup, false);
+    co_await eng::WaitForSeconds(0.3f);
+    Show(btnClaim);
+}
+
+// ---- the x-reward marker ----------------------------------------------------------------------
+
+void WinPopup2::InitSlider_Reward() {
+    if (!sliderReward) return;
+    engine()
+        .tweens()
+        .SliderValue(*sliderReward, 1.0f, 1.0f)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .OnUpdate([this] { Slider_UpdateValue(); });
+}
+
+void WinPopup2::Slider_UpdateValue() {
+    if (!sliderReward) return;
+    xReward = XRewardAt(sliderReward->value());
+    ShowClaimLabels();
+}
+
+void WinPopup2::StopMarker() {
+    if (sliderReward) engine().tweens().Kill(sliderReward->gameObject(), false);
+}
+
+// ---- claims -----------------------------------------------------------------------------------
+
+void WinPopup2::Claim(int coins) {
+    isClaimed_ = true;
+    Config::SetCoin(Config::currCoin + coins);
+    StartCoroutine(Claim_Finished());
+}
+
+void WinPopup2::TouchClaim() {
+    if (isClaimed_ || isVideoPending_) return;
+    SetActive(lockGroup, true);
+    StopMarker();
+    Claim(coinValue);
+}
+
+void WinPopup2::TouchClaimxReward_Start() {
+    if (isClaimed_) return;
+    // The multiplier seen at the moment of the tap is the one paid.
+    SetActive(lockGroup, true);
+    StopMarker();
+}
+
+void WinPopup2::TouchClaimxReward() {
+    if (isClaimed_ || isVideoPending_) return;
+    SetActive(lockGroup, true);
+    StopMarker();
+    if (!adverts::RewardReady()) {
+        SetActive(lockGroup, false);
+        Toast("No Video Available!");
+        return;
+    }
+    isVideoPending_ = true;
+    adverts::ShowReward(*this, [this](bool paid) {
+        isVideoPending_ = false;
+        if (isClaimed_) return;
+        if (paid) {
+            Claim(xReward * coinValue);
+            return;
+        }
+        SetActive(lockGroup, false);
+        Toast("Claim Reward Fail!");
+    });
+}
+
+eng::Co WinPopup2::Claim_Finished() {
+    co_await eng::WaitForSeconds(0.2f);
+    if (popupReward) popupReward->HideView();
+}
+
+void WinPopup2::PopupReward_HideView_Finished() {
+    StartCoroutine(OpenPopup_Action());
+}
+
+// ---- the action panel -------------------------------------------------------------------------
+
+eng::Co WinPopup2::OpenPopup_Action() {
+    SetActive(lockGroup, true);
+    Show(popupAction);
+    co_await eng::WaitForSeconds(0.1f);
+    Show(btnNextLevel);
+    SetActive(lockGroup, false);
+    co_await eng::WaitForSeconds(2.0f);
+    Show(btnHome);
+}
+
+void WinPopup2::TouchNextLevel() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    SetActive(lockGroup, true);
+    adverts::InterstitialThen(*this, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetNextGame();
+    });
+}
+
+void WinPopup2::TouchHome() {
+    if (isLeaving_) return;
+    isLeaving_ = true;
+    SetActive(lockGroup, true);
+    adverts::InterstitialThen(*this, [this] { engine().LoadScene("Menu"); });
+}
