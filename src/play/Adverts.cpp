@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "monetisation/AdmobManager.h"
 #include "platform/Engine.h"
 
 namespace adverts {
@@ -23,15 +24,25 @@ std::function<void(Args...)> Once(eng::Component& owner, std::function<void(Args
 }  // namespace
 
 bool RewardReady() {
-    return false;
+    return AdmobManager::instance && AdmobManager::instance->isRewardAds_Avaiable();
 }
 
 void ShowReward(eng::Component& owner, std::function<void(bool)> done) {
-    Once(owner, std::move(done))(false);
+    auto once = Once(owner, std::move(done));
+    if (!AdmobManager::instance) return once(false);
+    AdmobManager::instance->ShowRewardAd_CallBack(
+        [once](AdmobManager::ADS_CALLBACK_STATE state) {
+            once(state == AdmobManager::ADS_CALLBACK_STATE::SUCCESS);
+        },
+        "", 0);
 }
 
 void InterstitialThen(eng::Component& owner, std::function<void()> next) {
-    Once(owner, std::move(next))();
+    auto once = Once(owner, std::move(next));
+    AdmobManager* ads = AdmobManager::instance;
+    if (!ads || !ads->isInterstititalAds_Avaiable()) return once();
+    // Whatever the interstitial reports, the screen goes on.
+    ads->ShowInterstitialAd_CallBack([once](AdmobManager::ADS_CALLBACK_STATE) { once(); });
 }
 
 }  // namespace adverts
