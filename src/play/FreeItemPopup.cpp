@@ -3,8 +3,8 @@
 #include "platform/Log.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

@@ -2,24 +2,12 @@
 
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
 using popup::SetActive;
-
-namespace {
-// A button step of the opening: off, then on again with its show animation.
-void ReShow(eng::Component* button) {
-    SetActive(button, false);
-    if (!button) return;
-    if (auto* view = button->gameObject().GetComponent<PVUIView>())
-        view->ShowView();
-    else
-        SetActive(button, true);
-}
-}  // namespace
 
 void ItemOfferPopup::Start() {
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
@@ -36,7 +24,7 @@ void ItemOfferPopup::Open(Config::ITEMHELP_TYPE itemType, int price) {
     configItemShop.price = price;
     ShowRewardItem();
     isClosing_ = false;
-    popup::BringToFront(*this);
+    popup::BringToFront(gameObject());
     gameObject().SetActive(true);
     InitViews();
     StartCoroutine(InitView_ShowView());
@@ -73,9 +61,9 @@ eng::Co ItemOfferPopup::InitView_ShowView() {
     co_await eng::WaitForSeconds(0.01f);
     popup::Show(popup);
     co_await eng::WaitForSeconds(0.39f);
-    ReShow(btnWatchAds);
+    popup::ResetAndShow(btnWatchAds);
     co_await eng::WaitForSeconds(0.8f);
-    ReShow(btnClose);
+    popup::ResetAndShow(btnClose);
 }
 
 void ItemOfferPopup::TouchClose() {

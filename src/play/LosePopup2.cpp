@@ -5,9 +5,9 @@
 #include "platform/Log.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -53,7 +53,7 @@ void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
     isRevive = _isRevive;
     rewardAction = REWARD_ACTION::CLOSE;
     isLeaving_ = false;
-    popup::BringToFront(*this);
+    popup::BringToFront(gameObject());
     gameObject().SetActive(true);
     SetActive(lockGroup, true);
     for (eng::Component* part :

@@ -5,9 +5,9 @@
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
 #include "play/MusicManager.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -45,7 +45,7 @@ void PausePopup2::OpenPausePopup(int _level) {
     level = _level;
     stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
     isLeaving_ = false;
-    popup::BringToFront(*this);
+    popup::BringToFront(gameObject());
     gameObject().SetActive(true);
     ShowIconMusic();
     ShowIconSound();

@@ -1,8 +1,8 @@
 #include "play/PlaceholderPopup.h"
 
 #include "platform/UI.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -22,7 +22,7 @@ void PlaceholderPopup::Wire() {
 void PlaceholderPopup::OpenPopup(const std::string& title) {
     Wire();
     if (txtTitle) txtTitle->text = title;
-    popup::BringToFront(*this);
+    popup::BringToFront(gameObject());
     for (auto [button, action] : {std::pair{btnNext, &onNext}, std::pair{btnReplay, &onReplay},
                                   std::pair{btnRevive, &onRevive}})
         if (button) button->gameObject().SetActive(static_cast<bool>(*action));

@@ -8,9 +8,9 @@
 #include "platform/UI.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
+#include "progress/PopupSteps.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -90,12 +90,12 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int /*_coinValue*/) {
 }
 
 void WinPopup2::ShowClaimLabels() {
-    if (txtClaimCoin) txtClaimCoin->text = popup::PlusCoins(coinValue);
-    if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = popup::PlusCoins(xReward * coinValue);
+    if (txtClaimCoin) txtClaimCoin->text = popup::Plus(coinValue);
+    if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = popup::Plus(xReward * coinValue);
 }
 
 void WinPopup2::ShowViews() {
-    popup::BringToFront(*this);
+    popup::BringToFront(gameObject());
     gameObject().SetActive(true);
     SetActive(lockGroup, true);
     for (eng::Component* part : std::initializer_list<eng::Component*>{

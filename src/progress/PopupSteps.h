@@ -21,6 +21,13 @@ inline eng::GameObject* ObjectOf(eng::Component* c) {
 }
 // Activates the object and plays its view's show animation (when it has a view).
 void Show(eng::GameObject* go);
+// The same for the object a component sits on.
+inline void SetActive(eng::Component* c, bool on) {
+    SetActive(ObjectOf(c), on);
+}
+inline void Show(eng::Component* c) {
+    Show(ObjectOf(c));
+}
 // Deactivates the button's object, then shows it again with its view's animation.
 void ResetAndShow(PVUIButton* button);
 // Plays the object's view's hide animation (which deactivates it when done).
