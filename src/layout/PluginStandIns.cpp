@@ -93,7 +93,15 @@ void BuildPurchase(eng::Engine& e, const eng::DesktopPlugin::Product& product,
 
 class StandInStage : public eng::DesktopPlugin::Stage {
   public:
-    explicit StandInStage(eng::Engine& engine) : engine_(engine) {}
+    // The back input (Escape) reaches an open dialog before anything of the game. The handler
+    // lives in the engine and looks for the dialog there, so it may outlive the stage.
+    explicit StandInStage(eng::Engine& engine) : engine_(engine) {
+        engine.back.Set(eng::BackInput::Level::Dialogs, [&engine] {
+            StandInDialog* open = engine.FindObjectOfType<StandInDialog>();
+            if (open) open->Escape();
+            return open != nullptr;
+        });
+    }
 
     void ShowInterstitial(std::function<void()> done) override {
         BuildAdvert(engine_, Kind::Interstitial, [done = std::move(done)](bool) { done(); });

@@ -5,6 +5,8 @@
 #include "MonetisationFixture.h"
 #include "monetisation/StandInDialog.h"
 #include "platform/UI.h"
+#include "ui/BackButton.h"
+#include "ui/PVUIButton.h"
 
 using namespace monetisationtest;
 using ::testing::ElementsAre;
@@ -23,6 +25,16 @@ class StandIns : public Services {
         button.rectTransform()->StretchToParent();
         button.AddComponent<eng::Image>();
         button.AddComponent<eng::Button>().onClick.AddListener([this] { ++gameTaps; });
+        // It is also the game's back button.
+        auto& back = button.AddComponent<PVUIButton>();
+        back.UseOnPointerClick = true;
+        back.OnPointerClickCallBack_Start.AddListener([this] { ++gameBacks; });
+        button.AddComponent<BackButton>();
+    }
+    // Escape, taken in the next frame.
+    void PressBack() {
+        engine.back.Press();
+        Frames(1);
     }
 
     void Tap(eng::Vec2 screen) {
@@ -47,6 +59,7 @@ class StandIns : public Services {
     }
 
     int gameTaps = 0;
+    int gameBacks = 0;
 };
 
 }  // namespace
@@ -81,7 +94,7 @@ TEST_F(StandIns, AVideoClosedEarlyByTapOrEscapeFails) {
         ads().ShowRewardAd_CallBack(r.Callback(), "test", 1);
         Frames(60);
         if (escape) {
-            Open()->Escape();
+            PressBack();
         } else {
             TapPart("StandInVideoPopup/btnClose");
         }
@@ -110,10 +123,13 @@ TEST_F(StandIns, AnInterstitialClosesOnceAfterItsCountdownOrByEscape) {
     ASSERT_TRUE(bridge().IsLoadInterAd());
     ads().ShowInterstitialAd_CallBack(r.Callback());
     Frames(1);
-    Open()->Escape();  // even during the countdown
+    PressBack();  // even during the countdown
     EXPECT_EQ(Open(), nullptr);
     Frames(1);
     EXPECT_THAT(r.calls, ElementsAre(ADS::SUCCESS, ADS::SUCCESS));
+    EXPECT_EQ(gameBacks, 0) << "the dialog takes Escape before the game";
+    PressBack();
+    EXPECT_EQ(gameBacks, 1) << "with no dialog open Escape reaches the game's back button";
 }
 
 TEST_F(StandIns, ThePurchaseDialogShowsTheProductAndAnswersBuyOrCancel) {
@@ -130,7 +146,7 @@ TEST_F(StandIns, ThePurchaseDialogShowsTheProductAndAnswersBuyOrCancel) {
         EXPECT_EQ(TextOf("StandInPurchasePopup/panel/txtProduct"), "qv_master_bundle");
         EXPECT_EQ(TextOf("StandInPurchasePopup/panel/txtPrice"), "$9.99");
         if (std::string(c.action) == "Escape") {
-            Open()->Escape();
+            PressBack();
         } else {
             TapPart((std::string("StandInPurchasePopup/panel/") + c.action).c_str());
         }
