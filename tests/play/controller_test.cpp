@@ -9,6 +9,7 @@ namespace {
 
 using Game = Config::GAME_STATE;
 using Help = Config::ITEMHELP_TYPE;
+using State = Config::ITEMTILE_STATE;
 using playtest::PlayScene;
 
 // Six uncovered tiles of two kinds on one floor (names 0..5).
@@ -233,6 +234,74 @@ TEST_F(PlayScene, AReviveRightAfterTheLossIsNotUndoneByTheLossChecksStillPending
         Seconds(1.5);
         EXPECT_EQ(Config::gameState, Game::PLAYING) << "revive " << delay << " s after the loss";
         EXPECT_TRUE(board().listItemSlots.empty()) << delay;
+    }
+}
+
+TEST_F(PlayScene, TheLossComesOneSecondAfterTheSeventhTileHasLanded) {
+    struct Case {
+        const char* name;
+        double seventhAfterSixthLanded;  // < 0: at the steady pace
+    };
+    // At a steady 0.4 s the sixth tile lands 0.6 s before the seventh; tapped 0.95 s after the
+    // sixth landed, the seventh is still flying 1.0 s after that landing.
+    const Case cases[] = {{"steady 0.4 s pace", -1}, {"seventh tapped late", 0.95}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPlaying(6, kSevenKindsLevel);
+        std::map<Config::ITEM_TYPE, ItemTile*> firsts;
+        for (ItemTile* t : board().BoardTiles()) firsts.emplace(t->itemData->itemType, t);
+        std::vector<ItemTile*> taps;
+        for (auto& [item, tile] : firsts) taps.push_back(tile);
+        for (size_t i = 0; i < 6; ++i) {
+            Tap(*taps[i]);
+            Seconds(0.4);
+        }
+        if (c.seventhAfterSixthLanded >= 0) {
+            while (taps[5]->itemTileState != State::SLOT) Frames(1);
+            Seconds(c.seventhAfterSixthLanded);
+        }
+        Tap(*taps[6]);
+        int64_t landed = -1, lost = -1;
+        for (int f = 0; f < 180 && lost < 0; ++f) {
+            Frames(1);
+            if (landed < 0 && taps[6]->itemTileState == State::SLOT)
+                landed = engine.time.frameCount;
+            if (Config::gameState == Game::LOSE) lost = engine.time.frameCount;
+        }
+        ASSERT_GE(landed, 0);
+        ASSERT_GE(lost, 0);
+        EXPECT_NEAR(double(lost - landed), 60, 1) << "1.0 s after the seventh landed";
+    }
+}
+
+TEST_F(PlayScene, NoPauseWhileASettledResultWaitsForItsPopup) {
+    struct Case {
+        const char* name;
+        const char* level;
+        Game result;
+    };
+    const Case cases[] = {{"a full row", kSevenKindsLevel, Game::LOSE},
+                          {"an empty board", kSmallLevel, Game::WIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPlaying(6, c.level);
+        GamePlayManager& g = gpm();
+        std::map<Config::ITEM_TYPE, int> taken;
+        for (ItemTile* t : board().BoardTiles())
+            if (c.result == Game::WIN || taken[t->itemData->itemType]++ == 0) Tap(*t);
+        while (!board().IsResultDue()) Frames(1);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt == 0)
+                Click(g.btnPause);
+            else
+                engine.back.Press();
+            Frames(1);
+            EXPECT_EQ(Config::gameState, Game::PLAYING) << attempt;
+            EXPECT_FALSE(IsOpen("PausePopup2")) << attempt;
+        }
+        Seconds(1.1);
+        EXPECT_EQ(Config::gameState, c.result);
+        EXPECT_FALSE(IsOpen("PausePopup2"));
     }
 }
 
