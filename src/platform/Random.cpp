@@ -3,7 +3,8 @@
 namespace eng {
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast, good statistics, same on every platform.
-uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+// One sequence per thread: the game draws on one thread, the level tools deal on several.
+thread_local uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);

@@ -1,5 +1,6 @@
 #pragma once
 // The one source of randomness. The game seeds it from the clock; tests and the driver pass a seed.
+// Each thread has its own sequence (seed it on the thread that draws).
 #include <cstdint>
 
 namespace eng {

@@ -1,0 +1,219 @@
+#include "LayoutGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "board/ItemTile.h"
+
+namespace levels {
+
+namespace {
+
+// Tile centres in half cells (a centre at (0.6 hx, 0.6 hy)); a floor's centres share one parity
+// on each axis, which is its container's half-cell offset.
+struct Half {
+    int x = 0, y = 0;
+    auto operator<=>(const Half&) const = default;
+};
+using Floor = std::set<Half>;
+
+// The play area at scale 1, in world units: nine cells across, twelve down, centred 1.2 up.
+constexpr float kAreaWidth = 9 * 1.2f, kAreaHeight = 12 * 1.2f, kAreaCentreY = 1.2f;
+
+bool InShape(Shape s, float u, float v, int w, int h, std::mt19937_64& rng) {
+    // u, v in [-1, 1] across the bounding box (v up).
+    const float au = std::abs(u), av = std::abs(v);
+    switch (s) {
+        case Shape::Rectangle:
+            return true;
+        case Shape::Diamond:
+            return au + av <= 1.05f;
+        case Shape::Ring: {
+            const float t = 2.2f / static_cast<float>(std::min(w, h));
+            return std::max(au, av) >= 1 - 2 * t;
+        }
+        case Shape::Cross:
+            return au <= 0.36f || av <= 0.36f;
+        case Shape::Arrow:  // a head pointing up on a shaft
+            return (v >= 0 && au <= 1.05f - v) || (v < 0 && au <= 0.4f);
+        case Shape::Heart: {
+            const float x = u * 1.2f, y = v * 1.25f + 0.2f;
+            const float a = x * x + y * y - 1;
+            return a * a * a - x * x * y * y * y <= 0.05f;
+        }
+        case Shape::Pyramid:  // rows narrowing upwards
+            return au <= 1.05f - (v + 1) * 0.45f;
+        case Shape::Blob:
+            return u * u + v * v <= 1.1f && std::uniform_real_distribution<float>(0, 1)(rng) < 0.8f;
+        case Shape::Count:
+            break;
+    }
+    return true;
+}
+
+// The bottom floor: the pattern over w x h cells, centred on x = 0, mirrored left to right.
+Floor BottomFloor(const LayoutParams& p, std::mt19937_64& rng) {
+    Floor f;
+    const int w = p.width, h = p.height;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i <= (w - 1) / 2; ++i) {
+            const int mirror = w - 1 - i;
+            const float u =
+                w > 1 ? 2.0f * static_cast<float>(i) / static_cast<float>(w - 1) - 1 : 0;
+            const float v =
+                h > 1 ? 2.0f * static_cast<float>(j) / static_cast<float>(h - 1) - 1 : 0;
+            if (!InShape(p.shape, u, v, w, h, rng)) continue;
+            // Half-cell centres: columns 2 apart, the middle of the floor at 0.
+            for (int c : {i, mirror}) f.insert({2 * c - (w - 1), 2 * j - (h - 1)});
+        }
+    return f;
+}
+
+// The places of a floor above `below` shifted by (dx, dy) half cells, each resting fully on
+// tiles below (every place its probe would overlap holds a tile).
+Floor Supported(const Floor& below, int dx, int dy) {
+    Floor f;
+    for (const Half& b : below) {
+        const Half c{b.x + dx, b.y + dy};
+        bool rests = true;
+        for (int ox : {-dx, dx})
+            for (int oy : {-dy, dy}) rests = rests && below.count({c.x + ox, c.y + oy});
+        if (rests) f.insert(c);
+    }
+    return f;
+}
+
+int TotalCells(const std::vector<Floor>& floors) {
+    int n = 0;
+    for (const Floor& f : floors) n += static_cast<int>(f.size());
+    return n;
+}
+
+}  // namespace
+
+LevelFile GenerateLayout(const LayoutParams& p) {
+    std::mt19937_64 rng(p.seed);
+    std::vector<Floor> floors{BottomFloor(p, rng)};
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int k = 1; k < p.floors; ++k) {
+        // A shift of half a cell on one or both axes, or none; the x shift keeps the mirror.
+        static constexpr Half kShifts[] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {0, 0}};
+        const Half s = kShifts[rng() % 5];
+        Floor next = Supported(floors.back(), s.x, s.y);
+        // Thin out in mirrored pairs.
+        Floor kept;
+        for (const Half& c : next) {
+            if (c.x > 0) continue;
+            if (unit(rng) > p.density) continue;
+            kept.insert(c);
+            if (next.count({-c.x, c.y})) kept.insert({-c.x, c.y});
+        }
+        if (kept.empty()) break;
+        floors.push_back(std::move(kept));
+    }
+    // A multiple of three: drop tiles on the middle column from the top down, else mirrored
+    // pairs from the top floor.
+    while (TotalCells(floors) % 3 != 0) {
+        bool dropped = false;
+        for (auto f = floors.rbegin(); f != floors.rend() && !dropped; ++f)
+            for (auto c = f->begin(); c != f->end(); ++c)
+                if (c->x == 0) {
+                    f->erase(c);
+                    dropped = true;
+                    break;
+                }
+        if (!dropped) {
+            Floor& top = floors.back();
+            const Half c = *top.begin();
+            top.erase(c);
+            top.erase({-c.x, c.y});
+        }
+        while (!floors.empty() && floors.back().empty()) floors.pop_back();
+    }
+
+    LevelFile level;
+    // Item kinds: a random choice of the twenty pictures.
+    std::vector<int> pool(20);
+    for (int i = 0; i < 20; ++i) pool[static_cast<size_t>(i)] = i + 1;
+    std::shuffle(pool.begin(), pool.end(), rng);
+    pool.resize(static_cast<size_t>(std::clamp(p.kinds, 1, 20)));
+    std::sort(pool.begin(), pool.end());
+    for (int k : pool) level.items.push_back(static_cast<Config::ITEM_TYPE>(k));
+
+    int xMin = 1 << 20, xMax = -(1 << 20), yMin = 1 << 20, yMax = -(1 << 20);
+    for (const Floor& f : floors) {
+        LevelFloor out;
+        const Half any = f.empty() ? Half{} : *f.begin();
+        const int px = ((any.x % 2) + 2) % 2, py = ((any.y % 2) + 2) % 2;
+        out.position = {0.6f * static_cast<float>(px), 0.6f * static_cast<float>(py)};
+        for (const Half& c : f) {
+            out.cells.push_back({(c.x - px) / 2, (c.y - py) / 2});
+            xMin = std::min(xMin, c.x), xMax = std::max(xMax, c.x);
+            yMin = std::min(yMin, c.y), yMax = std::max(yMax, c.y);
+        }
+        level.floors.push_back(std::move(out));
+    }
+    // Fit: the tiles' extent (centres plus a tile) inside the play area, never enlarged.
+    const float tile = ItemTile::TILE_SIZE;
+    const float w = 0.6f * static_cast<float>(xMax - xMin) + tile;
+    const float h = 0.6f * static_cast<float>(yMax - yMin) + tile;
+    level.scale = std::min({1.0f, kAreaWidth / w, kAreaHeight / h});
+    level.scale = std::floor(level.scale * 100) / 100;
+    const float cy = 0.3f * static_cast<float>(yMin + yMax);
+    level.position = {0, std::round((kAreaCentreY - cy * level.scale) * 100) / 100};
+
+    // Stars: a longer grace between matches for boards with more kinds to find.
+    level.config.timeA = 5.0f + 0.25f * static_cast<float>(pool.size() - 3);
+    return level;
+}
+
+std::string LevelFileText(const LevelFile& level) {
+    std::ostringstream out;
+    auto num = [](float v) {
+        std::ostringstream s;
+        s << std::round(v * 100) / 100;
+        std::string t = s.str();
+        if (t.find('.') == std::string::npos && t.find('e') == std::string::npos) t += ".0";
+        return t;
+    };
+    out << "{\n  \"items\": [";
+    for (size_t i = 0; i < level.items.size(); ++i)
+        out << (i ? ", " : "") << static_cast<int>(level.items[i]);
+    out << "],\n  \"floors\": [\n";
+    for (size_t f = 0; f < level.floors.size(); ++f) {
+        const LevelFloor& fl = level.floors[f];
+        out << "    {\"position\": [" << num(fl.position.x) << ", " << num(fl.position.y)
+            << "], \"cells\": [";
+        for (size_t c = 0; c < fl.cells.size(); ++c)
+            out << (c ? ", " : "") << "[" << fl.cells[c].x << ", " << fl.cells[c].y << "]";
+        out << "]}" << (f + 1 < level.floors.size() ? "," : "") << "\n";
+    }
+    out << "  ],\n  \"scale\": " << num(level.scale) << ",\n  \"position\": ["
+        << num(level.position.x) << ", " << num(level.position.y) << "],\n";
+    const ConfigLevelGame& c = level.config;
+    auto list = [&](const auto& v) {
+        std::ostringstream s;
+        s << "[";
+        for (size_t i = 0; i < v.size(); ++i) s << (i ? ", " : "") << v[i];
+        s << "]";
+        return s.str();
+    };
+    out << "  \"config\": {\"timeA\": " << num(c.timeA)
+        << ", \"listScrore_Stars\": " << list(c.listScrore_Stars)
+        << ", \"listRewards_CoinValue\": " << list(c.listRewards_CoinValue)
+        << ",\n             \"listXReward_Value\": " << list(c.listXReward_Value)
+        << ", \"listXReward_Percent\": " << list(c.listXReward_Percent) << "}\n}\n";
+    return out.str();
+}
+
+const char* ToString(Shape s) {
+    static const char* const names[] = {"rectangle", "diamond", "ring",    "cross",
+                                        "arrow",     "heart",   "pyramid", "blob"};
+    return s < Shape::Count ? names[static_cast<int>(s)] : "?";
+}
+
+}  // namespace levels

@@ -1,0 +1,83 @@
+#include "LevelDesigner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "DifficultyCurve.h"
+
+namespace levels {
+
+LayoutParams ParamsFor(int levelNumber, double difficulty, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> jitter(-0.08, 0.08);
+    const double d = std::clamp(difficulty + jitter(rng), 0.0, 1.0);
+    LayoutParams p;
+    p.seed = rng();
+    p.shape = static_cast<Shape>(rng() % static_cast<uint64_t>(Shape::Count));
+    p.kinds =
+        std::clamp(KindsForLevel(levelNumber) + static_cast<int>(std::lround(4 * d - 2)), 3, 20);
+    // Boards grow over the game; harder settings stack more floors, denser, with more tiles.
+    const int minFloors = levelNumber == 1 ? 2 : levelNumber > 30 ? 2 : 1;
+    p.floors = std::clamp(1 + static_cast<int>(std::lround(d * 4 + jitter(rng) * 4)), minFloors, 5);
+    p.density = static_cast<float>(0.45 + 0.5 * d);
+    const double growth = std::pow(std::min(1.0, (levelNumber - 1) / 600.0), 0.7);
+    const double tiles = std::min(290.0, (27 + 260 * growth) * (0.75 + 0.5 * d));
+    // The bottom floor carries a share that shrinks with every floor above it.
+    const double share = 1.0 / (1.0 + 0.55 * p.density * (p.floors - 1));
+    const double bottom = tiles * share;
+    const double aspect = 1.1 + 0.3 * std::uniform_real_distribution<double>(0, 1)(rng);
+    p.width = std::clamp(static_cast<int>(std::lround(std::sqrt(bottom / aspect))), 3, 11);
+    p.height = std::clamp(static_cast<int>(std::lround(bottom / p.width)), 3, 14);
+    return p;
+}
+
+DesignedLevel DesignLevel(int levelNumber, uint64_t seed, const MeasureOptions& options,
+                          Solver& solver, int maxAttempts) {
+    const Band band = TargetBand(levelNumber);
+    std::mt19937_64 rng(DealSeed(seed, levelNumber, -1));
+    double difficulty = std::clamp(1.2 * (1 - band.target()), 0.0, 1.0), step = 0.15;
+    int lastDirection = 0;
+    DesignedLevel best;
+    double bestMiss = 1e9;
+    MeasureOptions full = options;
+    full.stopAfterFailures = static_cast<int>(options.deals * (1 - kSolvableBar));
+    for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
+        const LayoutParams params = ParamsFor(levelNumber, difficulty, rng());
+        const LevelFile level = GenerateLayout(params);
+        if (level.CellCount() == 0 || level.CellCount() > 300) continue;
+        const LevelMeasure greedy = MeasureLevel(level, levelNumber, options, solver, true);
+        const double g = greedy.greedyRate();
+        const double miss = g < band.greedyMin   ? band.greedyMin - g
+                            : g > band.greedyMax ? g - band.greedyMax
+                                                 : 0;
+        // Solve only what could be kept: in the band, or nearer to it than the best so far.
+        if (miss < bestMiss) {
+            const LevelMeasure m = MeasureLevel(level, levelNumber, full, solver);
+            if (m.solvableRate() >= kSolvableBar) {
+                best = {level, m, params, attempt, miss == 0};
+                bestMiss = miss;
+                if (miss == 0) return best;
+            } else if (miss == 0) {
+                difficulty = std::max(0.0, difficulty - step / 2);  // too hard to be fair
+                continue;
+            }
+        }
+        const int direction = g > band.greedyMax ? 1 : -1;
+        if (lastDirection && direction != lastDirection) step = std::max(0.02, step * 0.6);
+        lastDirection = direction;
+        difficulty = std::clamp(difficulty + direction * step, 0.0, 1.0);
+    }
+    // Nothing in the band: the nearest fair layout, else ever easier ones until one is fair.
+    for (double d = std::min(difficulty, 0.5); best.attempts == 0; d = std::max(0.0, d - 0.1)) {
+        const LayoutParams params = ParamsFor(levelNumber, d, rng());
+        const LevelFile level = GenerateLayout(params);
+        if (level.CellCount() == 0) continue;
+        const LevelMeasure m = MeasureLevel(level, levelNumber, full, solver);
+        if (m.solvableRate() >= kSolvableBar) best = {level, m, params, maxAttempts + 1, false};
+    }
+    best.measure.deals = options.deals;
+    return best;
+}
+
+}  // namespace levels

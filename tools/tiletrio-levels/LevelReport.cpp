@@ -1,0 +1,152 @@
+#include "LevelReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "Canvas.h"
+#include "DifficultyCurve.h"
+
+namespace levels {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+json ToJson(const LevelMeasure& m) {
+    return {{"level", m.level},
+            {"tiles", m.tiles},
+            {"floors", m.floors},
+            {"kinds", m.kinds},
+            {"openAtStart", m.openAtStart},
+            {"largestOpen", m.largestOpen},
+            {"deals", m.deals},
+            {"greedyWins", m.greedyWins},
+            {"solved", m.solved},
+            {"noWin", m.noWin},
+            {"unknown", m.unknown},
+            {"nodes", m.nodes}};
+}
+
+LevelMeasure FromJson(const json& j) {
+    LevelMeasure m;
+    m.level = j.at("level");
+    m.tiles = j.at("tiles");
+    m.floors = j.at("floors");
+    m.kinds = j.at("kinds");
+    m.openAtStart = j.at("openAtStart");
+    m.largestOpen = j.at("largestOpen");
+    m.deals = j.at("deals");
+    m.greedyWins = j.at("greedyWins");
+    m.solved = j.at("solved");
+    m.noWin = j.at("noWin");
+    m.unknown = j.at("unknown");
+    m.nodes = j.at("nodes");
+    return m;
+}
+
+std::string Pct(double v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%.1f", 100 * v);
+    return b;
+}
+
+void DrawChart(const std::vector<LevelMeasure>& ms, const fs::path& file) {
+    const int levels = ms.empty() ? 1 : ms.back().level;
+    const int left = 70, right = 20, top = 50, bottom = 50, plotW = 1000, plotH = 320;
+    Canvas c(left + plotW + right, top + plotH + bottom, {255, 255, 255});
+    auto X = [&](double level) {
+        return left + static_cast<int>((level - 1) * plotW / std::max(1, levels - 1));
+    };
+    auto Y = [&](double share) { return top + static_cast<int>((1 - share) * plotH); };
+    // The target bands, then grid lines every 20 %.
+    for (int n = 1; n <= levels; ++n) {
+        const Band b = TargetBand(n);
+        c.Fill(X(n), Y(b.greedyMax), X(n + 1) + 1, Y(b.greedyMin) + 1, {222, 236, 250});
+    }
+    for (int p = 0; p <= 100; p += 20) {
+        c.Fill(left, Y(p / 100.0), left + plotW, Y(p / 100.0) + 1, {200, 200, 200});
+        c.Text(left - 50, Y(p / 100.0) - 7, std::to_string(p) + "%", 3, {60, 60, 60});
+    }
+    for (int n = 1; n <= levels; n += std::max(1, levels / 10 / 50 * 50)) {
+        c.Fill(X(n), top + plotH, X(n) + 1, top + plotH + 6, {60, 60, 60});
+        c.Text(X(n) - 6, top + plotH + 12, std::to_string(n), 3, {60, 60, 60});
+    }
+    c.Text(left, 12, "GREEDY WIN RATE (ORANGE) AND PROVEN WINNABLE DEALS (GREEN) BY LEVEL", 3,
+           {40, 40, 40});
+    c.Fill(left, Y(kSolvableBar), left + plotW, Y(kSolvableBar) + 1, {200, 60, 60});
+    for (size_t i = 1; i < ms.size(); ++i) {
+        c.Line(X(ms[i - 1].level), Y(ms[i - 1].solvableRate()), X(ms[i].level),
+               Y(ms[i].solvableRate()), {40, 160, 70});
+        c.Line(X(ms[i - 1].level), Y(ms[i - 1].greedyRate()), X(ms[i].level), Y(ms[i].greedyRate()),
+               {235, 130, 30});
+    }
+    if (!c.SavePng(file.string())) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+std::vector<LevelMeasure> ReadMeasures(const fs::path& docs) {
+    std::vector<LevelMeasure> out;
+    std::ifstream in(docs / "measures.json");
+    if (!in) return out;
+    const json j = json::parse(in);
+    for (const json& e : j.at("levels")) out.push_back(FromJson(e));
+    return out;
+}
+
+void RecordMeasures(const fs::path& docs, const std::vector<LevelMeasure>& measures) {
+    std::map<int, LevelMeasure> all;
+    for (const LevelMeasure& m : ReadMeasures(docs)) all[m.level] = m;
+    for (const LevelMeasure& m : measures) all[m.level] = m;
+    json list = json::array();
+    for (const auto& [n, m] : all) list.push_back(ToJson(m));
+    fs::create_directories(docs);
+    std::ofstream out(docs / "measures.json");
+    // One level a line: small diffs when a few levels change.
+    out << "{\"levels\": [\n";
+    for (size_t i = 0; i < list.size(); ++i)
+        out << "  " << list[i].dump() << (i + 1 < list.size() ? ",\n" : "\n");
+    out << "]}\n";
+}
+
+void WriteReport(const fs::path& docs) {
+    const std::vector<LevelMeasure> ms = ReadMeasures(docs);
+    if (ms.empty()) throw std::runtime_error("no measures in " + (docs / "measures.json").string());
+    DrawChart(ms, docs / "curve.png");
+    std::ofstream md(docs / "README.md");
+    int inBand = 0, fair = 0;
+    double greedySum = 0;
+    for (const LevelMeasure& m : ms) {
+        const Band b = TargetBand(m.level);
+        inBand += m.greedyRate() >= b.greedyMin - 1e-9 && m.greedyRate() <= b.greedyMax + 1e-9;
+        fair += m.solvableRate() >= kSolvableBar;
+        greedySum += m.greedyRate();
+    }
+    md << "# Levels: the difficulty curve\n\n"
+       << "Made by `tiletrio-levels report` from `measures.json` (written by `generate` and "
+          "`measure`). Each level is measured over its random deals, dealt as the game deals "
+          "them: *winnable* is the share of deals the solver proves can be won, *greedy* the "
+          "share a plain greedy player wins (a tile of a kind waiting in the row, else the kind "
+          "with the most open tiles). The band is the greedy win rate the level was designed "
+          "for.\n\n"
+       << "![curve](curve.png)\n\n"
+       << ms.size() << " levels; " << fair << " at least " << Pct(kSolvableBar)
+       << " % provably winnable; " << inBand << " inside their band; mean greedy win rate "
+       << Pct(greedySum / static_cast<double>(ms.size())) << " %.\n\n"
+       << "| level | tiles | floors | kinds | open at start | largest open | deals | winnable % "
+          "| greedy % | band % |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const LevelMeasure& m : ms) {
+        const Band b = TargetBand(m.level);
+        md << "| " << m.level << " | " << m.tiles << " | " << m.floors << " | " << m.kinds << " | "
+           << m.openAtStart << " | " << m.largestOpen << " | " << m.deals << " | "
+           << Pct(m.solvableRate()) << " | " << Pct(m.greedyRate()) << " | " << Pct(b.greedyMin)
+           << "–" << Pct(b.greedyMax) << " |\n";
+    }
+}
+
+}  // namespace levels

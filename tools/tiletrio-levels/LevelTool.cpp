@@ -1,0 +1,396 @@
+#include "LevelTool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DifficultyCurve.h"
+#include "DriverSession.h"
+#include "LevelDesigner.h"
+#include "LevelMeasure.h"
+#include "LevelReport.h"
+#include "LevelRules.h"
+#include "Parallel.h"
+#include "PlayModel.h"
+#include "Preview.h"
+#include "SearchBoard.h"
+#include "Solver.h"
+
+namespace levels {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const char* const kUsage =
+    "usage: tiletrio-levels COMMAND [OPTIONS]\n"
+    "  generate --from N --to M --seed S   design levels N..M into the level directory\n"
+    "  validate [FILES...] [--fast]          format, rules and the solvable bar (--fast: the bar\n"
+    "                                        on a sample of --sample K files only)\n"
+    "  measure [--from N --to M]             measure the levels, record them under --docs\n"
+    "  solve --level N --seed S              winning taps for tiletrio-driver --seed S\n"
+    "  check --level N --seed S             replay the taps on standard input on the driver\n"
+    "  preview --level N --png FILE          draw the layout by floor\n"
+    "  report                                the curve as Markdown and PNG under --docs\n"
+    "options: --levels DIR (level files; default the assets), --docs DIR (default docs/levels),\n"
+    "  --deals D (200), --jobs J (every core), --nodes N, --seconds T (solver budget per deal)";
+
+struct Args {
+    std::string command;
+    std::vector<std::string> files;
+    std::map<std::string, std::string> options;
+    bool fast = false;
+
+    bool Has(const std::string& k) const { return options.count(k) > 0; }
+    std::string Text(const std::string& k, const std::string& fallback) const {
+        auto it = options.find(k);
+        return it == options.end() ? fallback : it->second;
+    }
+    long long Number(const std::string& k, long long fallback) const {
+        auto it = options.find(k);
+        if (it == options.end()) return fallback;
+        size_t used = 0;
+        long long v = 0;
+        try {
+            v = std::stoll(it->second, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != it->second.size() || v < 0)
+            throw std::runtime_error("--" + k + " needs a whole number, not \"" + it->second +
+                                     "\"");
+        return v;
+    }
+    double Real(const std::string& k, double fallback) const {
+        auto it = options.find(k);
+        if (it == options.end()) return fallback;
+        try {
+            return std::stod(it->second);
+        } catch (const std::exception&) {
+            throw std::runtime_error("--" + k + " needs a number, not \"" + it->second + "\"");
+        }
+    }
+};
+
+Args Parse(int argc, const char* const* argv) {
+    Args a;
+    if (argc < 2) throw std::runtime_error(std::string("no command\n") + kUsage);
+    a.command = argv[1];
+    static const std::vector<std::string> known = {"from",    "to",    "seed", "levels",
+                                                   "docs",    "deals", "jobs", "nodes",
+                                                   "seconds", "level", "png",  "sample"};
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fast") {
+            a.fast = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            const std::string name = arg.substr(2);
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                throw std::runtime_error("unknown option " + arg + "\n" + kUsage);
+            if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+            a.options[name] = argv[++i];
+        } else {
+            a.files.push_back(arg);
+        }
+    }
+    return a;
+}
+
+fs::path LevelsDir(const Args& a) {
+    return a.Text("levels", std::string(TILETRIO_ASSETS_DIR) + "/NewLevel");
+}
+fs::path DocsDir(const Args& a) {
+    return a.Text("docs", std::string(TILETRIO_SOURCE_DIR) + "/docs/levels");
+}
+fs::path LevelPath(const fs::path& dir, int n) {
+    return dir / ("Level" + std::to_string(n) + ".json");
+}
+
+// The level number a file name carries (LevelN.json), or 0.
+int NumberOf(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    if (stem.rfind("Level", 0) != 0 || stem.size() == 5) return 0;
+    for (size_t i = 5; i < stem.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return 0;
+    return std::stoi(stem.substr(5));
+}
+
+LevelLoad ReadLevel(const fs::path& file, int number) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseLevelFile(text.str(), file.string(), number);
+}
+
+LevelFile ReadLevelOrThrow(const fs::path& file, int number) {
+    LevelLoad load = ReadLevel(file, number);
+    if (!load) throw std::runtime_error(load.error);
+    return *load.level;
+}
+
+// All LevelN.json of a directory, by number.
+std::vector<std::pair<int, fs::path>> LevelFiles(const fs::path& dir) {
+    std::vector<std::pair<int, fs::path>> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (const int n = NumberOf(e.path()); n > 0 && e.path().extension() == ".json")
+            out.emplace_back(n, e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+MeasureOptions Measuring(const Args& a) {
+    MeasureOptions o;
+    o.deals = static_cast<int>(a.Number("deals", o.deals));
+    o.seed = static_cast<uint64_t>(a.Number("seed", static_cast<long long>(o.seed)));
+    o.limits.nodes =
+        static_cast<uint64_t>(a.Number("nodes", static_cast<long long>(o.limits.nodes)));
+    o.limits.seconds = a.Real("seconds", o.limits.seconds);
+    if (o.deals <= 0) throw std::runtime_error("--deals must be at least 1");
+    return o;
+}
+
+std::string Percent(double v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f%%", 100 * v);
+    return buf;
+}
+
+// One progress line per finished piece of work, with the share done and the time so far.
+class Progress {
+  public:
+    explicit Progress(int total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    void Done(const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++done_;
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        std::fprintf(stderr, "[%d/%d %.0fs] %s\n", done_, total_, s, line.c_str());
+    }
+
+  private:
+    std::mutex mutex_;
+    int total_, done_ = 0;
+    std::chrono::steady_clock::time_point start_;
+};
+
+std::string Describe(const LevelMeasure& m) {
+    return "level " + std::to_string(m.level) + ": " + std::to_string(m.tiles) + " tiles, " +
+           std::to_string(m.floors) + " floors, " + std::to_string(m.kinds) + " kinds, greedy " +
+           Percent(m.greedyRate()) + ", solvable " + Percent(m.solvableRate());
+}
+
+int Generate(const Args& a) {
+    if (!a.Has("from") || !a.Has("to") || !a.Has("seed"))
+        throw std::runtime_error("generate needs --from N --to M --seed S");
+    const int from = static_cast<int>(a.Number("from", 1)),
+              to = static_cast<int>(a.Number("to", 1));
+    if (from < 1 || to < from) throw std::runtime_error("generate needs 1 <= --from <= --to");
+    const uint64_t seed = static_cast<uint64_t>(a.Number("seed", 1));
+    const MeasureOptions options = Measuring(a);
+    const fs::path dir = LevelsDir(a);
+    fs::create_directories(dir);
+    const int count = to - from + 1;
+    std::vector<LevelMeasure> measures(static_cast<size_t>(count));
+    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
+    Progress progress(count);
+    ParallelFor(count, static_cast<int>(a.Number("jobs", 0)), [&](int i, int worker) {
+        const int n = from + i;
+        const DesignedLevel d = DesignLevel(n, seed, options, solvers[static_cast<size_t>(worker)]);
+        std::ofstream(LevelPath(dir, n)) << LevelFileText(d.level);
+        measures[static_cast<size_t>(i)] = d.measure;
+        progress.Done(Describe(d.measure) + " (" + ToString(d.params.shape) + ", attempt " +
+                      std::to_string(d.attempts) + (d.inBand ? "" : ", outside its band") + ")");
+    });
+    RecordMeasures(DocsDir(a), measures);
+    return 0;
+}
+
+int Measure(const Args& a) {
+    const fs::path dir = LevelsDir(a);
+    std::vector<std::pair<int, fs::path>> files = LevelFiles(dir);
+    const int from = static_cast<int>(a.Number("from", 1)),
+              to = static_cast<int>(a.Number("to", 1 << 30));
+    std::erase_if(files, [&](const auto& f) { return f.first < from || f.first > to; });
+    const MeasureOptions options = Measuring(a);
+    std::vector<LevelMeasure> measures(files.size());
+    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
+    Progress progress(static_cast<int>(files.size()));
+    ParallelFor(static_cast<int>(files.size()), static_cast<int>(a.Number("jobs", 0)),
+                [&](int i, int worker) {
+                    const auto& [n, path] = files[static_cast<size_t>(i)];
+                    const LevelFile level = ReadLevelOrThrow(path, n);
+                    measures[static_cast<size_t>(i)] =
+                        MeasureLevel(level, n, options, solvers[static_cast<size_t>(worker)]);
+                    progress.Done(Describe(measures[static_cast<size_t>(i)]));
+                });
+    RecordMeasures(DocsDir(a), measures);
+    return 0;
+}
+
+int Validate(const Args& a) {
+    std::vector<std::pair<int, fs::path>> files;
+    if (a.files.empty()) {
+        files = LevelFiles(LevelsDir(a));
+    } else {
+        for (const std::string& f : a.files) files.emplace_back(NumberOf(f), f);
+    }
+    if (files.empty()) throw std::runtime_error("no level files to validate");
+    // The bar: every file, or in fast mode a sample spread over the numbers.
+    std::vector<char> solve(files.size(), a.fast ? 0 : 1);
+    if (a.fast) {
+        const size_t sample = std::min(files.size(), static_cast<size_t>(a.Number("sample", 8)));
+        std::mt19937_64 rng(static_cast<uint64_t>(a.Number("seed", 1)));
+        std::vector<size_t> order(files.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (size_t i = 0; i < sample; ++i) solve[order[i]] = 1;
+    }
+    MeasureOptions options = Measuring(a);
+    options.stopAfterFailures = static_cast<int>(options.deals * (1 - kSolvableBar));
+    std::vector<std::string> faults(files.size());
+    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
+    ParallelFor(static_cast<int>(files.size()), static_cast<int>(a.Number("jobs", 0)),
+                [&](int i, int worker) {
+                    const auto& [n, path] = files[static_cast<size_t>(i)];
+                    std::string& fault = faults[static_cast<size_t>(i)];
+                    if (n == 0) {
+                        fault = path.string() + ": not named LevelN.json";
+                        return;
+                    }
+                    const LevelLoad load = ReadLevel(path, n);
+                    if (!load) {
+                        fault = load.error;
+                        return;
+                    }
+                    std::vector<std::string> f = RuleFaults(*load.level, n);
+                    if (f.empty() && solve[static_cast<size_t>(i)]) {
+                        const LevelMeasure m = MeasureLevel(*load.level, n, options,
+                                                            solvers[static_cast<size_t>(worker)]);
+                        if (m.solvableRate() < kSolvableBar)
+                            f.push_back("only " + std::to_string(m.solved) + " of " +
+                                        std::to_string(m.deals) + " deals proven winnable (needs " +
+                                        Percent(kSolvableBar) + ")");
+                    }
+                    for (const std::string& s : f)
+                        fault += (fault.empty() ? "" : "\n") + path.string() + ": " + s;
+                });
+    int failing = 0, barChecked = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        barChecked += solve[i];
+        if (faults[i].empty()) continue;
+        ++failing;
+        std::fprintf(stderr, "%s\n", faults[i].c_str());
+    }
+    std::printf("%zu level files: %d failing; the solvable bar checked on %d\n", files.size(),
+                failing, barChecked);
+    return failing ? 1 : 0;
+}
+
+int Solve(const Args& a) {
+    if (!a.Has("level") || !a.Has("seed"))
+        throw std::runtime_error("solve needs --level N --seed S");
+    const int n = static_cast<int>(a.Number("level", 1));
+    const uint64_t seed = static_cast<uint64_t>(a.Number("seed", 1));
+    const std::optional<fs::path> levelsDir =
+        a.Has("levels") ? std::optional<fs::path>(a.Text("levels", "")) : std::nullopt;
+    const LevelFile level = ReadLevelOrThrow(LevelPath(LevelsDir(a), n), n);
+    const SearchBoard board = MakeSearchBoard(level, n);
+    const DriverDeal deal = DealOnDriver(n, seed, levelsDir);
+    if (!deal.error.empty()) throw std::runtime_error(deal.error);
+    // The driver names each tile by its creation index: that is the board's own order.
+    std::vector<int> kinds(static_cast<size_t>(board.size()), 0);
+    for (const DriverTile& t : deal.tiles) {
+        const int i = std::stoi(t.name);
+        if (i < 0 || i >= board.size() || board.tiles[static_cast<size_t>(i)].floor != t.floor ||
+            board.tiles[static_cast<size_t>(i)].cell != Vector2Int{t.x, t.y})
+            throw std::runtime_error("the driver's tile " + t.name +
+                                     " is not where the level file puts it");
+        kinds[static_cast<size_t>(i)] = t.item;
+    }
+    if (static_cast<int>(deal.tiles.size()) != board.size())
+        throw std::runtime_error("the driver shows " + std::to_string(deal.tiles.size()) +
+                                 " tiles, the level file " + std::to_string(board.size()));
+    SolveLimits limits;
+    limits.nodes = static_cast<uint64_t>(a.Number("nodes", 20'000'000));
+    limits.seconds = a.Real("seconds", 30);
+    Solver solver;
+    const SolveResult r = solver.Solve(board, kinds, limits);
+    if (r.verdict != Verdict::Win) {
+        std::cout << json(ToString(r.verdict)).dump() << "\n";
+        return 0;
+    }
+    json taps = json::array();
+    for (int t : r.taps) taps.push_back(std::to_string(t));
+    std::cout << taps.dump() << "\n";
+    return 0;
+}
+
+// Reads a tap list (as `solve` prints it) from standard input and plays it on the driver.
+int Check(const Args& a) {
+    if (!a.Has("level") || !a.Has("seed"))
+        throw std::runtime_error("check needs --level N --seed S");
+    const json taps = json::parse(std::cin, nullptr, false);
+    if (!taps.is_array()) {
+        std::fprintf(stderr, "check: standard input holds no list of tile names\n");
+        return 1;
+    }
+    std::vector<std::string> names;
+    for (const json& t : taps) {
+        if (!t.is_string()) throw std::runtime_error("check: tile names must be strings");
+        names.push_back(t.get<std::string>());
+    }
+    const ReplayResult r = ReplayOnDriver(
+        static_cast<int>(a.Number("level", 1)), static_cast<uint64_t>(a.Number("seed", 1)),
+        a.Has("levels") ? std::optional<fs::path>(a.Text("levels", "")) : std::nullopt, names);
+    std::printf("%s\n", r.won ? "won" : ("not won: " + r.detail).c_str());
+    return r.won ? 0 : 1;
+}
+
+int PreviewCommand(const Args& a) {
+    if (!a.Has("level") || !a.Has("png"))
+        throw std::runtime_error("preview needs --level N --png FILE");
+    const int n = static_cast<int>(a.Number("level", 1));
+    const LevelFile level = ReadLevelOrThrow(LevelPath(LevelsDir(a), n), n);
+    if (!DrawPreview(level, n).SavePng(a.Text("png", "")))
+        throw std::runtime_error("cannot write " + a.Text("png", ""));
+    return 0;
+}
+
+int Report(const Args& a) {
+    WriteReport(DocsDir(a));
+    return 0;
+}
+
+}  // namespace
+
+int RunLevelTool(int argc, const char* const* argv) {
+    const Args a = Parse(argc, argv);
+    if (a.command == "generate") return Generate(a);
+    if (a.command == "validate") return Validate(a);
+    if (a.command == "measure") return Measure(a);
+    if (a.command == "solve") return Solve(a);
+    if (a.command == "check") return Check(a);
+    if (a.command == "preview") return PreviewCommand(a);
+    if (a.command == "report") return Report(a);
+    if (a.command == "--help" || a.command == "-h" || a.command == "help") {
+        std::puts(kUsage);
+        return 0;
+    }
+    throw std::runtime_error("unknown command \"" + a.command + "\"\n" + kUsage);
+}
+
+}  // namespace levels
