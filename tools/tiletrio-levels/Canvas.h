@@ -20,7 +20,7 @@ class Canvas {
     // Blends `c` over the rectangle with opacity a (0..1).
     void Shade(int x0, int y0, int x1, int y1, Rgb c, float a);
     void Line(int x0, int y0, int x1, int y1, Rgb c);
-    // Text in the 3x5 font scaled by `size`: digits, '.', '%', '-', ' ' and A-Z.
+    // Text in the 3x5 font scaled by `size`: digits, A-Z and . % - : ( ) and space.
     void Text(int x, int y, const std::string& text, int size, Rgb c);
     // Writes the PNG; false when the file cannot be written.
     bool SavePng(const std::string& path) const;

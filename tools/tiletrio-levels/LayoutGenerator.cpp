@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "LevelRules.h"
 #include "board/ItemTile.h"
 
 namespace levels {
@@ -73,16 +74,21 @@ Floor BottomFloor(const LayoutParams& p, std::mt19937_64& rng) {
     return f;
 }
 
-// The places of a floor above `below` shifted by (dx, dy) half cells, each resting fully on
-// tiles below (every place its probe would overlap holds a tile).
+// The places of a floor above `below` shifted by (dx, dy) half cells that rest on tiles below:
+// on at least half of the places its probe would overlap, so that floors narrow gently.
 Floor Supported(const Floor& below, int dx, int dy) {
     Floor f;
-    for (const Half& b : below) {
-        const Half c{b.x + dx, b.y + dy};
-        bool rests = true;
+    std::set<Half> places;  // every place next to a tile below, on both sides (the mirror)
+    for (const Half& b : below)
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1}) places.insert({b.x + sx * dx, b.y + sy * dy});
+    for (const Half& c : places) {
+        std::set<Half> under;
         for (int ox : {-dx, dx})
-            for (int oy : {-dy, dy}) rests = rests && below.count({c.x + ox, c.y + oy});
-        if (rests) f.insert(c);
+            for (int oy : {-dy, dy}) under.insert({c.x + ox, c.y + oy});
+        size_t resting = 0;
+        for (const Half& u : under) resting += below.count(u);
+        if (2 * resting >= under.size() + (under.size() > 1 ? 1 : 0)) f.insert(c);
     }
     return f;
 }
@@ -104,13 +110,32 @@ LevelFile GenerateLayout(const LayoutParams& p) {
         static constexpr Half kShifts[] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {0, 0}};
         const Half s = kShifts[rng() % 5];
         Floor next = Supported(floors.back(), s.x, s.y);
-        // Thin out in mirrored pairs.
+        // Thin out from the edges in, in mirrored pairs, keeping a solid core that the next
+        // floor can rest on; a little noise keeps the outline from being a plain ring.
+        std::vector<std::pair<float, Half>> byDistance;
+        float cy = 0;
+        for (const Half& c : next) cy += static_cast<float>(c.y);
+        cy /= std::max<size_t>(1, next.size());
+        for (const Half& c : next)
+            if (c.x <= 0)
+                byDistance.push_back(
+                    {std::hypot(static_cast<float>(c.x), static_cast<float>(c.y) - cy) +
+                         3 * unit(rng),
+                     c});
+        std::sort(byDistance.begin(), byDistance.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         Floor kept;
-        for (const Half& c : next) {
-            if (c.x > 0) continue;
-            if (unit(rng) > p.density) continue;
+        for (const auto& [distance, c] : byDistance) {
+            if (static_cast<float>(kept.size()) >= p.density * static_cast<float>(next.size()))
+                break;
             kept.insert(c);
             if (next.count({-c.x, c.y})) kept.insert({-c.x, c.y});
+        }
+        // At most kMaxTiles in all: the reader's bound for real levels.
+        while (!kept.empty() && TotalCells(floors) + static_cast<int>(kept.size()) > kMaxTiles) {
+            const Half c = *kept.begin();
+            kept.erase(c);
+            kept.erase({-c.x, c.y});
         }
         if (kept.empty()) break;
         floors.push_back(std::move(kept));

@@ -10,23 +10,30 @@ namespace levels {
 
 LayoutParams ParamsFor(int levelNumber, double difficulty, uint64_t seed) {
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> jitter(-0.08, 0.08);
-    const double d = std::clamp(difficulty + jitter(rng), 0.0, 1.0);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double d = std::clamp(difficulty + 0.16 * (unit(rng) - 0.5), 0.0, 1.0);
     LayoutParams p;
     p.seed = rng();
     p.shape = static_cast<Shape>(rng() % static_cast<uint64_t>(Shape::Count));
-    p.kinds =
-        std::clamp(KindsForLevel(levelNumber) + static_cast<int>(std::lround(4 * d - 2)), 3, 20);
-    // Boards grow over the game; harder settings stack more floors, denser, with more tiles.
-    const int minFloors = levelNumber == 1 ? 2 : levelNumber > 30 ? 2 : 1;
-    p.floors = std::clamp(1 + static_cast<int>(std::lround(d * 4 + jitter(rng) * 4)), minFloors, 5);
-    p.density = static_cast<float>(0.45 + 0.5 * d);
+    // Size and floors vary freely, growing over the game; the difficulty setting moves the
+    // kinds and how densely the higher floors cover the lower ones.
+    const int minFloors = levelNumber == 1 || levelNumber > 30 ? 2 : 1;
+    const int maxFloors = levelNumber <= 10    ? 2
+                          : levelNumber <= 30  ? 3
+                          : levelNumber <= 100 ? 4
+                                               : 5;
+    p.floors =
+        minFloors + static_cast<int>(rng() % static_cast<uint64_t>(maxFloors - minFloors + 1));
     const double growth = std::pow(std::min(1.0, (levelNumber - 1) / 600.0), 0.7);
-    const double tiles = std::min(290.0, (27 + 260 * growth) * (0.75 + 0.5 * d));
+    const double tiles = std::min(290.0, (27 + 250 * growth) * (0.8 + 0.4 * unit(rng)));
+    p.kinds = std::clamp(
+        KindsForLevel(levelNumber) + static_cast<int>(std::lround(6 * d - 3)) - (p.floors - 2), 3,
+        std::clamp(static_cast<int>(tiles / 3), 3, 20));
+    p.density = static_cast<float>(0.4 + 0.55 * d);
     // The bottom floor carries a share that shrinks with every floor above it.
     const double share = 1.0 / (1.0 + 0.55 * p.density * (p.floors - 1));
     const double bottom = tiles * share;
-    const double aspect = 1.1 + 0.3 * std::uniform_real_distribution<double>(0, 1)(rng);
+    const double aspect = 1.1 + 0.3 * unit(rng);
     p.width = std::clamp(static_cast<int>(std::lround(std::sqrt(bottom / aspect))), 3, 11);
     p.height = std::clamp(static_cast<int>(std::lround(bottom / p.width)), 3, 14);
     return p;

@@ -55,7 +55,9 @@ std::string Pct(double v) {
     return b;
 }
 
-void DrawChart(const std::vector<LevelMeasure>& ms, const fs::path& file) {
+// The measures of levels 1..last as lines over the target bands.
+void DrawChart(std::vector<LevelMeasure> ms, int last, const fs::path& file) {
+    std::erase_if(ms, [&](const LevelMeasure& m) { return m.level > last; });
     const int levels = ms.empty() ? 1 : ms.back().level;
     const int left = 70, right = 20, top = 50, bottom = 50, plotW = 1000, plotH = 320;
     Canvas c(left + plotW + right, top + plotH + bottom, {255, 255, 255});
@@ -72,12 +74,15 @@ void DrawChart(const std::vector<LevelMeasure>& ms, const fs::path& file) {
         c.Fill(left, Y(p / 100.0), left + plotW, Y(p / 100.0) + 1, {200, 200, 200});
         c.Text(left - 50, Y(p / 100.0) - 7, std::to_string(p) + "%", 3, {60, 60, 60});
     }
-    for (int n = 1; n <= levels; n += std::max(1, levels / 10 / 50 * 50)) {
+    const int tick = levels >= 500 ? 100 : levels >= 50 ? 10 : 1;
+    for (int n = 1; n <= levels; n = n == 1 && tick > 1 ? tick : n + tick) {
         c.Fill(X(n), top + plotH, X(n) + 1, top + plotH + 6, {60, 60, 60});
         c.Text(X(n) - 6, top + plotH + 12, std::to_string(n), 3, {60, 60, 60});
     }
-    c.Text(left, 12, "GREEDY WIN RATE (ORANGE) AND PROVEN WINNABLE DEALS (GREEN) BY LEVEL", 3,
-           {40, 40, 40});
+    c.Text(left, 12,
+           "LEVELS 1-" + std::to_string(levels) +
+               "   ORANGE: GREEDY WINS   GREEN: PROVEN WINNABLE   RED: 95%   BLUE: BAND",
+           3, {40, 40, 40});
     c.Fill(left, Y(kSolvableBar), left + plotW, Y(kSolvableBar) + 1, {200, 60, 60});
     for (size_t i = 1; i < ms.size(); ++i) {
         c.Line(X(ms[i - 1].level), Y(ms[i - 1].solvableRate()), X(ms[i].level),
@@ -117,7 +122,8 @@ void RecordMeasures(const fs::path& docs, const std::vector<LevelMeasure>& measu
 void WriteReport(const fs::path& docs) {
     const std::vector<LevelMeasure> ms = ReadMeasures(docs);
     if (ms.empty()) throw std::runtime_error("no measures in " + (docs / "measures.json").string());
-    DrawChart(ms, docs / "curve.png");
+    DrawChart(ms, 1000000, docs / "curve.png");
+    DrawChart(ms, 100, docs / "curve-first-100.png");
     std::ofstream md(docs / "README.md");
     int inBand = 0, fair = 0;
     double greedySum = 0;
@@ -134,7 +140,10 @@ void WriteReport(const fs::path& docs) {
           "share a plain greedy player wins (a tile of a kind waiting in the row, else the kind "
           "with the most open tiles). The band is the greedy win rate the level was designed "
           "for.\n\n"
-       << "![curve](curve.png)\n\n"
+       << "![curve](curve.png)\n\n![the first hundred levels](curve-first-100.png)\n\n"
+       << "The figures come from `tiletrio-levels measure` on deals drawn apart from the ones the "
+          "designer tuned the levels on, so a level's greedy rate scatters around its band by the "
+          "sampling error of 200 deals (about 3.5 points).\n\n"
        << ms.size() << " levels; " << fair << " at least " << Pct(kSolvableBar)
        << " % provably winnable; " << inBand << " inside their band; mean greedy win rate "
        << Pct(greedySum / static_cast<double>(ms.size())) << " %.\n\n"

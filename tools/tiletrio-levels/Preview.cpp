@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "SearchBoard.h"
 #include "board/ItemTileCheckCollision.h"
@@ -9,9 +10,9 @@
 namespace levels {
 
 Canvas DrawPreview(const LevelFile& level, int levelNumber) {
-    // The play area at the level's placement: 9 x 12 cells of 1.2 units, 1.2 units up.
+    // The 9:16 screen at nine cells across; the board stands where the level places it.
     constexpr int kPixelsPerUnit = 40;
-    constexpr float kAreaW = 9 * 1.2f, kAreaH = 16 * 1.2f * 9 / 9;
+    constexpr float kAreaW = 9 * 1.2f, kAreaH = 16 * 1.2f;  // 9:16 at nine cells across
     const int w = static_cast<int>(kAreaW * kPixelsPerUnit),
               h = static_cast<int>(kAreaH * kPixelsPerUnit);
     Canvas c(w, h + 40, {250, 244, 230});
@@ -26,11 +27,13 @@ Canvas DrawPreview(const LevelFile& level, int levelNumber) {
         return static_cast<int>(
             std::lround(40 + h / 2.0f - (level.position.y + y) * kPixelsPerUnit));
     };
-    c.Text(10, 10,
-           "LEVEL " + std::to_string(levelNumber) + "  " + std::to_string(board.size()) +
-               " TILES  " + std::to_string(level.floors.size()) + " FLOORS  " +
-               std::to_string(level.items.size()) + " KINDS",
-           4, {80, 60, 40});
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "%.2f", level.scale);
+    c.Text(10, 8, "LEVEL " + std::to_string(levelNumber), 3, {80, 60, 40});
+    c.Text(10, 28,
+           std::to_string(board.size()) + " TILES  " + std::to_string(level.floors.size()) +
+               " FLOORS  " + std::to_string(level.items.size()) + " KINDS  SCALE " + scale,
+           2, {80, 60, 40});
     // Floor by floor, so that higher tiles are drawn over lower ones.
     std::vector<int> order(static_cast<size_t>(board.size()));
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);

@@ -151,7 +151,7 @@ struct Solver::Impl {
 
     bool OverBudget() {
         if (nodes >= nodeLimit) return outOfBudget = true;
-        if ((nodes & 0xFFFF) == 0 && std::chrono::steady_clock::now() > deadline)
+        if ((nodes & 0x3FFF) == 1 && std::chrono::steady_clock::now() > deadline)
             return outOfBudget = true;
         return false;
     }
