@@ -1,4 +1,4 @@
-// Level files: every starter level loads; a bad file is refused with its name and its fault.
+// Level files: every shipped level loads; a bad file is refused with its name and its fault.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,22 +10,26 @@
 
 namespace {
 
-TEST(LevelFile, EveryStarterLevelLoads) {
+TEST(LevelFile, EveryShippedLevelLoadsAndTheBoardsGrow) {
     eng::Resources::SetRoot(boardtest::AssetsDir());
-    int previousCells = 0;
-    for (int n = 1; n <= 20; ++n) {
+    std::vector<int> cells;
+    for (int n = 1; n <= 1000; ++n) {
         const LevelLoad load = LoadLevelFile(n);
         ASSERT_TRUE(load) << load.error;
         const LevelFile& level = *load.level;
         EXPECT_EQ(level.CellCount() % 3, 0) << "level " << n;
-        EXPECT_GE(level.floors.size(), 2u) << "level " << n;
-        EXPECT_GE(level.CellCount(), previousCells * 3 / 4) << "levels grow, level " << n;
-        previousCells = level.CellCount();
+        EXPECT_LE(level.CellCount(), 300) << "level " << n;
+        EXPECT_LE(level.items.size(), 20u) << "level " << n;
+        cells.push_back(level.CellCount());
     }
-    const LevelFile last = *LoadLevelFile(20).level;
-    EXPECT_EQ(last.floors.size(), 5u);
-    EXPECT_EQ(last.items.size(), 15u);
-    EXPECT_GE(last.CellCount(), 140);
+    EXPECT_FALSE(LoadLevelFile(1001));
+    // Boards grow over the game: the last hundred levels are on average twice the first.
+    const auto mean = [&](int from) {
+        double sum = 0;
+        for (int i = from; i < from + 100; ++i) sum += cells[static_cast<size_t>(i)];
+        return sum / 100;
+    };
+    EXPECT_GT(mean(900), 2 * mean(0));
 }
 
 TEST(LevelFile, ReadsOptionalPartsAndDefaults) {

@@ -1,9 +1,13 @@
-// Plays every level of assets/ headless by taps alone: always a touchable tile whose item
-// already waits in the row, else the touchable item with the most uncovered copies. Wins and
-// losses are counted; the test fails only on a stuck game or a broken invariant (every item a
-// multiple of three on board plus row; no tile both in the row and on a floor).
+// Plays shipped levels headless by taps alone: always a touchable tile whose item already waits
+// in the row, else the touchable item with the most uncovered copies. Levels 1-20 (the
+// tutorials and the first runs) and a seeded sample of the rest: all of them under the
+// sanitizers would take too long, and the level tools' measures play every level on the rules
+// model, which the level tests hold to this game. Wins and losses are counted; the test fails
+// only on a stuck game or a broken invariant (every item a multiple of three on board plus row;
+// no tile both in the row and on a floor).
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 
 #include "../support/GreedyChoice.h"
@@ -41,12 +45,26 @@ class PlayAllLevels : public BoardScene {
     }
 };
 
-TEST_F(PlayAllLevels, EveryStarterLevelPlaysToTheEnd) {
+// Levels 1-20 and twenty more drawn with a fixed seed from the rest of the shipped levels.
+std::vector<int> SampleLevels() {
+    int shipped = 0;
+    while (std::filesystem::exists(boardtest::AssetsDir() + "/NewLevel/Level" +
+                                   std::to_string(shipped + 1) + ".json"))
+        ++shipped;
+    std::vector<int> levels;
+    for (int n = 1; n <= std::min(shipped, 20); ++n) levels.push_back(n);
+    std::mt19937 rng(20);
+    for (int k = 0; k < 20 && shipped > 20; ++k)
+        levels.push_back(21 + static_cast<int>(rng() % static_cast<unsigned>(shipped - 20)));
+    return levels;
+}
+
+TEST_F(PlayAllLevels, ShippedLevelsPlayToTheEnd) {
     eng::Resources::ClearOverrides();  // the real assets
+    const std::vector<int> sample = SampleLevels();
+    ASSERT_GE(sample.size(), 40u);
     int levelsPlayed = 0, wins = 0, losses = 0;
-    for (int level = 1; std::filesystem::exists(boardtest::AssetsDir() + "/NewLevel/Level" +
-                                                std::to_string(level) + ".json");
-         ++level) {
+    for (int level : sample) {
         StartPlaying(level, "", static_cast<uint64_t>(level));
         ++levelsPlayed;
         int idleFrames = 0;
@@ -74,7 +92,7 @@ TEST_F(PlayAllLevels, EveryStarterLevelPlaysToTheEnd) {
             ++losses;
         }
     }
-    EXPECT_EQ(levelsPlayed, 20);
+    EXPECT_EQ(levelsPlayed, static_cast<int>(sample.size()));
     RecordProperty("wins", wins);
     RecordProperty("losses", losses);
     std::cout << "played " << levelsPlayed << " levels: " << wins << " won, " << losses
