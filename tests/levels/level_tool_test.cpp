@@ -83,17 +83,22 @@ TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
         {"Level31.json", "{\"items\": [1], ", "not valid JSON"},
         {"Level32.json",
          "{\"items\": [1], \"floors\": [{\"position\": [0, 0], \"cells\": [[0, 0]]}]}",
-         "no multiple of three"},
+         "multiple of three"},
         {"Level33.json", "{\"items\": [1, 1], \"floors\": [{\"position\": [0, 0], " + cells + "}]}",
          "listed twice"},
         {"Level34.json",
          "{\"items\": [1], \"floors\": [{\"position\": [0, 0], " + cells +
-             "}], \"config\": {\"listScrore_Stars\": [0, 50, 25, 75]}}",
-         "star thresholds go down"},
+             "}], \"position\": [0, 12]}",
+         "off centre"},
         {"Level35.json",
-         "{\"items\": [1], \"floors\": [{\"position\": [0, 0], " + cells +
-             "}], \"config\": {\"listRewards_CoinValue\": [2, -1, 2, 3]}}",
-         "reward is negative"},
+         [] {
+             std::string cells = "[0, 0]";
+             for (int i = 1; i < 303; ++i)
+                 cells += ", [" + std::to_string(i % 20) + ", " + std::to_string(i / 20) + "]";
+             return "{\"items\": [1], \"floors\": [{\"position\": [0, 0], \"cells\": [" + cells +
+                    "]}]}";
+         }(),
+         "303 tiles, more than 300"},
         {"Level36.json", "{\"items\": [1, 2], \"floors\": [{\"position\": [0, 0], " + cells + "}]}",
          "would never appear"},
         // Six towers of five tiles and ten kinds: six open tiles at a time, most deals lost.

@@ -165,7 +165,8 @@ LevelFile GenerateLayout(const LayoutParams& p) {
     std::vector<int> pool(20);
     for (int i = 0; i < 20; ++i) pool[static_cast<size_t>(i)] = i + 1;
     std::shuffle(pool.begin(), pool.end(), rng);
-    pool.resize(static_cast<size_t>(std::clamp(p.kinds, 1, 20)));
+    // No more kinds than triples: every listed kind is dealt.
+    pool.resize(static_cast<size_t>(std::clamp(std::min(p.kinds, TotalCells(floors) / 3), 1, 20)));
     std::sort(pool.begin(), pool.end());
     for (int k : pool) level.items.push_back(static_cast<Config::ITEM_TYPE>(k));
 

@@ -83,7 +83,6 @@ DesignedLevel DesignLevel(int levelNumber, uint64_t seed, const MeasureOptions& 
         const LevelMeasure m = MeasureLevel(level, levelNumber, full, solver);
         if (m.solvableRate() >= kSolvableBar) best = {level, m, params, maxAttempts + 1, false};
     }
-    best.measure.deals = options.deals;
     return best;
 }
 

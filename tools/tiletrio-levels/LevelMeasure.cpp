@@ -1,7 +1,5 @@
 #include "LevelMeasure.h"
 
-#include <chrono>
-
 #include "PlayModel.h"
 #include "SearchBoard.h"
 
@@ -17,7 +15,6 @@ uint64_t DealSeed(uint64_t seed, int level, int deal) {
 
 LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const MeasureOptions& options,
                           Solver& solver, bool greedyOnly) {
-    const auto start = std::chrono::steady_clock::now();
     const SearchBoard board = MakeSearchBoard(level, levelNumber);
     LevelMeasure m;
     m.level = levelNumber;
@@ -32,16 +29,12 @@ LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const Measure
             DealItems(level, levelNumber, DealSeed(options.seed, levelNumber, d));
         if (GreedyWins(board, kinds, &m.largestOpen)) {
             ++m.greedyWins;
-            if (!greedyOnly) {  // a greedy win is a proof too
-                ++m.solved;
-                ++m.solvedDeals;
-            }
+            ++m.solved;  // a greedy win is a proof too
             continue;
         }
         if (greedyOnly) continue;
         if (options.stopAfterFailures >= 0 && failures > options.stopAfterFailures) continue;
         const SolveResult r = solver.Solve(board, kinds, options.limits);
-        ++m.solvedDeals;
         m.nodes += r.nodes;
         if (r.verdict == Verdict::Win) {
             ++m.solved;
@@ -50,7 +43,6 @@ LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const Measure
             (r.verdict == Verdict::NoWin ? m.noWin : m.unknown)++;
         }
     }
-    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return m;
 }
 

@@ -25,9 +25,7 @@ struct LevelMeasure {
     int greedyWins = 0;
     int solved = 0;  // deals proven winnable
     int noWin = 0, unknown = 0;
-    int solvedDeals = 0;  // deals the solver was run on (fewer when it stopped early)
-    uint64_t nodes = 0;
-    double seconds = 0;
+    uint64_t nodes = 0;  // taps the solver tried
 
     double greedyRate() const { return deals ? double(greedyWins) / deals : 0; }
     double solvableRate() const { return deals ? double(solved) / deals : 0; }

@@ -1,8 +1,8 @@
 #pragma once
-// What a shipped level must be beyond a readable file: triples only, at most 300 tiles, distinct
-// item kinds among the twenty pictures, star thresholds that do not go down, rewards that are not
-// negative, a scale and position that keep the board on screen, and on level 1 a floor 1 that
-// leaves room for the first tutorial's tiles.
+// What a shipped level must be beyond what the reader accepts (rules/LevelLimits.h): at most
+// 300 tiles, each listed item kind distinct and dealt at least once, a scale and position that
+// keep the board on screen, and on level 1 a floor 1 that leaves room for the first tutorial's
+// tiles.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,8 @@
 namespace levels {
 
 inline constexpr int kMaxTiles = 300;
+inline constexpr float kMinScale = 0.3f, kMaxScale = 2.0f;
+inline constexpr float kMaxOffCentre = 10;
 
 std::vector<std::string> RuleFaults(const LevelFile& level, int levelNumber);
 

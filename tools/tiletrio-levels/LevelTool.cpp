@@ -41,7 +41,8 @@ const char* const kUsage =
     "  validate [FILES...] [--fast]          format, rules and the solvable bar (--fast: the bar\n"
     "                                        on a sample of --sample K files only)\n"
     "  measure [--from N --to M]             measure the levels, record them under --docs\n"
-    "  solve --level N --seed S              winning taps for tiletrio-driver --seed S\n"
+    "  solve --level N --seed S              winning taps for tiletrio-driver --seed S (replayed\n"
+    "                                        on the driver before they are printed)\n"
     "  check --level N --seed S             replay the taps on standard input on the driver\n"
     "  preview --level N --png FILE          draw the layout by floor\n"
     "  report                                the curve as Markdown and PNG under --docs\n"
@@ -334,7 +335,13 @@ int Solve(const Args& a) {
         return 0;
     }
     json taps = json::array();
-    for (int t : r.taps) taps.push_back(std::to_string(t));
+    std::vector<std::string> names;
+    for (int t : r.taps) names.push_back(std::to_string(t));
+    for (const std::string& name : names) taps.push_back(name);
+    // Every answer is played on the real game before it is given.
+    const ReplayResult replay = ReplayOnDriver(n, seed, levelsDir, names);
+    if (!replay.won)
+        throw std::runtime_error("the solver's taps do not win on the driver: " + replay.detail);
     std::cout << taps.dump() << "\n";
     return 0;
 }

@@ -12,7 +12,7 @@ namespace levels {
 namespace {
 
 constexpr int kWords = 5;  // up to 320 tiles
-constexpr int kMaxTiles = kWords * 64;
+constexpr int kMaxSearchTiles = kWords * 64;
 constexpr int kKinds = 21;  // item kinds 1..20
 
 using Bits = std::array<uint64_t, kWords>;
@@ -26,7 +26,7 @@ uint64_t Mix(uint64_t x) {
 
 // Random keys: one per tile for the taken set, one per (kind, count in row) for the row.
 struct Keys {
-    std::array<uint64_t, kMaxTiles> tile;
+    std::array<uint64_t, kMaxSearchTiles> tile;
     std::array<std::array<uint64_t, 3>, kKinds> row;
     Keys() {
         uint64_t s = 0x5EED;
@@ -167,7 +167,7 @@ struct Solver::Impl {
             int tile;
             int score;
         };
-        std::array<Move, kMaxTiles> moves;
+        std::array<Move, kMaxSearchTiles> moves;
         int count = 0;
         uint32_t leafSeen[3] = {0, 0, 0};
         for (int w = 0; w < kWords; ++w)
@@ -206,7 +206,8 @@ Solver::~Solver() = default;
 SolveResult Solver::Solve(const SearchBoard& board, const std::vector<int>& kinds,
                           const SolveLimits& limits) {
     SolveResult result;
-    if (board.size() > kMaxTiles || static_cast<int>(kinds.size()) != board.size()) return result;
+    if (board.size() > kMaxSearchTiles || static_cast<int>(kinds.size()) != board.size())
+        return result;
     for (int k : kinds)
         if (k < 1 || k >= kKinds) return result;
     Impl& s = *impl_;
