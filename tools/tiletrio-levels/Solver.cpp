@@ -52,13 +52,11 @@ struct Solver::Impl {
     int rowSize = 0, taken = 0;
     uint64_t hash = 0;
     std::vector<int> path;
-    // Lost positions: open addressing over full hashes, cleared by bumping the generation.
-    struct Entry {
-        uint64_t key = 0;
-        uint32_t gen = 0;
-    };
-    std::vector<Entry> table;
-    uint32_t gen = 0;
+    // Lost positions: buckets of two full hashes (the newer first); a lost entry only costs a
+    // search again. Each solve salts its keys, so the old entries never match and need no
+    // clearing.
+    std::vector<uint64_t> table;
+    uint64_t salt = 0;
     // Budget.
     uint64_t nodes = 0, nodeLimit = 0;
     std::chrono::steady_clock::time_point deadline;
@@ -87,21 +85,16 @@ struct Solver::Impl {
         path.clear();
     }
 
-    bool Seen(uint64_t key) const {
-        const size_t mask = table.size() - 1;
-        for (size_t p = key & mask, k = 0; k < 4; ++k, p = (p + 1) & mask) {
-            if (table[p].gen != gen) return false;
-            if (table[p].key == key) return true;
-        }
-        return false;
+    bool Seen(uint64_t h) const {
+        const uint64_t key = h ^ salt;
+        const size_t i = static_cast<size_t>(key) & (table.size() - 2);
+        return table[i] == key || table[i + 1] == key;
     }
-    void Remember(uint64_t key) {
-        const size_t mask = table.size() - 1;
-        size_t p = key & mask;
-        for (size_t k = 0; k < 4; ++k, p = (p + 1) & mask)
-            if (table[p].gen != gen) break;
-        if (table[p].gen == gen) p = key & mask;  // the run is full: replace its first entry
-        table[p] = {key, gen};
+    void Remember(uint64_t h) {
+        const uint64_t key = h ^ salt;
+        const size_t i = static_cast<size_t>(key) & (table.size() - 2);
+        table[i + 1] = table[i];
+        table[i] = key;
     }
 
     void Take(int t) {
@@ -215,14 +208,8 @@ SolveResult Solver::Solve(const SearchBoard& board, const std::vector<int>& kind
     // A table about twice the budget, between 64 Ki and 4 Mi entries.
     size_t want = 1u << 16;
     while (want < 2 * limits.nodes && want < (1u << 22)) want <<= 1;
-    if (s.table.size() != want) {
-        s.table.assign(want, {});
-        s.gen = 0;
-    }
-    if (++s.gen == 0) {
-        std::fill(s.table.begin(), s.table.end(), Impl::Entry{});
-        s.gen = 1;
-    }
+    if (s.table.size() != want) s.table.assign(want, 0);
+    s.salt = Mix(++solves_);
     s.nodes = 0;
     s.nodeLimit = limits.nodes;
     s.outOfBudget = false;

@@ -38,6 +38,7 @@ class Solver {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    uint64_t solves_ = 0;
 };
 
 const char* ToString(Verdict v);
