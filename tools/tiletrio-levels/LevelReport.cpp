@@ -15,39 +15,10 @@ namespace levels {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelMeasure, level, tiles, floors, kinds, openAtStart,
+                                   largestOpen, deals, greedyWins, solved, noWin, unknown, nodes)
+
 namespace {
-
-json ToJson(const LevelMeasure& m) {
-    return {{"level", m.level},
-            {"tiles", m.tiles},
-            {"floors", m.floors},
-            {"kinds", m.kinds},
-            {"openAtStart", m.openAtStart},
-            {"largestOpen", m.largestOpen},
-            {"deals", m.deals},
-            {"greedyWins", m.greedyWins},
-            {"solved", m.solved},
-            {"noWin", m.noWin},
-            {"unknown", m.unknown},
-            {"nodes", m.nodes}};
-}
-
-LevelMeasure FromJson(const json& j) {
-    LevelMeasure m;
-    m.level = j.at("level");
-    m.tiles = j.at("tiles");
-    m.floors = j.at("floors");
-    m.kinds = j.at("kinds");
-    m.openAtStart = j.at("openAtStart");
-    m.largestOpen = j.at("largestOpen");
-    m.deals = j.at("deals");
-    m.greedyWins = j.at("greedyWins");
-    m.solved = j.at("solved");
-    m.noWin = j.at("noWin");
-    m.unknown = j.at("unknown");
-    m.nodes = j.at("nodes");
-    return m;
-}
 
 std::string Pct(double v) {
     char b[16];
@@ -100,7 +71,7 @@ std::vector<LevelMeasure> ReadMeasures(const fs::path& docs) {
     std::ifstream in(docs / "measures.json");
     if (!in) return out;
     const json j = json::parse(in);
-    for (const json& e : j.at("levels")) out.push_back(FromJson(e));
+    for (const json& e : j.at("levels")) out.push_back(e.get<LevelMeasure>());
     return out;
 }
 
@@ -109,7 +80,7 @@ void RecordMeasures(const fs::path& docs, const std::vector<LevelMeasure>& measu
     for (const LevelMeasure& m : ReadMeasures(docs)) all[m.level] = m;
     for (const LevelMeasure& m : measures) all[m.level] = m;
     json list = json::array();
-    for (const auto& [n, m] : all) list.push_back(ToJson(m));
+    for (const auto& [n, m] : all) list.push_back(m);
     fs::create_directories(docs);
     std::ofstream out(docs / "measures.json");
     // One level a line: small diffs when a few levels change.
