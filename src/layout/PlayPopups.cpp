@@ -127,6 +127,29 @@ eng::GameObject& LockGroup(eng::Engine& e, eng::GameObject& root) {
     return lock;
 }
 
+// The panel both result popups end with: a line of text, the way on, and home (Escape).
+struct ActionPanel {
+    PVUIView* view;
+    PVUIButton* first;
+    PVUIButton* home;
+};
+
+ActionPanel BuildActionPanel(eng::Engine& e, eng::GameObject& root, const char* title,
+                             const char* text, const char* firstName, const char* firstIcon,
+                             const char* firstLabel) {
+    constexpr Vec2 kAction{860, 760};
+    eng::GameObject& action = Panel(e, "popupAction", root, {0, 0}, kAction, title);
+    PanelText(e, "txtAction", action, text, 52, {0, 170}, {720, 80});
+    PVUIButton* first = LongButton(e, firstName, action, {0, 0}, {620, 180}, "button_green",
+                                   firstIcon, firstLabel, 72)
+                            .button;
+    PVUIButton* home =
+        LongButton(e, "btnHome", action, {0, -200}, {440, 140}, "button_orange", "home", "Home")
+            .button;
+    MarkBack(home);
+    return {action.GetComponent<PVUIView>(), first, home};
+}
+
 // ---- win ----------------------------------------------------------------------------------
 
 // The x-reward bar: seven zones painted where the multiplier table puts them, and the marker,
@@ -206,17 +229,11 @@ void BuildWinPopup(eng::Engine& e, GamePlayManager& gpm) {
     win.btnClaim = claim.button;
     win.txtClaimCoin = claim.label;
 
-    constexpr Vec2 kAction{860, 760};
-    eng::GameObject& action = Panel(e, "popupAction", root, {0, 0}, kAction, "Well Done!");
-    win.popupAction = action.GetComponent<PVUIView>();
-    PanelText(e, "txtAction", action, "Ready for the next level?", 52, {0, 170}, {720, 80});
-    win.btnNextLevel = LongButton(e, "btnNextLevel", action, {0, 0}, {620, 180}, "button_green", "",
-                                  "Next Level", 72)
-                           .button;
-    win.btnHome =
-        LongButton(e, "btnHome", action, {0, -200}, {440, 140}, "button_orange", "home", "Home")
-            .button;
-    MarkBack(win.btnHome);
+    const ActionPanel action = BuildActionPanel(e, root, "Well Done!", "Ready for the next level?",
+                                                "btnNextLevel", "", "Next Level");
+    win.popupAction = action.view;
+    win.btnNextLevel = action.first;
+    win.btnHome = action.home;
     win.lockGroup = &LockGroup(e, root);
     root.SetActive(false);
     gpm.winPopup = &win;
@@ -251,18 +268,12 @@ void BuildLosePopup(eng::Engine& e, GamePlayManager& gpm) {
     lose.btnNoThanks = no.button;
     MarkBack(lose.btnNoThanks);
 
-    constexpr Vec2 kAction{860, 760};
-    eng::GameObject& action = Panel(e, "popupAction", root, {0, 0}, kAction, "Level Failed");
-    lose.popupAction = action.GetComponent<PVUIView>();
-    PanelText(e, "txtAction", action, "Don't give up! Try this level again.", 52, {0, 170},
-              {720, 80});
-    lose.btnRestart = LongButton(e, "btnRestart", action, {0, 0}, {620, 180}, "button_green",
-                                 "replay", "Try Again", 72)
-                          .button;
-    lose.btnHome =
-        LongButton(e, "btnHome", action, {0, -200}, {440, 140}, "button_orange", "home", "Home")
-            .button;
-    MarkBack(lose.btnHome);
+    const ActionPanel action =
+        BuildActionPanel(e, root, "Level Failed", "Don't give up! Try this level again.",
+                         "btnRestart", "replay", "Try Again");
+    lose.popupAction = action.view;
+    lose.btnRestart = action.first;
+    lose.btnHome = action.home;
     lose.lockGroup = &LockGroup(e, root);
     root.SetActive(false);
     gpm.losePopup = &lose;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
+#include "play/ResultActions.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
 #include "progress/PopupSteps.h"
@@ -137,29 +138,13 @@ void LosePopup2::PopupReward_HideView_Finished() {
 }
 
 eng::Co LosePopup2::OpenPopup_Action() {
-    SetActive(lockGroup, true);
-    Show(popupAction);
-    co_await eng::WaitForSeconds(0.1f);
-    Show(btnRestart);
-    SetActive(lockGroup, false);
-    co_await eng::WaitForSeconds(2.0f);
-    Show(btnHome);
+    return result_actions::OpenPopup_Action(popupAction, btnRestart, btnHome, lockGroup);
 }
 
 void LosePopup2::TouchRestart() {
-    if (isLeaving_) return;
-    isLeaving_ = true;
-    SetActive(lockGroup, true);
-    adverts::InterstitialThen(*this, [] {
-        if (GamePlayManager::instance) GamePlayManager::instance->SetReplayGame();
-    });
+    result_actions::Leave(*this, isLeaving_, lockGroup, &GamePlayManager::SetReplayGame);
 }
 
 void LosePopup2::TouchHome() {
-    if (isLeaving_) return;
-    isLeaving_ = true;
-    SetActive(lockGroup, true);
-    adverts::InterstitialThen(*this, [] {
-        if (GamePlayManager::instance) GamePlayManager::instance->SetHomeGame();
-    });
+    result_actions::Leave(*this, isLeaving_, lockGroup, &GamePlayManager::SetHomeGame);
 }

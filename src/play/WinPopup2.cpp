@@ -8,6 +8,7 @@
 #include "platform/UI.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
+#include "play/ResultActions.h"
 #include "play/SoundManager.h"
 #include "progress/Config.h"
 #include "progress/PopupSteps.h"
@@ -201,27 +202,13 @@ void WinPopup2::PopupReward_HideView_Finished() {
 // ---- the action panel -------------------------------------------------------------------------
 
 eng::Co WinPopup2::OpenPopup_Action() {
-    SetActive(lockGroup, true);
-    Show(popupAction);
-    co_await eng::WaitForSeconds(0.1f);
-    Show(btnNextLevel);
-    SetActive(lockGroup, false);
-    co_await eng::WaitForSeconds(2.0f);
-    Show(btnHome);
+    return result_actions::OpenPopup_Action(popupAction, btnNextLevel, btnHome, lockGroup);
 }
 
 void WinPopup2::TouchNextLevel() {
-    if (isLeaving_) return;
-    isLeaving_ = true;
-    SetActive(lockGroup, true);
-    adverts::InterstitialThen(*this, [] {
-        if (GamePlayManager::instance) GamePlayManager::instance->SetNextGame();
-    });
+    result_actions::Leave(*this, isLeaving_, lockGroup, &GamePlayManager::SetNextGame);
 }
 
 void WinPopup2::TouchHome() {
-    if (isLeaving_) return;
-    isLeaving_ = true;
-    SetActive(lockGroup, true);
-    adverts::InterstitialThen(*this, [this] { engine().LoadScene("Menu"); });
+    result_actions::Leave(*this, isLeaving_, lockGroup, &GamePlayManager::SetHomeGame);
 }
