@@ -153,6 +153,12 @@ std::vector<std::pair<int, fs::path>> LevelFiles(const fs::path& dir) {
     return out;
 }
 
+// Threads for a long run: --jobs, or every core; one solver each.
+int Jobs(const Args& a) {
+    const long long j = a.Number("jobs", 0);
+    return j > 0 ? static_cast<int>(std::min<long long>(j, 256)) : DefaultJobs();
+}
+
 MeasureOptions Measuring(const Args& a) {
     MeasureOptions o;
     o.deals = static_cast<int>(a.Number("deals", o.deals));
@@ -206,9 +212,10 @@ int Generate(const Args& a) {
     fs::create_directories(dir);
     const int count = to - from + 1;
     std::vector<LevelMeasure> measures(static_cast<size_t>(count));
-    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
+    const int jobs = Jobs(a);
+    std::vector<Solver> solvers(static_cast<size_t>(jobs));
     Progress progress(count);
-    ParallelFor(count, static_cast<int>(a.Number("jobs", 0)), [&](int i, int worker) {
+    ParallelFor(count, jobs, [&](int i, int worker) {
         const int n = from + i;
         const DesignedLevel d = DesignLevel(n, seed, options, solvers[static_cast<size_t>(worker)]);
         std::ofstream(LevelPath(dir, n)) << LevelFileText(d.level);
@@ -228,16 +235,16 @@ int Measure(const Args& a) {
     std::erase_if(files, [&](const auto& f) { return f.first < from || f.first > to; });
     const MeasureOptions options = Measuring(a);
     std::vector<LevelMeasure> measures(files.size());
-    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
+    const int jobs = Jobs(a);
+    std::vector<Solver> solvers(static_cast<size_t>(jobs));
     Progress progress(static_cast<int>(files.size()));
-    ParallelFor(static_cast<int>(files.size()), static_cast<int>(a.Number("jobs", 0)),
-                [&](int i, int worker) {
-                    const auto& [n, path] = files[static_cast<size_t>(i)];
-                    const LevelFile level = ReadLevelOrThrow(path, n);
-                    measures[static_cast<size_t>(i)] =
-                        MeasureLevel(level, n, options, solvers[static_cast<size_t>(worker)]);
-                    progress.Done(Describe(measures[static_cast<size_t>(i)]));
-                });
+    ParallelFor(static_cast<int>(files.size()), jobs, [&](int i, int worker) {
+        const auto& [n, path] = files[static_cast<size_t>(i)];
+        const LevelFile level = ReadLevelOrThrow(path, n);
+        measures[static_cast<size_t>(i)] =
+            MeasureLevel(level, n, options, solvers[static_cast<size_t>(worker)]);
+        progress.Done(Describe(measures[static_cast<size_t>(i)]));
+    });
     RecordMeasures(DocsDir(a), measures);
     return 0;
 }
@@ -263,32 +270,31 @@ int Validate(const Args& a) {
     MeasureOptions options = Measuring(a);
     options.stopAfterFailures = static_cast<int>(options.deals * (1 - kSolvableBar));
     std::vector<std::string> faults(files.size());
-    std::vector<Solver> solvers(static_cast<size_t>(DefaultJobs()));
-    ParallelFor(static_cast<int>(files.size()), static_cast<int>(a.Number("jobs", 0)),
-                [&](int i, int worker) {
-                    const auto& [n, path] = files[static_cast<size_t>(i)];
-                    std::string& fault = faults[static_cast<size_t>(i)];
-                    if (n == 0) {
-                        fault = path.string() + ": not named LevelN.json";
-                        return;
-                    }
-                    const LevelLoad load = ReadLevel(path, n);
-                    if (!load) {
-                        fault = load.error;
-                        return;
-                    }
-                    std::vector<std::string> f = RuleFaults(*load.level, n);
-                    if (f.empty() && solve[static_cast<size_t>(i)]) {
-                        const LevelMeasure m = MeasureLevel(*load.level, n, options,
-                                                            solvers[static_cast<size_t>(worker)]);
-                        if (m.solvableRate() < kSolvableBar)
-                            f.push_back("only " + std::to_string(m.solved) + " of " +
-                                        std::to_string(m.deals) + " deals proven winnable (needs " +
-                                        Percent(kSolvableBar) + ")");
-                    }
-                    for (const std::string& s : f)
-                        fault += (fault.empty() ? "" : "\n") + path.string() + ": " + s;
-                });
+    const int jobs = Jobs(a);
+    std::vector<Solver> solvers(static_cast<size_t>(jobs));
+    ParallelFor(static_cast<int>(files.size()), jobs, [&](int i, int worker) {
+        const auto& [n, path] = files[static_cast<size_t>(i)];
+        std::string& fault = faults[static_cast<size_t>(i)];
+        if (n == 0) {
+            fault = path.string() + ": not named LevelN.json";
+            return;
+        }
+        const LevelLoad load = ReadLevel(path, n);
+        if (!load) {
+            fault = load.error;
+            return;
+        }
+        std::vector<std::string> f = RuleFaults(*load.level, n);
+        if (f.empty() && solve[static_cast<size_t>(i)]) {
+            const LevelMeasure m =
+                MeasureLevel(*load.level, n, options, solvers[static_cast<size_t>(worker)]);
+            if (m.solvableRate() < kSolvableBar)
+                f.push_back("only " + std::to_string(m.solved) + " of " + std::to_string(m.deals) +
+                            " deals proven winnable (needs " + Percent(kSolvableBar) + ")");
+        }
+        for (const std::string& s : f)
+            fault += (fault.empty() ? "" : "\n") + path.string() + ": " + s;
+    });
     int failing = 0, barChecked = 0;
     for (size_t i = 0; i < files.size(); ++i) {
         barChecked += solve[i];
