@@ -82,8 +82,10 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int /*_coinValue*/) {
     coinValue = CoinValueFor(countStar, coinValue);
     eng::LogLine("coinValue ", coinValue);
     xReward = 2;
-    // Compared with the stars of the selected level before the new result is stored.
-    addStar = std::max(0, countStar - Config::LevelStar(Config::currSelectLevel));
+    // Compared with the stars of the level won, before the new result is stored. (The selected
+    // level is 1 until a level is picked or won in this run: the first win of a run would be
+    // compared with level 1's stars and add nothing to the chest.)
+    addStar = std::max(0, countStar - Config::LevelStar(_level));
     Config::SetLevelStar(_level, _countStar);
     Config::SetChestCountStar(Config::GetChestCountStar() + addStar);
     ShowClaimLabels();

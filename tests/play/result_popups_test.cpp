@@ -46,7 +46,8 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
     struct Case {
         const char* name;
         int level;
-        int stored;  // the level's best before, 0: never won
+        int selected;  // Config::currSelectLevel: the level picked or won last in this run
+        int stored;    // the level's best before, 0: never won
         int stars;
         bool video;  // the multiplied claim, stopped in the middle (x5)
         int coins;
@@ -55,17 +56,20 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
         const char* multiplied;  // the label at the moment the marker stopped
     };
     const Case cases[] = {
-        {"first win, 3 stars, plain", 6, 0, 3, false, 5, 3, "+5", "+25"},
-        {"first win, 3 stars, x5", 7, 0, 3, true, 25, 3, "+5", "+25"},
-        {"replay with fewer stars", 8, 3, 1, false, 2, 0, "+2", "+10"},
-        {"no star", 9, 0, 0, false, 0, 0, "+0", "+0"},
+        {"first win, 3 stars, plain", 6, 6, 0, 3, false, 5, 3, "+5", "+25"},
+        {"first win, 3 stars, x5", 7, 7, 0, 3, true, 25, 3, "+5", "+25"},
+        {"replay with fewer stars", 8, 8, 3, 1, false, 2, 0, "+2", "+10"},
+        {"no star", 9, 9, 0, 0, false, 0, 0, "+0", "+0"},
+        // Nothing picked or won yet in this run, and level 1 has 3 stars: the new stars count.
+        {"first win of a run", 10, 1, 0, 3, false, 5, 3, "+5", "+25"},
     };
+    Config::SetLevelStar(1, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Play();
         SetAds(AdsMode::Fill);
         if (c.stored) Config::SetLevelStar(c.level, c.stored);
-        Config::currSelectLevel = c.level;
+        Config::currSelectLevel = c.selected;
         Config::SetChestCountStar(0);
         Config::SetCoin(0);
         win().ShowWinPopup(c.level, c.stars, 99);
