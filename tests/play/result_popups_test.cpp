@@ -228,7 +228,13 @@ TEST_F(Popups, PauseTogglesAreStoredAtOnceAndResumeWaitsForTheHide) {
     pause().TouchMusic();
     EXPECT_EQ(config.store().GetInt("music", -1), music ? 0 : 1);
     EXPECT_EQ(pause().iconMusic->sprite, music ? pause().musicOff : pause().musicOn);
+    EXPECT_EQ(sounds->MusicPlaying(), !music);
+    sounds->TakePlayed();
     pause().TouchMusic();
+    EXPECT_EQ(sounds->MusicPlaying(), music);
+    if (music) {
+        EXPECT_THAT(sounds->TakePlayed(), Contains("music")) << "the track again";
+    }
 
     Press(pause().btnClose);
     EXPECT_EQ(Config::gameState, Game::PAUSE) << "the panel is still hiding";
