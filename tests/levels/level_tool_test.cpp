@@ -101,6 +101,11 @@ TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
          "303 tiles, more than 300"},
         {"Level36.json", "{\"items\": [1, 2], \"floors\": [{\"position\": [0, 0], " + cells + "}]}",
          "would never appear"},
+        // Level 1's tutorial puts its tiles at (0, 0), (-1, 0), (-2, 0) of floor 1.
+        {"Level1.json",
+         "{\"items\": [1, 2], \"floors\": [{\"position\": [0, 0], " + cells +
+             "}, {\"position\": [0, 0], \"cells\": [[0, 0], [0, 1], [0, 2]]}]}",
+         "where the first tutorial puts a tile"},
         // Six towers of five tiles and ten kinds: six open tiles at a time, most deals lost.
         {"Level37.json",
          [] {
