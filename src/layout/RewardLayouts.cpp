@@ -182,6 +182,8 @@ SpinPopup& BuildSpinPopup(eng::Engine& e) {
 
 // ---- spin button countdown --------------------------------------------------------------------
 
+// On the button's lower edge, clear of the star bar below it.
+
 SpinButtonManager& AddSpinButtonCountdown(eng::Engine& e, PVUIButton& button,
                                           eng::GameObject& icon) {
     eng::Engine::BuildScope scope(e);
@@ -190,11 +192,11 @@ SpinButtonManager& AddSpinButtonCountdown(eng::Engine& e, PVUIButton& button,
     manager.buttonSpin = &button;
     manager.icon = icon.GetComponent<eng::Image>();
     eng::GameObject& plate =
-        Picture(e, "countDownTimeGroup", go, "Sprite/ui/hud_plate", {0, -86}, {190, 50}, true)
+        Picture(e, "countDownTimeGroup", go, "Sprite/ui/hud_plate", {0, -46}, {156, 40}, true)
             .gameObject();
-    plate.GetComponent<eng::Image>()->color = Color::Rgb(60, 40, 70, 220);
+    plate.GetComponent<eng::Image>()->color = Color::Rgb(60, 40, 70, 230);
     auto& countdown = plate.AddComponent<CountDownTimeGroup>();
-    countdown.timeTxt = &Label(e, "timeTxt", plate, "00:00:00", 32, {0, 1}, {180, 46});
+    countdown.timeTxt = &Label(e, "timeTxt", plate, "00:00:00", 28, {0, 1}, {150, 38});
     countdown.timeTxt->outlineWidth = 0;
     manager.countDownTimeGroup = &countdown;
     return manager;

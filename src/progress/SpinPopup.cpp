@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -135,7 +136,10 @@ void SpinPopup::TouchSpinCoin() {
     if (Config::currCoin < Config::SPIN_PRICE) {
         if (NotificationPopup::instance)
             NotificationPopup::instance->AddNotification("Not enough Coin!");
-        if (GamePlayManager::instance) GamePlayManager::instance->OpenShopPopup();
+        if (GamePlayManager::instance)
+            GamePlayManager::instance->OpenShopPopup();
+        else if (ShopPopup2::instance)  // the menu's wheel
+            ShopPopup2::instance->OpenPopup();
         return;
     }
     Config::SetCoin(Config::currCoin - Config::SPIN_PRICE);
