@@ -3,6 +3,7 @@
 #include "layout/Presets.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "ui/BackButton.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -121,6 +122,7 @@ PopupFrame Frame(eng::Engine& e, const std::string& name, eng::Vec2 panelSize,
         close.AddComponent<eng::Button>();
         f.btnClose = &close.AddComponent<PVUIButton>();
         UIPresets::UsePunch(*f.btnClose);
+        close.AddComponent<BackButton>();  // Escape closes the popup
         PopIn(close);
         Picture(e, "face", close, "Sprite/ui/circle_red", {}, {120, 128});
         Picture(e, "icon", close, "Sprite/icons/close", {0, 6}, {64, 64});

@@ -18,6 +18,7 @@
 #include "progress/RewardPopup.h"
 #include "progress/SpinPopup.h"
 #include "progress/StartPackPopup.h"
+#include "ui/BackButton.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/RowLayout.h"
@@ -120,6 +121,7 @@ RewardPopup& BuildRewardPopup(eng::Engine& e) {
     eng::GameObject& buttons = Node(e, "buttons", *f.panel, {0, -290}, {840, 160});
     buttons.AddComponent<RowLayout>().spacing = 420;
     p.btnClose = &Button(e, "btnClose", buttons, "button_green", {}, {390, 150}, "Collect");
+    p.btnClose->gameObject().AddComponent<BackButton>();  // Escape collects
     p.btnWatchAds =
         &Button(e, "btnWatchAds", buttons, "button_orange", {}, {390, 150}, "x2", "video", 64);
     // Bound in the layout, as an editor would store it.
