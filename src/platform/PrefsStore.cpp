@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -134,6 +135,15 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 // Resets a reused statement when the call is done with it, whatever the outcome.
 class StatementUse {
   public:
@@ -149,7 +159,16 @@ class StatementUse {
     sqlite3_stmt* s_;
 };
 
+PrefsPlatform& Platform() {
+    static PrefsPlatform platform;
+    return platform;
+}
+
 }  // namespace
+
+void PrefsStore::SetPlatform(PrefsPlatform platform) {
+    Platform() = std::move(platform);
+}
 
 struct PrefsStore::Impl {
     LockFile lock;  // declared first: released last, after the database is closed
@@ -227,9 +246,10 @@ struct PrefsStore::Impl {
                                    sqlite3_errmsg(db.get())};
         }
         // Only once the file is known to be ours: switching the journal rewrites its header.
-        const std::string mode = QueryText("PRAGMA journal_mode=WAL");
-        if (durable && mode != "wal")
-            LogLine("Preferences: ", name, " cannot use a WAL journal here, using ", mode);
+        const std::string wanted = Platform().journalMode;
+        const std::string mode = QueryText(("PRAGMA journal_mode=" + wanted).c_str());
+        if (durable && !EqualsIgnoringCase(mode, wanted))
+            LogLine("Preferences: ", name, " cannot use a ", wanted, " journal here, using ", mode);
         QueryText("PRAGMA synchronous=FULL");
     }
 
@@ -255,6 +275,7 @@ struct PrefsStore::Impl {
 
     void RunWrite(sqlite3_stmt* s, std::string_view key) const {
         if (sqlite3_step(s) != SQLITE_DONE) Fail("write", key);
+        if (!file.empty() && Platform().afterCommit) Platform().afterCommit();
     }
 };
 

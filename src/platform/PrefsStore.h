@@ -3,7 +3,8 @@
 //
 // Backed by SQLite in `<dataDir>/prefs.sqlite`, one table
 //   prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)
-// with exactly one of the two values set per row. The journal is WAL with synchronous=FULL, and
+// with exactly one of the two values set per row. The journal is WAL (unless the platform asks
+// for another, see PrefsPlatform) with synchronous=FULL, and
 // every setter returns only after its change is a committed transaction, so a value survives the
 // process being killed right after the call.
 //
@@ -34,10 +35,22 @@ class PrefsLockedError : public PrefsError {
     using PrefsError::PrefsError;
 };
 
+// What a platform changes about how a store keeps its file: the journal mode asked for when
+// it opens, and a hook run after every committed write of a file store. The browser build
+// keeps the file on an in-memory file system that it copies to IndexedDB in that hook, and
+// uses a rollback journal there (WAL needs shared memory that file system has not got).
+struct PrefsPlatform {
+    std::string journalMode = "WAL";
+    void (*afterCommit)() = nullptr;
+};
+
 class PrefsStore {
   public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
     static constexpr std::string_view kLockFileName = "prefs.lock";
+
+    // For the stores opened from now on; the default suits the desktop.
+    static void SetPlatform(PrefsPlatform platform);
 
     // Opens (or creates) the store in an existing directory. Throws PrefsLockedError when the
     // directory is in use by another store, PrefsError when it cannot be opened at all.

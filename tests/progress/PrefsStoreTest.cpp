@@ -229,3 +229,45 @@ TEST(PrefsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
     }
     eng::Clock::Reset();
 }
+
+namespace {
+int commitsSeen = 0;
+void CountCommit() {
+    ++commitsSeen;
+}
+// Puts the desktop's platform back whatever the test did.
+struct PlatformScope {
+    explicit PlatformScope(eng::PrefsPlatform p) { eng::PrefsStore::SetPlatform(std::move(p)); }
+    ~PlatformScope() { eng::PrefsStore::SetPlatform({}); }
+};
+}  // namespace
+
+// The browser build's platform: a rollback journal, and a hook after each committed write of the
+// file (never for an in-memory store, never before the value is in the file).
+TEST(PrefsStore, PlatformChoosesTheJournalAndHearsEveryCommit) {
+    TempDir dir;
+    commitsSeen = 0;
+    const fs::path file = dir.path() / eng::PrefsStore::kFileName;
+    PlatformScope scope({"DELETE", CountCommit});
+    {
+        eng::PrefsStore store(dir.path());
+        store.SetInt("level", 4);
+        EXPECT_EQ(commitsSeen, 1);
+        EXPECT_EQ(RawRow(file, "level"), "4|-");
+        store.SetString("name", "x");
+        store.DeleteKey("name");
+        EXPECT_EQ(commitsSeen, 3);
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite-wal"));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "delete");
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+
+    eng::PrefsStore::InMemory()->SetInt("level", 5);
+    EXPECT_EQ(commitsSeen, 3);
+}
