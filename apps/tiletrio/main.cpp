@@ -7,6 +7,7 @@
 
 #include "Args.h"
 #include "DevPopup.h"
+#include "GameSession.h"
 #include "layout/AudioManagers.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
@@ -19,14 +20,23 @@
 #include "shell/GameBoot.h"
 #include "ui/ScreenFitting.h"
 
+#ifdef __EMSCRIPTEN__
+#include "PageHooks.h"
+#endif
+
 namespace {
 // Taken while the program starts, before main: the start of the first-frame measurement.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 int Play(const GameArgs& args) {
     eng::Log::SetEnabled(args.log);
-    eng::Engine engine;
-    std::unique_ptr<eng::SdlHost> host;
+#ifdef __EMSCRIPTEN__
+    PreparePage();  // before the store opens: it keeps its file in the page's storage
+#endif
+    // On the heap: in the browser the frames run after this function has returned.
+    auto session = std::make_unique<GameSession>();
+    eng::Engine& engine = session->engine;
+    std::unique_ptr<eng::SdlHost>& host = session->host;
     if (args.screenshot) {
         engine.input.screenWidth = args.width;
         engine.input.screenHeight = args.height;
@@ -46,7 +56,7 @@ int Play(const GameArgs& args) {
     if (args.dataDir) boot.dataDir = *args.dataDir;
     if (args.levelsDir) boot.levelsDir = *args.levelsDir;
     boot.seed = args.seed;
-    GameBoot game(engine, boot);
+    session->boot = std::make_unique<GameBoot>(engine, boot);
     if (args.level) {
         Config::isSelectLevel = true;
         Config::currSelectLevel = *args.level;
@@ -71,7 +81,11 @@ int Play(const GameArgs& args) {
                     args.height, args.at);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    RunInPage(std::move(session));
+#else
     host->Run(engine);
+#endif
     return 0;
 }
 }  // namespace
