@@ -99,7 +99,9 @@ struct SdlHost::Impl {
         SDL_GetRendererOutputSize(renderer, &space.drawableWidth, &space.drawableHeight);
     }
     void Handle(const SDL_Event& ev, Engine& engine) {
+#ifndef __EMSCRIPTEN__  // a page is closed by the browser, not by the game
         if (ev.type == SDL_QUIT) quit = true;
+#endif
         // Escape is the back button: it closes the topmost popup or pauses, never the window.
         if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE && !ev.key.repeat)
             engine.back.Press();
