@@ -49,6 +49,8 @@
     point: function (name, isTile) {
       return JSON.parse(ccall('tiletrio_point', 'string', ['string', 'number'], [name, isTile ? 1 : 0]));
     },
+    // True while a copy to IndexedDB is running or asked for.
+    saving: function () { return copying || again; },
     // Mean ms the game's frame step took since the previous call.
     frameMs: function () { return Module._tiletrio_frame_ms(); },
   };
