@@ -56,7 +56,7 @@ void SpinPopup::Wire() {
     for (auto [button, handler] : handlers)
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler] { (this->*handler)(); });
+                [this, handler = handler] { (this->*handler)(); });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }
