@@ -25,7 +25,7 @@ struct PlayScene {
     bench::PlayScene scene{kWidth, kHeight, false,
                            [this] { renderer.Render(engine(), kWidth, kHeight); }};
     eng::Engine& engine() { return scene.engine; }
-    void Frame() {
+    [[gnu::noinline]] void Frame() {  // one symbol for instruction counts
         engine().Tick(kFrame);
         renderer.Render(engine(), kWidth, kHeight);
     }

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/PointerDispatch.h"
+#include "platform/Render.h"
 #include "platform/Tween.h"
 
 namespace eng {
@@ -66,6 +67,7 @@ GameObject* Engine::Resolve(ObjectHandle h) const {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
     if (buildDepth_ > 0) {
@@ -112,6 +114,7 @@ void Engine::DestroyNow(GameObject& go) {
     if (Transform* p = go.transform_->parent_) std::erase(p->children_, go.transform_);
     go.transform_->parent_ = nullptr;
     for (auto& c : go.components_) {
+        if (auto* cam = dynamic_cast<Camera*>(c.get())) std::erase(cameras_, cam);
         if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c.get())
             behaviours_[c->behaviourIndex_] = nullptr;
         if (!pendingAwake_.empty())

@@ -21,6 +21,7 @@ namespace eng {
 
 class TweenManager;
 class Physics2D;
+class Camera;
 class PointerDispatch;
 
 // Builds a fresh copy of a template under a parent and returns its root.
@@ -61,6 +62,8 @@ class Engine {
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
+    // Every camera component not yet destroyed, in creation order (Camera::Main picks from it).
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     // Finds an active object by '/'-separated path suffix of names.
     GameObject* Find(std::string_view path) const;
 
@@ -130,6 +133,7 @@ class Engine {
     std::vector<Component*> behaviours_;  // every component in creation order; null when gone
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<Camera*> cameras_;
     int buildDepth_ = 0;
     std::unordered_map<std::string, TemplateBuilder> templates_;
     std::unordered_map<std::string, SceneBuilder> scenes_;

@@ -95,6 +95,8 @@ class Component {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    friend class ComponentKinds;
+    mutable uint8_t hostKind_ = 0;  // what ComponentKinds found, plus one; 0: not asked yet
 };
 
 // 2D transform with a z for depth: position, rotation about the viewing axis, scale.

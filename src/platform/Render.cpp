@@ -47,7 +47,19 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
 }
 
 Camera* Camera::Main(Engine& engine) {
-    return engine.FindObjectOfType<Camera>();
+    // The first in the engine's object table, as a search of every object would find it.
+    Camera* best = nullptr;
+    for (Camera* cam : engine.cameras()) {
+        const GameObject& go = cam->gameObject();
+        if (cam->isDestroyed() || go.isDestroyed() || !go.activeInHierarchy()) continue;
+        if (!best || go.handle().index < best->gameObject().handle().index) best = cam;
+    }
+    return best;
+}
+
+void Camera::Awake() {
+    pixelWidth = engine().input.screenWidth;
+    pixelHeight = engine().input.screenHeight;
 }
 
 }  // namespace eng

@@ -61,6 +61,10 @@ class Camera : public Component {
 
     // The first active camera of the scene.
     static Camera* Main(Engine& engine);
+
+  protected:
+    // Takes the screen size the engine knows (the hosts tell it again after a resize).
+    void Awake() override;
 };
 
 }  // namespace eng

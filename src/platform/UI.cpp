@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
+
 namespace eng {
 
 Vec2 Canvas::SizeFor(int pixelWidth, int pixelHeight) const {
@@ -19,6 +21,10 @@ void Canvas::Fit(int pixelWidth, int pixelHeight) {
     const Vec2 size = SizeFor(pixelWidth, pixelHeight);
     scaleFactor = static_cast<float>(std::max(pixelWidth, 1)) / size.x;
     if (auto* rt = gameObject().rectTransform()) rt->SetRootSize(size);
+}
+
+void Canvas::Awake() {
+    if (!transform().parent()) Fit(engine().input.screenWidth, engine().input.screenHeight);
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen, int pixelWidth, int pixelHeight) const {

@@ -27,6 +27,10 @@ class Canvas : public Component {
     // Screen pixels (top-left origin, y down) <-> canvas units (centre origin, y up).
     Vec2 ScreenToCanvas(Vec2 screen, int pixelWidth, int pixelHeight) const;
     Vec2 CanvasToScreen(Vec2 canvas, int pixelWidth, int pixelHeight) const;
+
+  protected:
+    // A root canvas fits the screen size the engine knows (the hosts refit after a resize).
+    void Awake() override;
 };
 
 // Multiplies the alpha of every graphic below it; can stop raycasts and interaction.

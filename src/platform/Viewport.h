@@ -1,7 +1,7 @@
 #pragma once
 // Tells the scene how big the screen is: the input's screen size, every camera's viewport and
-// every canvas's scale. Hosts call it before each frame and before drawing (cheap), so cameras
-// and canvases created during a frame are right at once. No SDL here.
+// every root canvas's scale. Walks every object: hosts call it when the screen size changes;
+// cameras and canvases made later take the input's size when they wake. No SDL here.
 namespace eng {
 class Engine;
 

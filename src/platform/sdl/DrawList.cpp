@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ComponentKind.h"
 #include "platform/Engine.h"
@@ -21,7 +22,7 @@ Affine2 Affine2::Inverse() const {
 namespace {
 
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
 // Parent space <- local space of one transform (position, rotation about z, scale).
@@ -50,15 +51,18 @@ void Quad(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& 
           Color c) {
     const int base = static_cast<int>(verts.size());
     const uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
-    auto put = [&](float x, float y, float u, float v) {
-        const Vec2 p = m.Apply({x, y});
-        verts.push_back({p.x, p.y, cr, cg, cb, ca, u, v});
+    const float x0 = r.xMin, x1 = r.xMax(), y0 = r.yMin, y1 = r.yMax();
+    verts.resize(verts.size() + 4);
+    DrawVertex* out = &verts[size_t(base)];
+    auto put = [&](DrawVertex& o, float x, float y, float u, float v) {
+        o = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, cr, cg, cb, ca, u, v};
     };
-    put(r.xMin, r.yMax(), uv.u0, uv.v0);  // top left
-    put(r.xMax(), r.yMax(), uv.u1, uv.v0);
-    put(r.xMax(), r.yMin, uv.u1, uv.v1);
-    put(r.xMin, r.yMin, uv.u0, uv.v1);
-    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+    put(out[0], x0, y1, uv.u0, uv.v0);  // top left
+    put(out[1], x1, y1, uv.u1, uv.v0);
+    put(out[2], x1, y0, uv.u1, uv.v1);
+    put(out[3], x0, y0, uv.u0, uv.v1);
+    const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    idx.insert(idx.end(), quad, quad + 6);
 }
 
 void Sliced(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r,
@@ -153,13 +157,17 @@ struct DrawList::Entry {
     Rect rect;
     float pixelsPerUnit = 1;  // canvas scale factor
 
-    bool operator<(const Entry& o) const {
-        if (pass != o.pass) return pass < o.pass;
-        if (layer != o.layer) return layer < o.layer;
-        if (group != o.group) return group < o.group;
-        if (order != o.order) return order < o.order;
-        if (depth != o.depth) return depth < o.depth;
-        return seq < o.seq;
+    // The sort key as two words compared in turn: pass, layer, group and order, then depth
+    // and seq (which is also the entry's place in the list).
+    DrawList::SortKey Key() const {
+        const uint64_t hi = uint64_t(pass & 1) << 63 | uint64_t(layer & 0x3ff) << 53 |
+                            uint64_t(group & 1) << 52 |
+                            (uint64_t(uint32_t(order) ^ 0x80000000u) << 20);
+        uint32_t bits;
+        const float d = depth == 0 ? 0.f : depth;  // -0 sorts with 0
+        std::memcpy(&bits, &d, 4);
+        bits = bits & 0x80000000u ? ~bits : bits | 0x80000000u;  // float order as unsigned
+        return {hi, uint64_t(bits) << 32 | seq};
     }
 };
 
@@ -192,15 +200,30 @@ struct Context {
     float groupAlpha = 1;
 };
 
-void VisitObject(Visit& v, const GameObject& go, Context ctx) {
+bool Draws(Kind k) {
+    return k == Kind::Sprite || k == Kind::Image || k == Kind::Text;
+}
+
+void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
     if (!go.activeInHierarchy()) return;
+    // A leaf that draws nothing changes nothing (most objects of a board are such leaves).
+    if (go.transform().children().empty()) {
+        bool draws = false;
+        for (const auto& c : go.components())
+            draws = draws || (Draws(v.KindOf(*c)) && c->enabled() && !c->isDestroyed());
+        if (!draws) return;
+    }
+    Context ctx = parent;
     float localZ = 0;
     ctx.world = ctx.world * LocalOf(go.transform(), &localZ);
     ctx.worldZ += localZ;
 
     // First what this object changes for itself and its subtree, then what it draws.
     constexpr int kMaxDrawn = 8;
-    std::pair<const Component*, Kind> drawn[kMaxDrawn];
+    struct Drawn {
+        const Component* c;
+        Kind kind;
+    } drawn[kMaxDrawn];  // left uninitialised: filled up to drawnCount
     int drawnCount = 0;
     const Component* transform = &go.transform();
     for (const auto& c : go.components()) {
@@ -289,16 +312,7 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     items_.clear();
     vertices_.clear();
     indices_.clear();
-    Visit v{&entries_, kinds_.get(), nullptr, pixelWidth, pixelHeight};
-    // The main camera as Camera::Main finds it (the first active one), without its allocations.
-    engine.ForEachObject([&](const GameObject& go) {
-        if (v.mainCamera || !go.activeInHierarchy()) return;
-        for (const auto& c : go.components())
-            if (!c->isDestroyed() && v.KindOf(*c) == Kind::Camera) {
-                v.mainCamera = static_cast<const Camera*>(c.get());
-                return;
-            }
-    });
+    Visit v{&entries_, kinds_.get(), Camera::Main(engine), pixelWidth, pixelHeight};
     const Camera* main = v.mainCamera;
     clearColor_ = main ? main->backgroundColor : Color::Black();
 
@@ -307,8 +321,11 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     for (GameObject* go : engine.Roots())
         if (!go->isDestroyed()) VisitObject(v, *go, root);
 
-    std::sort(entries_.begin(), entries_.end());
-    for (const Entry& e : entries_) Emit(e);
+    // Sort small keys, not the entries themselves (large to move).
+    order_.clear();
+    for (const Entry& e : entries_) order_.push_back(e.Key());
+    std::sort(order_.begin(), order_.end());
+    for (const SortKey& k : order_) Emit(entries_[uint32_t(k.lo)]);
 }
 
 void DrawList::Emit(const Entry& e) {

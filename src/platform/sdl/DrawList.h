@@ -72,6 +72,11 @@ class DrawList {
     void EmitParticles(const Entry& e, DrawItem& item);
 
     std::vector<Entry> entries_;
+    struct SortKey {
+        uint64_t hi, lo;
+        bool operator<(const SortKey& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
+    };
+    std::vector<SortKey> order_;
     std::vector<DrawItem> items_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

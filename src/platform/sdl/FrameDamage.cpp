@@ -98,6 +98,13 @@ const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces
         return damage_;
     }
 
+    auto same = [](const DrawnPiece& a, const DrawnPiece& b) {
+        return a.key == b.key && a.bounds == b.bounds;
+    };
+    if (std::equal(pieces.begin(), pieces.end(), last_.begin(), last_.end(), same)) {
+        last_ = std::move(pieces);
+        return damage_;  // the usual still frame
+    }
     // Pair every new piece with an unused old one of the same key and place.
     std::vector<std::pair<uint64_t, int>> old;
     old.reserve(last_.size());

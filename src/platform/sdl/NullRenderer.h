@@ -9,7 +9,8 @@ namespace eng {
 class NullRenderer {
   public:
     void Render(Engine& engine, int pixelWidth, int pixelHeight) {
-        SyncViewport(engine, pixelWidth, pixelHeight);
+        if (pixelWidth != engine.input.screenWidth || pixelHeight != engine.input.screenHeight)
+            SyncViewport(engine, pixelWidth, pixelHeight);
         list_.Build(engine, pixelWidth, pixelHeight);
         ++frames_;
     }

@@ -65,9 +65,9 @@ std::string UiFontFile() {
 }
 
 void StepFrame(Engine& engine, int w, int h, double dt) {
-    SyncViewport(engine, w, h);
+    // Cameras and canvases made later take the size when they wake.
+    if (w != engine.input.screenWidth || h != engine.input.screenHeight) SyncViewport(engine, w, h);
     engine.Tick(dt);
-    SyncViewport(engine, w, h);
 }
 
 struct SdlHost::Impl {

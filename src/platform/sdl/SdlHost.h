@@ -60,8 +60,8 @@ class SdlHost {
     std::unique_ptr<Impl> impl_;
 };
 
-// One frame as every host runs it: screen size in, Tick, screen size again for what the frame
-// created.
+// One frame as every host runs it: the screen size in (the scene is walked only when it
+// changed), then Tick.
 void StepFrame(Engine& engine, int pixelWidth, int pixelHeight, double realDeltaSeconds);
 
 // Draws the scene as it is now into a new RGBA surface through the software renderer (the

@@ -25,7 +25,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-constexpr long kStaleFrames = 120;  // resized copies unused this long are dropped
+// Resized copies not drawn this long are dropped (a still screen draws nothing for a while).
+constexpr long kStaleFrames = 600;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
