@@ -1,6 +1,7 @@
 #pragma once
-// The play scene of a level as the benchmarks see it: the game booted on in-memory preferences,
+// The play scene of level 20 as the benchmarks see it: the game booted on in-memory preferences,
 // the level chosen, the board flown in and settled.
+#include <cstdlib>
 #include <memory>
 
 #include "board/LevelFile.h"
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "progress/Config.h"
 #include "shell/GameBoot.h"
 #include "ui/ScreenFitting.h"
@@ -17,37 +19,27 @@ namespace bench {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The level with the most cells (the heaviest board).
-inline int LargestLevel(int* cells) {
-    int best = 0;
-    *cells = 0;
-    for (int n = 1; n < 1000; ++n) {
-        const LevelLoad load = LoadLevelFile(n);
-        if (!load) break;
-        if (load.level->CellCount() > *cells) {
-            *cells = load.level->CellCount();
-            best = n;
-        }
-    }
-    return best;
-}
+// Level 20, the one measured since the start. TILETRIO_BENCH_LEVELS=DIR reads it from
+// DIR/NewLevel/ (to compare builds on one board when the level files change).
+constexpr int kLevel = 20;
 
 struct PlayScene {
     std::unique_ptr<eng::PrefsStore> prefs = eng::PrefsStore::InMemory();
     eng::Engine engine;
-    int level = 0, cells = 0;
+    int level = kLevel;
 
     // `onFrame` runs after every settling frame (a renderer building its list, say); `fit`
     // fits the camera and canvases to the screen as the window does.
     template <class F>
     PlayScene(int width, int height, bool fit, F&& onFrame) {
         eng::Log::SetEnabled(false);
+        if (const char* dir = std::getenv("TILETRIO_BENCH_LEVELS"))
+            eng::Resources::SetOverride("NewLevel/", dir);
         Config::ResetRunTimeState();
         Config::Bind(prefs.get());
         LoadPlayerState();
         eng::Random::Seed(7);
         RegisterGameScenes(engine);
-        level = LargestLevel(&cells);
         Config::isSelectLevel = true;
         Config::currSelectLevel = level;
         engine.input.screenWidth = width;

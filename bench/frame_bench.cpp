@@ -1,6 +1,6 @@
 // One frame of the game as the window runs it, minus the GPU: the engine's update plus building
 // the draw list (collect, sort, geometry) through the null renderer.
-//   - on the largest level of the game, once the board has landed;
+//   - on level 20, once the board has landed;
 //   - on a synthetic board of 240 tiles (three renderers each) with a small canvas, which does
 //     not depend on the play scene's content.
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ struct PlayScene {
     }
 };
 
-void BM_LargestLevelFrame(benchmark::State& state) {
+void BM_Level20Frame(benchmark::State& state) {
     PlayScene scene;
     const size_t tiles = scene.engine().FindObjectsOfType<ItemTile>().size();
     if (tiles == 0) {
@@ -43,9 +43,9 @@ void BM_LargestLevelFrame(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(tiles);
     state.counters["drawItems"] = static_cast<double>(scene.renderer.lastFrame().items().size());
 }
-BENCHMARK(BM_LargestLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level20Frame)->Unit(benchmark::kMicrosecond);
 
-void BM_LargestLevelDrawListOnly(benchmark::State& state) {
+void BM_Level20DrawListOnly(benchmark::State& state) {
     PlayScene scene;
     eng::DrawList list;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ void BM_LargestLevelDrawListOnly(benchmark::State& state) {
     }
     state.counters["drawItems"] = static_cast<double>(list.items().size());
 }
-BENCHMARK(BM_LargestLevelDrawListOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level20DrawListOnly)->Unit(benchmark::kMicrosecond);
 
 // 240 tiles on five floors, each a body, a picture and a shadow, plus a canvas of 20 graphics.
 void BuildSyntheticBoard(eng::Engine& e) {

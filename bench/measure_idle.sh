@@ -3,6 +3,7 @@
 # presents 60 times a second, one after the other on one virtual display (Xvfb), both on one
 # core. Counts the program's own CPU time and the display server's.
 #   bench/measure_idle.sh BUILD_DIR [LEVEL] [SECONDS]
+# BASELINE=OTHER_BUILD_DIR also measures that build's game; LEVELS=DIR plays DIR/NewLevel/.
 set -euo pipefail
 build="$(cd "${1:?build directory}" && pwd)"
 level="${2:-20}"
@@ -34,4 +35,8 @@ measure() {
     'BEGIN { printf "%-28s program %5.1f%%  display server %5.1f%%  together %5.1f%% of a core\n", n, 100*p/hz/s, 100*x/hz/s, 100*(p+x)/hz/s }'
 }
 measure "bare SDL2 loop (60 fps)" "$build/bench/reference/bare_sdl" --seconds 1000
-measure "game, still level $level" "$build/apps/tiletrio/tiletrio" --level "$level" --data-dir "$data"
+measure "game, still level $level" "$build/apps/tiletrio/tiletrio" --level "$level" --data-dir "$data" ${LEVELS:+--levels "$LEVELS"}
+if [ -n "${BASELINE:-}" ]; then
+  rm -rf "$data"/*
+  measure "baseline game, level $level" "$BASELINE/apps/tiletrio/tiletrio" --level "$level" --data-dir "$data" ${LEVELS:+--levels "$LEVELS"}
+fi

@@ -1,6 +1,8 @@
 // The desktop renderer on a machine without a GPU: SDL's software renderer drawing into an
 // offscreen window of 540 x 960, as the window game does under a virtual display.
-//   - the largest level, once its board has settled, redrawn in full every frame;
+//   - level 20, once its board has settled, redrawn in full every frame;
+//   - a frame of that level as the window runs it (update, draw list, what changed drawn and
+//     presented): still, and with the star bar draining;
 //   - a bare SDL loop that only clears and presents (the floor any frame costs).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -9,12 +11,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PlayScene.h"
+#include "platform/UI.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "play/StarGroup.h"
 
 namespace {
 
@@ -39,7 +44,7 @@ struct Window {
     }
 };
 
-void BM_LargestLevelFullRedraw(benchmark::State& state) {
+void BM_Level20FullRedraw(benchmark::State& state) {
     Window win;
     eng::SdlRenderer draw(win.renderer, eng::UiFontFile());
     eng::DrawList list;
@@ -55,7 +60,52 @@ void BM_LargestLevelFullRedraw(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.items().size());
     state.counters["calls"] = draw.lastBatchCount();
 }
-BENCHMARK(BM_LargestLevelFullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level20FullRedraw)->Unit(benchmark::kMillisecond);
+
+// One window frame: update, draw list, the changed areas drawn and presented.
+void WindowFrames(benchmark::State& state, bool drainBar) {
+    Window win;
+    eng::SdlRenderer draw(win.renderer, eng::UiFontFile());
+    eng::DrawList list;
+    bench::PlayScene scene(kWidth, kHeight, true, [] {});
+    eng::SyncViewport(scene.engine, kWidth, kHeight);
+    list.Build(scene.engine, kWidth, kHeight);
+    draw.DrawChanges(list, true);
+    StarGroup* stars = scene.engine.FindObjectOfType<StarGroup>();
+    if (drainBar && (!stars || !stars->imgProgress)) {
+        state.SkipWithError("the play scene shows no star bar");
+        return;
+    }
+    long pixels = 0;
+    for (auto _ : state) {
+        if (drainBar)  // as the countdown drains it: a little less every frame
+            stars->imgProgress->fillAmount = stars->imgProgress->fillAmount > 0.01f
+                                                 ? stars->imgProgress->fillAmount - 0.001f
+                                                 : 1;
+        eng::StepFrame(scene.engine, kWidth, kHeight, bench::kFrame);
+        list.Build(scene.engine, kWidth, kHeight);
+        std::vector<SDL_Rect> rects;
+        for (const eng::PixelRect& r : draw.DrawChanges(list, false)) {
+            rects.push_back({r.x, r.y, r.w, r.h});
+            pixels += r.Area();
+        }
+        SDL_RenderFlush(win.renderer);
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(win.window, rects.data(), int(rects.size()));
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
+}
+
+void BM_Level20StillFrame(benchmark::State& state) {
+    WindowFrames(state, false);
+}
+BENCHMARK(BM_Level20StillFrame)->Unit(benchmark::kMillisecond);
+
+void BM_Level20StarBarFrame(benchmark::State& state) {
+    WindowFrames(state, true);
+}
+BENCHMARK(BM_Level20StarBarFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareClearAndPresent(benchmark::State& state) {
     Window win;

@@ -126,9 +126,32 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::WorldMatrix() const {
+    if (worldKept_) return world_;
     Affine m = LocalMatrix();
-    for (const Transform* t = parent_; t; t = t->parent_) m = t->LocalMatrix() * m;
+    if (parent_) m = parent_->WorldMatrix() * m;
+    if (!isRect_ && (!parent_ || parent_->worldKept_)) {
+        world_ = m;
+        worldKept_ = true;
+        inverseKept_ = false;
+    }
     return m;
+}
+
+const Transform::Affine& Transform::WorldInverse() const {
+    const Affine m = WorldMatrix();
+    if (!worldKept_) {
+        inverse_ = m.Inverse();
+    } else if (!inverseKept_) {
+        inverse_ = m.Inverse();
+        inverseKept_ = true;
+    }
+    return inverse_;
+}
+
+void Transform::ForgetWorld() {
+    worldKept_ = inverseKept_ = false;
+    for (Transform* c : children_)
+        if (c->worldKept_) c->ForgetWorld();
 }
 
 Vec3 Transform::localPosition() const {
@@ -154,7 +177,7 @@ void Transform::SetPosition(Vec3 world) {
         SetLocalPosition(world);
         return;
     }
-    SetLocalPosition(parent_->WorldMatrix().Inverse().Apply(world));
+    SetLocalPosition(parent_->WorldInverse().Apply(world));
 }
 
 float Transform::rotationZ() const {
@@ -165,6 +188,7 @@ float Transform::rotationZ() const {
 
 void Transform::SetRotationZ(float degrees) {
     localEuler_.z = degrees - (parent_ ? parent_->rotationZ() : 0.f);
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -178,7 +202,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return WorldMatrix().Apply(local);
 }
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return WorldMatrix().Inverse().Apply(world);
+    return WorldInverse().Apply(world);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -191,12 +215,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.f; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Moved();
     }
     GameObject& go = gameObject();
     go.RefreshHierarchyActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);

@@ -118,15 +118,23 @@ class Transform : public Component {
     Vec3 localPosition() const;
     // Inline for plain transforms: tweens write it for many objects every frame.
     void SetLocalPosition(Vec3 p) {
-        if (isRect_)
+        if (isRect_) {
             SetRectLocalPosition(p);
-        else
+        } else {
             localPosition_ = p;
+            Moved();
+        }
     }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -157,6 +165,14 @@ class Transform : public Component {
     void SetRectLocalPosition(Vec3 p);
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
+    const Affine& WorldInverse() const;
+    // The world matrix (and its inverse) is kept until this transform or a parent changes.
+    // Only plain transforms under plain parents keep it: a rect transform's place follows
+    // fields written directly (anchors, size). A kept matrix's parent keeps its own.
+    void Moved() {
+        if (worldKept_) ForgetWorld();
+    }
+    void ForgetWorld();  // this one's and every kept one below
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -164,6 +180,8 @@ class Transform : public Component {
     Vec3 localEuler_;
     Vec3 localScale_ = Vec3::One();
     bool isRect_ = false;
+    mutable bool worldKept_ = false, inverseKept_ = false;
+    mutable Affine world_, inverse_;
 };
 
 // A UI node: a rectangle placed by anchors inside its parent's rectangle (canvas units, y up).
