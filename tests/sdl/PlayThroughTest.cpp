@@ -137,50 +137,14 @@ TEST(PlayThrough, MouseClicksInTheWindowWinALevel) {
     unsetenv("SDL_RENDER_DRIVER");
 }
 
-TEST(PlayThrough, AResizedWindowRefitsTheSceneOnTheNextFrames) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    {
+// An offscreen window with a camera in the scene and its first frame on screen.
+class WindowWithCamera : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         eng::HostOptions options;
         options.audio = false;
-        eng::Engine engine;
-        std::unique_ptr<eng::SdlHost> host;
-        try {
-            UntrackedSystemAllocations untracked;
-            host = std::make_unique<eng::SdlHost>(options);
-            engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
-            ASSERT_TRUE(host->RunFrame(engine));
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << "no offscreen window here: " << e.what();
-        }
-        int resizes = 0;
-        host->onResize = [&](eng::Engine& e) {
-            ++resizes;
-            EXPECT_EQ(e.input.screenWidth, 720);  // already synchronised when told
-        };
-        host->ResizeWindow(720, 960);
-        const long presented = host->presentedFrames();
-        for (int i = 0; i < 3; ++i) ASSERT_TRUE(host->RunFrame(engine));
-        EXPECT_EQ(resizes, 1);
-        EXPECT_EQ(host->presentedFrames(), presented + 1);  // the new size, drawn whole
-        EXPECT_EQ(host->lastDrawnPixels(), 720 * 960);
-        EXPECT_EQ(host->drawableWidth(), 720);
-        EXPECT_EQ(engine.input.screenWidth, 720);
-        EXPECT_EQ(engine.input.screenHeight, 960);
-        EXPECT_EQ(eng::Camera::Main(engine)->pixelWidth, 720);
-    }
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_RENDER_DRIVER");
-}
-
-TEST(PlayThrough, AStillWindowPresentsOnlyChangesAndRedrawsWhenExposed) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    {
-        eng::HostOptions options;
-        options.audio = false;
-        eng::Engine engine;
-        std::unique_ptr<eng::SdlHost> host;
         try {
             UntrackedSystemAllocations untracked;
             host = std::make_unique<eng::SdlHost>(options);
@@ -189,32 +153,58 @@ TEST(PlayThrough, AStillWindowPresentsOnlyChangesAndRedrawsWhenExposed) {
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no offscreen window here: " << e.what();
         }
-        const int w = host->drawableWidth(), h = host->drawableHeight();
-        EXPECT_EQ(host->presentedFrames(), 1);
-        EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(host->Step(engine));
-        EXPECT_EQ(host->presentedFrames(), 1) << "a still screen is drawn again";
-
-        auto& fruit = engine.CreateObject("fruit").AddComponent<eng::SpriteRenderer>();
-        fruit.sprite = eng::Resources::LoadSprite("Sprite/fruits/3");
-        ASSERT_NE(fruit.sprite, nullptr);
-        ASSERT_TRUE(host->Step(engine));
-        EXPECT_EQ(host->presentedFrames(), 2);
-        EXPECT_GT(host->lastDrawnPixels(), 0);
-        EXPECT_LT(host->lastDrawnPixels(), long(w) * h / 4) << "only the new picture's area";
-        ASSERT_TRUE(host->Step(engine));
-        EXPECT_EQ(host->presentedFrames(), 2);
-
-        SDL_Event expose{};
-        expose.type = SDL_WINDOWEVENT;
-        expose.window.event = SDL_WINDOWEVENT_EXPOSED;
-        SDL_PushEvent(&expose);
-        ASSERT_TRUE(host->Step(engine));
-        EXPECT_EQ(host->presentedFrames(), 3);
-        EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
     }
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("SDL_RENDER_DRIVER");
+    void TearDown() override {
+        host.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    eng::Engine engine;
+    std::unique_ptr<eng::SdlHost> host;
+};
+
+TEST_F(WindowWithCamera, AResizedWindowRefitsTheSceneOnTheNextFrames) {
+    int resizes = 0;
+    host->onResize = [&](eng::Engine& e) {
+        ++resizes;
+        EXPECT_EQ(e.input.screenWidth, 720);  // already synchronised when told
+    };
+    host->ResizeWindow(720, 960);
+    const long presented = host->presentedFrames();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(host->RunFrame(engine));
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(host->presentedFrames(), presented + 1);  // the new size, drawn whole
+    EXPECT_EQ(host->lastDrawnPixels(), 720 * 960);
+    EXPECT_EQ(host->drawableWidth(), 720);
+    EXPECT_EQ(engine.input.screenWidth, 720);
+    EXPECT_EQ(engine.input.screenHeight, 960);
+    EXPECT_EQ(eng::Camera::Main(engine)->pixelWidth, 720);
+}
+
+TEST_F(WindowWithCamera, AStillWindowPresentsOnlyChangesAndRedrawsWhenExposed) {
+    const int w = host->drawableWidth(), h = host->drawableHeight();
+    EXPECT_EQ(host->presentedFrames(), 1);
+    EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(host->Step(engine));
+    EXPECT_EQ(host->presentedFrames(), 1) << "a still screen is drawn again";
+
+    auto& fruit = engine.CreateObject("fruit").AddComponent<eng::SpriteRenderer>();
+    fruit.sprite = eng::Resources::LoadSprite("Sprite/fruits/3");
+    ASSERT_NE(fruit.sprite, nullptr);
+    ASSERT_TRUE(host->Step(engine));
+    EXPECT_EQ(host->presentedFrames(), 2);
+    EXPECT_GT(host->lastDrawnPixels(), 0);
+    EXPECT_LT(host->lastDrawnPixels(), long(w) * h / 4) << "only the new picture's area";
+    ASSERT_TRUE(host->Step(engine));
+    EXPECT_EQ(host->presentedFrames(), 2);
+
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&expose);
+    ASSERT_TRUE(host->Step(engine));
+    EXPECT_EQ(host->presentedFrames(), 3);
+    EXPECT_EQ(host->lastDrawnPixels(), long(w) * h);
 }
 
 }  // namespace
