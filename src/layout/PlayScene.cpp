@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
+#include "services/NotificationPopup.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 
@@ -50,5 +51,6 @@ void BuildPlayScene(eng::Engine& e) {
     gpm.rewardPopup = &BuildRewardPopup(e);
     BuildPlayPopups(e, gpm);
 
-    CreateToastCanvas(e);  // above every popup
+    // Toasts above every popup, unless a long-lived toast canvas came with the services.
+    if (!NotificationPopup::instance) CreateToastCanvas(e);
 }

@@ -206,6 +206,23 @@ SpinButtonManager& AddSpinButtonCountdown(eng::Engine& e, PVUIButton& button,
 
 // ---- star chest -------------------------------------------------------------------------------
 
+StarChestButton& AddStarChestProgress(eng::Engine& e, PVUIButton& button) {
+    eng::Engine::BuildScope scope(e);
+    eng::GameObject& go = button.gameObject();
+    auto& chest = go.AddComponent<StarChestButton>();
+    chest.btnChest = &button;
+    // A small bar across the button's lower edge with the count on it.
+    eng::GameObject& bar =
+        Picture(e, "chestBar", go, "Sprite/ui/bar_bg", {0, -52}, {150, 40}, true).gameObject();
+    eng::Image& fill = Picture(e, "imgChest", bar, "Sprite/ui/bar_fill", {}, {136, 28});
+    fill.type = eng::Image::Type::Filled;
+    fill.fillMethod = eng::Image::FillMethod::Horizontal;
+    chest.imgChest = &fill;
+    chest.txtChest = &Label(e, "txtChest", bar, "0/15", 28, {0, 1}, {150, 36});
+    chest.txtChest->outlineWidth = 3;
+    return chest;
+}
+
 namespace {
 
 eng::ParticleSystem& Fx(eng::Engine& e, eng::GameObject& parent, const std::string& name, Vec2 at,

@@ -23,6 +23,8 @@ SpinPopup& BuildSpinPopup(eng::Engine& engine);
 ChestPopup& BuildChestPopup(eng::Engine& engine);
 PiggyBankPopup& BuildPiggyBankPopup(eng::Engine& engine);
 StartPackPopup& BuildStartPackPopup(eng::Engine& engine);
+// The star chest's count and progress bar on a chest button, and its StarChestButton.
+StarChestButton& AddStarChestProgress(eng::Engine& engine, PVUIButton& button);
 // The countdown under a spin button's icon and its manager (`icon` is the wheel picture).
 SpinButtonManager& AddSpinButtonCountdown(eng::Engine& engine, PVUIButton& button,
                                           eng::GameObject& icon);
