@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "board/ItemTile.h"
 #include "platform/Audio.h"
@@ -238,3 +242,44 @@ TEST(PlayThrough, TheSoundDeviceOpensAfterTheFirstFrameAndKeepsTheMusic) {
     unsetenv("SDL_RENDER_DRIVER");
     unsetenv("SDL_AUDIODRIVER");
 }
+
+namespace {
+
+// Sets or removes environment variables for one scope and puts the old values back after it.
+class ScopedEnvironment {
+  public:
+    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
+        for (auto& [name, value] : values) {
+            const char* old = getenv(name.c_str());
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto& [name, old] : saved_)
+            old ? setenv(name.c_str(), old->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(PlayThrough, WithoutADisplayTheWindowGameSaysSoAndNamesTheWaysWithoutOne) {
+    ScopedEnvironment noDisplay(
+        {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
+    eng::HostOptions options;
+    options.audio = false;
+    std::string message;
+    try {
+        UntrackedSystemAllocations untracked;
+        eng::SdlHost host(options);
+        GTEST_SKIP() << "a display was found without DISPLAY or WAYLAND_DISPLAY";
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("no display found"), std::string::npos) << message;
+    EXPECT_NE(message.find("--screenshot"), std::string::npos) << message;
+    EXPECT_NE(message.find("tiletrio-driver"), std::string::npos) << message;
+}
+
+}  // namespace

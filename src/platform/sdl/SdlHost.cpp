@@ -140,6 +140,16 @@ SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    // Without a display SDL falls back to a driver that shows nothing; a window nobody can see
+    // would run for good. Asked for by name (SDL_VIDEODRIVER), such a driver is meant.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one), so no window "
+            "can open. Without a display, --screenshot FILE --at SECONDS draws a picture, and "
+            "tiletrio-driver plays the game by commands");
+    }
     const bool chooseRenderer = !SDL_getenv("SDL_RENDER_DRIVER");
     if (chooseRenderer && NoGraphicsDevice()) PreferSoftwareRenderer();
     m.OpenWindow();
