@@ -9,7 +9,8 @@
 // pause with the time scale; real-time waits do not. Stopping the owner (deactivation or
 // destruction) destroys the coroutine frame: later steps never run. `co_await OtherCo()` runs a
 // nested sequence and resumes the caller in the same tick the nested one finishes. An exception
-// escaping a sequence terminates the program loudly instead of being swallowed.
+// escaping a nested sequence is thrown on in its caller; one escaping the outermost sequence
+// stops that sequence and is reported with its owner (the game goes on without it).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -38,6 +39,7 @@ class Co {
         Handle parent;         // the sequence awaiting this one, if nested
         Handle child;          // the nested sequence this one awaits
         CoroutineScheduler* scheduler = nullptr;
+        std::exception_ptr error;  // what escaped the body; the sequence has ended
 
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -56,7 +58,7 @@ class Co {
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
     };
 
     Co() = default;
@@ -85,7 +87,10 @@ class Co {
         parent.promise().waitKind = WaitKind::Child;
         return h_;  // start the child at once
     }
-    void await_resume() noexcept {}
+    // A nested sequence that failed fails its caller with the same exception.
+    void await_resume() {
+        if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+    }
 
   private:
     void Reset() {

@@ -1,6 +1,15 @@
 #include "platform/CoroutineScheduler.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace eng {
 
@@ -62,11 +71,32 @@ void CoroutineScheduler::Resume(size_t index) {
     // Entries are only erased at depth 0, so the index still names this sequence (the vector
     // may have grown and moved while it ran, hence no reference is kept across the resume).
     Entry& e = entries_[index];
+    if (e.root.done() && e.root.promise().error) ReportFailure(e);
     if (e.root.done() || !e.alive) {
         e.root.destroy();
         e.root = {};
         e.alive = false;
     }
+}
+
+void CoroutineScheduler::ReportFailure(const Entry& e) {
+    std::string what = "an unknown exception";
+    try {
+        std::rethrow_exception(e.root.promise().error);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    // The owner is alive: stopping or destroying it would have destroyed the sequence first.
+    std::string owner = "no owner (global)";
+    if (e.owner) {
+        int status = 0;
+        char* type = abi::__cxa_demangle(typeid(*e.owner).name(), nullptr, nullptr, &status);
+        owner = std::string(status == 0 ? type : typeid(*e.owner).name()) + " on \"" +
+                e.owner->gameObject().name() + "\"";
+        std::free(type);
+    }
+    ReportLine("A timed sequence of ", owner, " stopped: ", what);
 }
 
 void CoroutineScheduler::Stop(CoroutineId id) {

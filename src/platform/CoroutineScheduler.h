@@ -40,6 +40,7 @@ class CoroutineScheduler {
     static Co::Handle Leaf(Co::Handle root);
     bool Ready(const Co::Promise& p) const;
     void Resume(size_t index);
+    void ReportFailure(const Entry& e);
     void Compact();
 
     const Time& time_;

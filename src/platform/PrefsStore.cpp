@@ -10,8 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -176,6 +179,13 @@ struct PrefsStore::Impl {
     DbPtr db;
     StmtPtr select, upsertInt, upsertText, remove;
 
+    // Changes not stored yet, by key: a value, or nullopt for a deletion.
+    using Change = std::optional<std::variant<int, std::string>>;
+    std::map<std::string, Change, std::less<>> unsaved;
+    std::string problem;
+    std::function<void(const std::string&)> onProblem;
+    fs::path movedAside;
+
     void Close() {
         select.reset();
         upsertInt.reset();
@@ -273,6 +283,63 @@ struct PrefsStore::Impl {
         return false;
     }
 
+    // Stores one change; throws PrefsError when it cannot.
+    void Write(std::string_view key, const Change& change) const {
+        sqlite3_stmt* s = !change                ? remove.get()
+                          : change->index() == 0 ? upsertInt.get()
+                                                 : upsertText.get();
+        StatementUse use(s);
+        BindKey(s, key);
+        int rc = SQLITE_OK;
+        if (change && change->index() == 0)
+            rc = sqlite3_bind_int64(s, 2, std::get<int>(*change));
+        else if (change) {
+            const std::string& text = std::get<std::string>(*change);
+            rc = sqlite3_bind_text64(s, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        if (rc != SQLITE_OK) Fail("write", key);
+        RunWrite(s, key);
+    }
+
+    // Records a change and stores every change still waiting, this one last.
+    void Save(std::string_view key, Change change) {
+        unsaved.insert_or_assign(std::string(key), std::move(change));
+        try {
+            for (auto it = unsaved.begin(); it != unsaved.end();) {
+                Write(it->first, it->second);
+                it = unsaved.erase(it);
+            }
+        } catch (const PrefsError& e) {
+            if (!problem.empty()) return;  // said once; said again only after a recovery
+            problem = e.what();
+            ReportLine("Preferences: progress cannot be saved (", problem,
+                       "); the game goes on and tries again with every change");
+            if (onProblem) onProblem(problem);
+            return;
+        }
+        if (!problem.empty()) ReportLine("Preferences: ", Name(), " can be written again");
+        problem.clear();
+    }
+
+    // A change that waits to be stored, if any.
+    const Change* Unsaved(std::string_view key) const {
+        const auto it = unsaved.find(key);
+        return it == unsaved.end() ? nullptr : &it->second;
+    }
+
+    // Rewrites the header with the value it has: a write that changes nothing, to learn at
+    // start whether the file can be written at all.
+    void ProbeWrite() {
+        const std::string version = QueryText("PRAGMA user_version");
+        char* error = nullptr;
+        const std::string sql = "PRAGMA user_version = " + (version.empty() ? "0" : version);
+        if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+        problem = "preferences store " + Name() +
+                  " cannot be written: " + (error ? error : sqlite3_errmsg(db.get()));
+        sqlite3_free(error);
+        ReportLine("Preferences: ", problem, "; progress made now will not be saved");
+    }
+
     void RunWrite(sqlite3_stmt* s, std::string_view key) const {
         if (sqlite3_step(s) != SQLITE_DONE) Fail("write", key);
         if (!file.empty() && Platform().afterCommit) Platform().afterCommit();
@@ -294,6 +361,7 @@ PrefsStore::PrefsStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()
         const fs::path aside = MoveAside(impl_->file);
         ReportLine("Preferences: ", impl_->file.string(), " is not a usable database (", bad.reason,
                    "); moved it to ", aside.string(), " and started a fresh store");
+        impl_->movedAside = aside;
         try {
             impl_->Open(true);
         } catch (const UnusableDatabase& again) {
@@ -301,6 +369,7 @@ PrefsStore::PrefsStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()
                              ": " + again.reason);
         }
     }
+    impl_->ProbeWrite();
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
@@ -319,7 +388,23 @@ const fs::path& PrefsStore::FilePath() const {
     return impl_->file;
 }
 
+const std::string& PrefsStore::SaveProblem() const {
+    return impl_->problem;
+}
+
+void PrefsStore::OnSaveProblem(std::function<void(const std::string&)> listener) {
+    impl_->onProblem = std::move(listener);
+}
+
+const fs::path& PrefsStore::MovedAside() const {
+    return impl_->movedAside;
+}
+
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    if (const auto* change = impl_->Unsaved(key)) {
+        const int* n = *change ? std::get_if<int>(&**change) : nullptr;
+        return n ? *n : defaultValue;
+    }
     StatementUse use(impl_->select.get());
     if (!impl_->FindRow(key) || sqlite3_column_type(impl_->select.get(), 0) != SQLITE_INTEGER)
         return defaultValue;
@@ -331,6 +416,10 @@ int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const auto* change = impl_->Unsaved(key)) {
+        const std::string* text = *change ? std::get_if<std::string>(&**change) : nullptr;
+        return text ? *text : std::string(defaultValue);
+    }
     sqlite3_stmt* s = impl_->select.get();
     StatementUse use(s);
     if (!impl_->FindRow(key) || sqlite3_column_type(s, 1) != SQLITE_TEXT)
@@ -340,33 +429,21 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
+    if (const auto* change = impl_->Unsaved(key)) return change->has_value();
     StatementUse use(impl_->select.get());
     return impl_->FindRow(key);
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
-    sqlite3_stmt* s = impl_->upsertInt.get();
-    StatementUse use(s);
-    impl_->BindKey(s, key);
-    if (sqlite3_bind_int64(s, 2, value) != SQLITE_OK) impl_->Fail("write", key);
-    impl_->RunWrite(s, key);
+    impl_->Save(key, value);
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    sqlite3_stmt* s = impl_->upsertText.get();
-    StatementUse use(s);
-    impl_->BindKey(s, key);
-    if (sqlite3_bind_text64(s, 2, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
-        SQLITE_OK)
-        impl_->Fail("write", key);
-    impl_->RunWrite(s, key);
+    impl_->Save(key, std::string(value));
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    sqlite3_stmt* s = impl_->remove.get();
-    StatementUse use(s);
-    impl_->BindKey(s, key);
-    impl_->RunWrite(s, key);
+    impl_->Save(key, std::nullopt);
 }
 
 }  // namespace eng

@@ -12,10 +12,17 @@
 // game on the same data directory is refused with PrefsLockedError instead of sharing the file.
 // A file that is not a usable preferences database is renamed to
 // `prefs.sqlite.corrupt-YYYYMMDD-HHMMSS` (never overwritten, never deleted), the move is logged,
-// and a fresh store is started.
+// and a fresh store is started (MovedAside() names where it went).
+//
+// A write that fails (a full disk, a read-only file) does not end the game: the change is kept in
+// memory, read back from there, and written again with every later change until it is stored.
+// The first failure is reported (stderr, and the OnSaveProblem listener), recovery too; only a
+// new failure after a recovery is reported again. A store that cannot be written is found when
+// it opens (SaveProblem() says why).
 //
 // Not thread-safe: the game uses it from the main thread only.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,13 +76,20 @@ class PrefsStore {
     bool HasKey(std::string_view key) const;
 
     // Each setter is one durable transaction; a value of the other kind under the key is replaced.
-    // Failures throw PrefsError: a change that was not stored is never reported as done.
+    // A change that cannot be stored is kept in memory and tried again with the next change.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
 
     // The database file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;
+
+    // Why changes cannot be stored at the moment; empty while saving works.
+    const std::string& SaveProblem() const;
+    // Called with the reason when saving starts to fail (not for the problem found when opening).
+    void OnSaveProblem(std::function<void(const std::string&)> listener);
+    // Where an unusable file found when opening was moved; empty when there was none.
+    const std::filesystem::path& MovedAside() const;
 
   private:
     struct Impl;

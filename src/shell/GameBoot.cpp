@@ -8,10 +8,32 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "progress/Config.h"
+#include "services/NotificationPopup.h"
+
+namespace {
+
+// Shows every waiting notice when a scene can, keeping them otherwise.
+void ShowNotices(std::vector<std::string>& notices) {
+    if (!NotificationPopup::instance) return;
+    for (const std::string& text : notices) NotificationPopup::instance->AddNotification(text);
+    notices.clear();
+}
+
+}  // namespace
 
 GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
     : dataDir_(eng::DataDir::Resolve(options.dataDir)),
-      prefs_(std::make_unique<eng::PrefsStore>(dataDir_)) {
+      prefs_(std::make_unique<eng::PrefsStore>(dataDir_)),
+      notices_(std::make_shared<std::vector<std::string>>()) {
+    if (!prefs_->MovedAside().empty())
+        notices_->push_back("Saved progress could not be read.\nThe old file is kept as\n" +
+                            prefs_->MovedAside().filename().string());
+    if (!prefs_->SaveProblem().empty()) notices_->push_back("Progress cannot be saved");
+    prefs_->OnSaveProblem([notices = notices_](const std::string&) {
+        notices->push_back("Progress cannot be saved");
+        ShowNotices(*notices);
+    });
+    engine.onSceneLoaded.push_back([notices = notices_](eng::Engine&) { ShowNotices(*notices); });
     Config::ResetRunTimeState();
     Config::Bind(prefs_.get());
     LoadPlayerState();

@@ -3,10 +3,16 @@
 // directory, open the preferences store and bind `Config` to it, load the player state, point
 // level reading at another directory when asked, seed the random source and register the
 // game's scenes. The boot object owns the store and must outlive the engine's frames.
+//
+// What the store finds that the player must know (progress that cannot be saved, a damaged file
+// moved aside) is shown as a toast: at once when a scene shows toasts, else when the next scene
+// that does is loaded. The store itself writes it to stderr.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -36,6 +42,8 @@ class GameBoot {
     std::filesystem::path dataDir_;
     std::unique_ptr<eng::PrefsStore> prefs_;
     uint64_t seed_ = 0;
+    // Toasts waiting for a scene that shows them; shared with the engine's scene-load hook.
+    std::shared_ptr<std::vector<std::string>> notices_;
 };
 
 // Loads every stored mirror of `Config` (what the loading screen does on its first frame), so

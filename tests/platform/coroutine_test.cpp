@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "EngineTestUtil.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 using namespace eng;
 
@@ -94,6 +97,51 @@ TEST_F(Fixture, ASequenceMayStopItsOwnOwner) {
     testutil::RunFor(e, 0.2);
     EXPECT_EQ(steps, std::vector<int>{1});
     EXPECT_EQ(e.coroutines.Count(), 0u);
+}
+
+TEST_F(Fixture, AnEscapingExceptionStopsOnlyItsSequenceAndIsReportedWithTheOwner) {
+    std::vector<std::string> log;
+    Log::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    auto failing = [](std::vector<int>& s, bool atOnce) -> Co {
+        s.push_back(1);
+        if (atOnce) throw std::runtime_error("disk full");
+        co_await NextFrame();
+        s.push_back(2);
+    };
+    // A nested failure goes through its caller, which may catch it or let it escape too.
+    auto caller = [&](std::vector<int>& s, bool catchIt) -> Co {
+        co_await NextFrame();
+        try {
+            co_await failing(s, true);
+        } catch (const std::runtime_error&) {
+            if (!catchIt) throw;
+            s.push_back(10);
+        }
+        co_await NextFrame();
+        s.push_back(11);
+    };
+    auto later = [](std::vector<int>& s) -> Co {
+        co_await NextFrame();
+        throw std::logic_error("bad state");
+        s.push_back(99);
+    };
+    std::vector<int> survivor;
+    owner.StartCoroutine(failing(steps, true));  // before its first wait
+    owner.StartCoroutine(later(steps));
+    owner.StartCoroutine(caller(steps, false));
+    owner.StartCoroutine(caller(survivor, true));
+    e.coroutines.Start(later(steps), nullptr);
+    testutil::RunFor(e, 0.2);
+    EXPECT_EQ(steps, (std::vector<int>{1, 1}));
+    EXPECT_EQ(survivor, (std::vector<int>{1, 10, 11}));
+    EXPECT_EQ(e.coroutines.Count(), 0u);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "A timed sequence of (anonymous namespace)::Owner on \"o\" stopped: disk full",
+                  "A timed sequence of (anonymous namespace)::Owner on \"o\" stopped: bad state",
+                  "A timed sequence of (anonymous namespace)::Owner on \"o\" stopped: disk full",
+                  "A timed sequence of no owner (global) stopped: bad state"}));
+    Log::SetSink(nullptr);
 }
 
 }  // namespace

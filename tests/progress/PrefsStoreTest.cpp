@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "../support/FileSizeLimit.h"
 #include "TestSupport.h"
 #include "platform/Clock.h"
 #include "progress/Config.h"
@@ -271,3 +272,69 @@ TEST(PrefsStore, PlatformChoosesTheJournalAndHearsEveryCommit) {
     eng::PrefsStore::InMemory()->SetInt("level", 5);
     EXPECT_EQ(commitsSeen, 3);
 }
+
+namespace {
+
+TEST(PrefsStore, AFullDiskKeepsChangesInMemoryReportsOnceAndStoresThemWhenItCan) {
+    TempDir dir;
+    testsupport::LogCapture log;
+    auto reports = [&](const std::string& part) {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [&](const std::string& l) { return l.find(part) != l.npos; });
+    };
+    std::vector<std::string> told;
+    {
+        eng::PrefsStore store(dir.path());
+        EXPECT_EQ(store.SaveProblem(), "");
+        store.OnSaveProblem([&](const std::string& why) { told.push_back(why); });
+        store.SetInt("coins", 5);
+        store.SetString("gone", "soon");
+        for (int round = 0; round < 2; ++round) {
+            {
+                testsupport::FileSizeLimit full(0);
+                store.SetInt("coins", 7 + round);
+                store.DeleteKey("gone");
+                store.SetString("name", "ada");
+                EXPECT_EQ(store.GetInt("coins", 0), 7 + round);  // read back from memory
+                EXPECT_FALSE(store.HasKey("gone"));
+                EXPECT_EQ(store.GetString("name", ""), "ada");
+                EXPECT_NE(store.SaveProblem(), "");
+            }
+            // Told once per failure, not once per change; the next change stores them all.
+            EXPECT_EQ(told.size(), size_t(round + 1));
+            EXPECT_EQ(reports("progress cannot be saved"), round + 1);
+            store.SetInt("level", 3);
+            EXPECT_EQ(store.SaveProblem(), "");
+            EXPECT_EQ(reports("can be written again"), round + 1);
+        }
+    }
+    eng::PrefsStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetInt("coins", 0), 8);
+    EXPECT_EQ(reopened.GetString("name", ""), "ada");
+    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_EQ(reopened.GetInt("level", 0), 3);
+}
+
+TEST(PrefsStore, AStoreThatCannotBeWrittenIsFoundWhenItOpens) {
+    TempDir dir;
+    { eng::PrefsStore(dir.path()).SetInt("coins", 5); }
+    // Another reader keeps the journal's shared-memory file in place, so that the store can
+    // still read while no file can be written.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    testsupport::LogCapture log;
+    testsupport::FileSizeLimit full(0);
+    eng::PrefsStore store(dir.path());
+    sqlite3_close(reader);
+    EXPECT_NE(store.SaveProblem().find("cannot be written"), std::string::npos)
+        << store.SaveProblem();
+    EXPECT_EQ(store.GetInt("coins", 0), 5);
+    store.SetInt("coins", 6);
+    EXPECT_EQ(store.GetInt("coins", 0), 6);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("progress made now will not be saved"), std::string::npos);
+}
+
+}  // namespace

@@ -12,10 +12,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
+#include "../progress/TestSupport.h"
 #include "board/ItemTile.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -245,28 +243,9 @@ TEST(PlayThrough, TheSoundDeviceOpensAfterTheFirstFrameAndKeepsTheMusic) {
 
 namespace {
 
-// Sets or removes environment variables for one scope and puts the old values back after it.
-class ScopedEnvironment {
-  public:
-    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
-        for (auto& [name, value] : values) {
-            const char* old = getenv(name.c_str());
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
-        }
-    }
-    ~ScopedEnvironment() {
-        for (auto& [name, old] : saved_)
-            old ? setenv(name.c_str(), old->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 TEST(PlayThrough, WithoutADisplayTheWindowGameSaysSoAndNamesTheWaysWithoutOne) {
-    ScopedEnvironment noDisplay(
-        {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}});
+    testsupport::ScopedEnv noDriver("SDL_VIDEODRIVER", std::nullopt), noX("DISPLAY", std::nullopt),
+        noWayland("WAYLAND_DISPLAY", std::nullopt);
     eng::HostOptions options;
     options.audio = false;
     std::string message;
