@@ -35,8 +35,8 @@ class Soak {
         std::string scene = options_.scene;
         if (scene.empty()) scene = driver_->engine().HasScene("Start") ? "Start" : "Play";
         if (!Command("start " + scene)) return Finish();
-        // Escape is tried only where the driver has a command for it.
-        escape_ = Send("escape").find("unknown command") == std::string::npos;
+        // Escape (the driver's `back`) is used only where the driver has it.
+        escape_ = Send("back").find("unknown command") == std::string::npos;
         for (; result_.actions < options_.actions && result_.ok(); ++result_.actions) {
             if (!Observe()) break;
             Act();
@@ -163,7 +163,7 @@ class Soak {
             return void(Command("tap tile " + Pick(otherTiles_)));
         if (roll < 75 && !buttons_.empty()) return Tap(Pick(buttons_));
         if (roll < 77 && !disabledButtons_.empty()) return Tap(Pick(disabledButtons_));
-        if (roll < 80 && escape_) return void(Command("escape"));
+        if (roll < 80 && escape_) return void(Command("back"));
         if (roll < 82) return void(Command("clock +" + std::to_string(Roll(1, 2 * 86400))));
         if (roll < 84)
             return void(Command(std::string("ads ") +
