@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "BoardView.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
@@ -50,6 +51,13 @@ Json Strings(const std::vector<std::string>& v) {
 }
 
 }  // namespace
+
+Json AnalyticsJson(const std::string& name, const std::vector<eng::AnalyticsParameter>& params) {
+    Json p = Json::object();
+    for (const auto& param : params)
+        std::visit([&](const auto& v) { p[param.name] = v; }, param.value);
+    return Json{{"name", name}, {"params", std::move(p)}};
+}
 
 bool IsReportedName(std::string_view name) {
     for (std::string_view p : {"btn", "obj", "panel", "popup", "lock", "hand", "tut"})
@@ -99,7 +107,7 @@ Json BuildSnapshot(const eng::Engine& engine, double t, const SnapshotFeeds& fee
         toasts.push_back(toast->txtContent ? toast->txtContent->text : std::string());
     s["toasts"] = std::move(toasts);
     s["sounds"] = Strings(feeds.sounds);
-    s["analytics"] = Json::array();
+    s["analytics"] = feeds.analytics;
     Json plugin = Json::array();
     for (const auto& call : feeds.plugin)
         plugin.push_back({{"method", call.method}, {"arg", call.arg ? Json(*call.arg) : Json()}});

@@ -8,8 +8,10 @@
 
 #include "StopSignals.h"
 #include "Targets.h"
-#include "layout/AudioManagers.h"
+#include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
+#include "layout/StartScenes.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -63,6 +65,10 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         boot.seed = options.seed;
         levelsOverridden_ = options.levelsDir.has_value();
         boot_ = std::make_unique<GameBoot>(*engine_, boot);
+        boot_->analytics().onEvent = [this](const std::string& name,
+                                            const std::vector<eng::AnalyticsParameter>& params) {
+            feeds_.analytics.push_back(AnalyticsJson(name, params));
+        };
     } catch (...) {
         Shutdown();
         throw;
@@ -185,8 +191,8 @@ std::string Driver::Start(const std::string& requested) {
     const std::string scene = requested.empty() ? std::string(kStartScene) : requested;
     if (!engine_->HasScene(scene)) return "no scene named \"" + scene + "\"";
     LoadPlayerState();  // what `set` wrote is the saved state the game starts from
-    // The loading scene builds the long-lived sound players; a run that skips it needs them too.
-    if (scene != kStartScene && scene != "LoadScene") CreateAudioManagers(*engine_);
+    // The start scene creates the long-lived services; a run that skips it needs them too.
+    if (scene != kStartScene) CreateLongLivedServices(*engine_);
     engine_->LoadSceneImmediate(scene);
     started_ = true;
     return {};

@@ -25,9 +25,6 @@ class GameBoot;
 
 class Driver {
   public:
-    // The scene `start` without a name loads: the first scene of the build.
-    static constexpr std::string_view kStartScene = "Start";
-
     // Throws what GameBoot throws when the data directory or the store cannot be used.
     explicit Driver(const DriverOptions& options);
     ~Driver();

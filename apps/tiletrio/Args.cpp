@@ -9,8 +9,8 @@
 
 const char* const kGameUsage =
     "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
-    "                [--scene NAME] [--screenshot FILE --at SECONDS] [--exit-after-first-frame]\n"
-    "                [--popup win|lose|pause|buy|free] [--log]\n";
+    "                [--scene NAME] [--screenshot FILE --at SECONDS [--tap PATH@SECONDS]...]\n"
+    "                [--exit-after-first-frame] [--popup win|lose|pause|buy|free] [--log]\n";
 
 namespace {
 template <class T>
@@ -91,6 +91,16 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             haveAt = true;
+        } else if (arg == "--tap") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            const auto sep = v->rfind('@');
+            double at = 0;
+            if (sep == std::string::npos || sep == 0 || !ParseSeconds(v->substr(sep + 1), at)) {
+                error = "--tap wants PATH@SECONDS, not '" + *v + "'";
+                return std::nullopt;
+            }
+            a.taps.push_back({v->substr(0, sep), at});
         } else if (arg == "--size") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -118,8 +128,8 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
             return std::nullopt;
         }
     }
-    if (haveAt && !a.screenshot) {
-        error = "--at goes with --screenshot FILE";
+    if ((haveAt || !a.taps.empty()) && !a.screenshot) {
+        error = std::string(haveAt ? "--at" : "--tap") + " goes with --screenshot FILE";
         return std::nullopt;
     }
     return a;

@@ -14,7 +14,16 @@ struct GameArgs {
     bool exitAfterFirstFrame = false;
     bool log = false;
     int width = 540, height = 960;  // --size WxH
-    std::string scene = "Play";     // --scene NAME: start in another scene (demos)
+    // --scene NAME: start in another scene (development, demos); empty: the start scene, or
+    // "Play" with --level or --popup.
+    std::string scene;
+    // --tap PATH@SECONDS (with --screenshot, repeatable): a tap on the active object named by
+    // PATH (as the driver names it) at that moment, to picture a popup.
+    struct Tap {
+        std::string path;
+        double at = 0;
+    };
+    std::vector<Tap> taps;
     // --popup NAME: opens a play-scene popup as soon as play begins (screenshots, layout work).
     std::optional<std::string> popup;
     bool help = false;

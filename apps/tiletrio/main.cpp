@@ -8,16 +8,18 @@
 #include "Args.h"
 #include "DevPopup.h"
 #include "GameSession.h"
-#include "layout/AudioManagers.h"
+#include "Targets.h"
+#include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
+#include "layout/StartScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/android/DesktopPlugin.h"
 #include "platform/sdl/SdlHost.h"
-#include "play/MusicManager.h"
 #include "progress/Config.h"
 #include "shell/GameBoot.h"
+#include "shell/PreLoadScenManager.h"
 #include "ui/ScreenFitting.h"
 
 #ifdef __EMSCRIPTEN__
@@ -61,22 +63,44 @@ int Play(const GameArgs& args) {
         Config::isSelectLevel = true;
         Config::currSelectLevel = *args.level;
     }
-    CreateAudioManagers(engine);
-    // Until the loading screen exists the game starts straight in a scene: start the music as
-    // the loading screen would (PlayMusicBG itself stays silent while music is off).
-    if (MusicManager::instance && !args.screenshot) MusicManager::instance->PlayMusicBG();
+    PreLoadScenManager::keepLog = args.log;
+    const std::string scene = !args.scene.empty()
+                                  ? args.scene
+                                  : (args.level || args.popup ? std::string("Play") : kStartScene);
+    if (!engine.HasScene(scene)) throw std::runtime_error("no scene named " + scene);
     engine.onSceneLoaded.push_back(FitNewScene);
     // The phone's plugin is stood in for in-process: its adverts take a second to load and show
     // as stand-in dialogs above the game.
     eng::JavaInterop::Install(std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(1.0),
                                                                    MakePluginStandInStage(engine)));
     eng::ConnectJavaInterop(engine);
-    if (!engine.HasScene(args.scene)) throw std::runtime_error("no scene named " + args.scene);
-    engine.LoadSceneImmediate(args.scene);
+    // The start scene creates the long-lived services; a run that skips it needs them too.
+    if (scene != kStartScene) CreateLongLivedServices(engine);
+    engine.LoadSceneImmediate(scene);
     if (args.popup) OpenDevPopupWhenPlaying(engine, *args.popup);
 
     if (args.screenshot) {
-        eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot);
+        std::vector<GameArgs::Tap> taps = args.taps;
+        auto tapDue = [&](double now) {
+            for (auto it = taps.begin(); it != taps.end();) {
+                if (it->at > now + 1e-9) {
+                    ++it;
+                    continue;
+                }
+                std::string error;
+                const Target target = ResolvePath(engine, it->path);
+                const auto point =
+                    target.object ? ScreenPointOf(engine, *target.object, error) : std::nullopt;
+                if (!point)
+                    throw std::runtime_error("--tap " + it->path + ": " +
+                                             (target.error.empty() ? error : target.error));
+                engine.input.Push(
+                    eng::PointerEvent{eng::PointerEvent::Kind::Down, 0, *point, false});
+                engine.input.Push(eng::PointerEvent{eng::PointerEvent::Kind::Up, 0, *point, false});
+                it = taps.erase(it);
+            }
+        };
+        eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot, tapDue);
         std::printf("wrote %s (%dx%d at %.2f s)\n", args.screenshot->c_str(), args.width,
                     args.height, args.at);
         return 0;

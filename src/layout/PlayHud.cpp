@@ -15,6 +15,7 @@
 #include "play/ButtonItemLockManager.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
+#include "progress/CoinGroup.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -103,6 +104,15 @@ eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayMa
     gpm.btnWatchVideo = &video;
 
     BuildStarBar(e, bar, gpm);
+
+    // The coin balance, under the pause button.
+    eng::GameObject& coins = Node(e, "coinGroup", bar, {0, 1}, {140, -184}, {230, 80});
+    AddImage(coins, "Sprite/ui/hud_plate", true);
+    Picture(e, "icon", coins, "Sprite/icons/coin", {-82, 1}, {70, 70});
+    auto& group = coins.AddComponent<CoinGroup>();
+    group.txtCoin = &Label(e, "txtCoin", coins, "0", 46, {26, 1}, {160, 70});
+    group.txtCoin->outlineColor = kDarkOutline;
+    group.txtCoin->outlineWidth = 4;
     return bar;
 }
 

@@ -2,7 +2,6 @@
 
 #include "layout/BackgroundCover.h"
 #include "layout/LevelObject.h"
-#include "layout/MonetisationServices.h"
 #include "layout/PlayHud.h"
 #include "layout/PlayPopups.h"
 #include "layout/RewardLayouts.h"
@@ -18,8 +17,6 @@
 #include "ui/PVUIButton.h"
 
 void BuildPlayScene(eng::Engine& e) {
-    // Until the start scene creates them, the play scene is the first to need the services.
-    CreateMonetisationServices(e);
     eng::Engine::BuildScope scope(e);
     eng::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.transform().SetLocalPosition({0, 0, -10});

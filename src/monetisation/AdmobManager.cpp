@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "progress/Config.h"
+#include "services/FirebaseManager.h"
 
 AdmobManager* AdmobManager::instance = nullptr;
 
@@ -100,7 +101,7 @@ void AdmobManager::ShowRewardedAd() {
 void AdmobManager::HandleUserEarnedReward() {
     timeLastShowReward = Config::GetTimeStamp();
     Notify(RewardAd_CallBack, ADS_CALLBACK_STATE::SUCCESS);
-    // The analytics report of the paid-out video belongs here once the analytics client exists.
+    if (FirebaseManager::instance) FirebaseManager::instance->LogRewarded();
 }
 
 void AdmobManager::HandleRewardedAdFailedToLoad() {

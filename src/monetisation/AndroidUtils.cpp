@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/android/JavaInterop.h"
+#include "services/FirebaseManager.h"
 
 AndroidUtils* AndroidUtils::instance = nullptr;
 
@@ -56,8 +57,7 @@ void AndroidUtils::ShowInterstitialAd() {
     if (!interAdLoadFinish) return PreLoadInterAD();
     Send("ShowInterAD");
     interAdLoadFinish = false;
-    // The analytics report of the shown interstitial (level Config::currLevel) belongs here
-    // once the analytics client exists.
+    if (FirebaseManager::instance) FirebaseManager::instance->LogShowInter(Config::currLevel);
 }
 
 void AndroidUtils::PreLoadInterAD() {

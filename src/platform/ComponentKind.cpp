@@ -14,6 +14,7 @@ ComponentKind ComponentKinds::Classify(const Component& c) {
     if (dynamic_cast<const Camera*>(&c)) return ComponentKind::Camera;
     if (dynamic_cast<const Canvas*>(&c)) return ComponentKind::Canvas;
     if (dynamic_cast<const CanvasGroup*>(&c)) return ComponentKind::Group;
+    if (dynamic_cast<const RectMask2D*>(&c)) return ComponentKind::Mask;
     return ComponentKind::None;
 }
 

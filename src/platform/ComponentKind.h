@@ -11,7 +11,17 @@
 
 namespace eng {
 
-enum class ComponentKind : uint8_t { None, Camera, Canvas, Group, Sprite, Image, Text, Particles };
+enum class ComponentKind : uint8_t {
+    None,
+    Camera,
+    Canvas,
+    Group,
+    Mask,
+    Sprite,
+    Image,
+    Text,
+    Particles
+};
 
 class ComponentKinds {
   public:

@@ -59,6 +59,14 @@ class Component {
     virtual void OnPointerClick(const PointerEventData&) {}
     virtual void OnPointerEnter(const PointerEventData&) {}
     virtual void OnPointerExit(const PointerEventData&) {}
+    // Drags and the wheel go to the nearest node from the pointer's target up whose component
+    // says HandlesDrag (a scroll view under its cells' buttons). A press that moves past a few
+    // pixels becomes a drag and no longer clicks.
+    virtual bool HandlesDrag() const { return false; }
+    virtual void OnBeginDrag(const DragEventData&) {}
+    virtual void OnDrag(const DragEventData&) {}
+    virtual void OnEndDrag(const DragEventData&) {}
+    virtual void OnScroll(const DragEventData&) {}
     // Pointer hooks of 2D colliders (only when no UI target is hit). Up goes to the collider the
     // press began on wherever the pointer is; UpAsButton only when it is still over it.
     virtual void OnMouseDown() {}

@@ -16,6 +16,12 @@ struct PointerEvent {
     bool isTouch = false;
 };
 
+// A mouse wheel turned over `screen` by `notches` (y > 0: away from the user).
+struct ScrollEvent {
+    Vec2 screen;
+    Vec2 notches;
+};
+
 // Handed to UI components' pointer hooks.
 struct PointerEventData {
     int pointerId = 0;
@@ -23,12 +29,22 @@ struct PointerEventData {
     bool isTouch = false;
 };
 
+// Handed to the drag and wheel hooks.
+struct DragEventData {
+    int pointerId = 0;
+    Vec2 screen;  // pixels, origin top-left, y down
+    Vec2 delta;   // drags: pixels moved since the last drag event
+    Vec2 scroll;  // the wheel: notches turned
+};
+
 struct Input {
-    std::vector<PointerEvent> pending;  // consumed by the input phase of the next frame
-    int touchCount = 0;                 // fingers on the screen (updated by the input phase)
+    std::vector<PointerEvent> pending;       // consumed by the input phase of the next frame
+    std::vector<ScrollEvent> pendingScroll;  // likewise, after the pointer events
+    int touchCount = 0;                      // fingers on the screen (updated by the input phase)
     int screenWidth = 1080, screenHeight = 1920;
 
     void Push(PointerEvent e) { pending.push_back(e); }
+    void Push(ScrollEvent e) { pendingScroll.push_back(e); }
 };
 
 }  // namespace eng

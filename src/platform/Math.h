@@ -53,6 +53,7 @@ struct Color {
 // Axis-aligned rectangle, y up.
 struct Rect {
     float xMin = 0, yMin = 0, width = 0, height = 0;
+    constexpr bool operator==(const Rect&) const = default;
     constexpr float xMax() const { return xMin + width; }
     constexpr float yMax() const { return yMin + height; }
     constexpr Vec2 center() const { return {xMin + width / 2, yMin + height / 2}; }

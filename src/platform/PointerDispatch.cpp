@@ -31,7 +31,18 @@ bool IsPassive(const Component& c) {
            dynamic_cast<const CanvasGroup*>(&c) || dynamic_cast<const Canvas*>(&c) ||
            dynamic_cast<const Collider2D*>(&c) || dynamic_cast<const SpriteRenderer*>(&c) ||
            dynamic_cast<const Camera*>(&c) || dynamic_cast<const AudioSource*>(&c) ||
-           dynamic_cast<const Slider*>(&c);
+           dynamic_cast<const Slider*>(&c) || dynamic_cast<const RectMask2D*>(&c);
+}
+
+// A press that moves this many pixels from where it began becomes a drag.
+constexpr float kDragThreshold = 10;
+
+// The nearest node from `go` up with a component that takes drags and the wheel.
+GameObject* DragHandler(GameObject* go) {
+    for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (!c->isDestroyed() && c->enabled() && c->HandlesDrag()) return &t->gameObject();
+    return nullptr;
 }
 
 bool HandlesPointer(const GameObject& go) {
@@ -74,12 +85,15 @@ GameObject* TopmostGraphic(const Transform& t, Vec2 p) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy() || go.isDestroyed()) return nullptr;
     bool target = false;  // an enabled raycast graphic on this node
+    const RectTransform* rt = go.rectTransform();
     for (const auto& c : go.components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
         if (auto* g = dynamic_cast<const Graphic*>(c.get()))
             target = target || g->raycastTarget;
         else if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && !cg->blocksRaycasts)
             return nullptr;
+        else if (dynamic_cast<const RectMask2D*>(c.get()) && rt && !rt->rect().Contains(p))
+            return nullptr;  // clipped away: nothing below is under the pointer
     }
     const auto& kids = t.children();
     for (size_t i = kids.size(); i-- > 0;) {
@@ -87,7 +101,6 @@ GameObject* TopmostGraphic(const Transform& t, Vec2 p) {
         if (!ToLocal(*kids[i], p, local)) continue;
         if (GameObject* hit = TopmostGraphic(*kids[i], local)) return hit;
     }
-    const RectTransform* rt = go.rectTransform();
     return target && rt && rt->rect().Contains(p) ? &go : nullptr;
 }
 
@@ -96,8 +109,11 @@ GameObject* TopmostGraphic(const Transform& t, Vec2 p) {
 struct PointerDispatch::Impl {
     struct Pointer {
         bool down = false;
-        Target claim;  // where the press went
-        Target hover;  // what enter/exit last reported
+        Target claim;       // where the press went
+        Target hover;       // what enter/exit last reported
+        ObjectHandle drag;  // who takes this press's drag, if it becomes one
+        bool dragging = false;
+        Vec2 pressAt, lastAt;
     };
     std::map<int, Pointer> pointers;  // by pointer id; references stay valid across inserts
     std::set<int> fingers;            // touch pointers down
@@ -118,6 +134,8 @@ class Dispatcher {
             return {c->gameObject().handle(), false, c};
         return {};
     }
+
+    GameObject* UIHitObject(Vec2 screen) const { return UIHit(screen); }
 
     // The target's object when it may still be called.
     GameObject* Live(const Target& t) const {
@@ -225,6 +243,13 @@ void PointerDispatch::Process() {
                 // A press without a release before it replaces the old claim silently.
                 p.down = true;
                 p.claim = hit;
+                p.dragging = false;
+                p.pressAt = p.lastAt = e.screen;
+                {
+                    GameObject* handler =
+                        hit.ui ? DragHandler(engine_.Resolve(hit.object)) : nullptr;
+                    p.drag = handler ? handler->handle() : ObjectHandle{};
+                }
                 if (hit.ui)
                     d.Send(hit, [&](Component& c) { c.OnPointerDown(data); });
                 else if (!hit.IsNone())
@@ -233,17 +258,28 @@ void PointerDispatch::Process() {
             }
             case PointerEvent::Kind::Move:
                 if (e.isTouch && !p.down) break;
+                if (p.down && !p.drag.IsNull()) Drag(p, e.screen, data);
                 d.SetHover(p.hover, d.HitTarget(e.screen), data);
                 break;
+
             case PointerEvent::Kind::Up: {
                 const Target hit = d.HitTarget(e.screen);
                 if (p.down) {
                     const Target claim = p.claim;
+                    const bool dragged = p.dragging;
                     p.down = false;
                     p.claim = {};
+                    if (dragged) {
+                        p.dragging = false;
+                        DragEventData end;
+                        end.pointerId = e.pointerId;
+                        end.screen = e.screen;
+                        SendDrag(p.drag, [&](Component& c) { c.OnEndDrag(end); });
+                    }
+                    p.drag = {};
                     if (claim.ui) {
                         d.Send(claim, [&](Component& c) { c.OnPointerUp(data); });
-                        if (hit == claim)
+                        if (hit == claim && !dragged)
                             d.Send(claim, [&](Component& c) { c.OnPointerClick(data); });
                     } else if (!claim.IsNone()) {
                         d.Send(claim, [](Component& c) { c.OnMouseUp(); });
@@ -262,6 +298,46 @@ void PointerDispatch::Process() {
             }
         }
     }
+    std::vector<ScrollEvent> wheels;
+    wheels.swap(in.pendingScroll);
+    for (const ScrollEvent& w : wheels) {
+        DragEventData data;
+        data.pointerId = -1;
+        data.screen = w.screen;
+        data.scroll = w.notches;
+        if (GameObject* handler = DragHandler(d.UIHitObject(w.screen)))
+            SendDrag(handler->handle(), [&](Component& c) { c.OnScroll(data); });
+    }
+}
+
+template <class F>
+void PointerDispatch::SendDrag(ObjectHandle handler, F&& f) {
+    GameObject* go = engine_.Resolve(handler);
+    if (!go || !go->activeInHierarchy()) return;
+    for (const auto& c : go->components())
+        if (!c->isDestroyed() && c->enabled() && c->HandlesDrag()) {
+            f(*c);
+            return;
+        }
+}
+
+template <class P>
+void PointerDispatch::Drag(P& p, Vec2 screen, const PointerEventData& data) {
+    if (!p.dragging) {
+        const Vec2 moved = screen - p.pressAt;
+        if (std::hypot(moved.x, moved.y) < kDragThreshold) return;
+        p.dragging = true;
+        DragEventData begin;
+        begin.pointerId = data.pointerId;
+        begin.screen = p.pressAt;
+        SendDrag(p.drag, [&](Component& c) { c.OnBeginDrag(begin); });
+    }
+    DragEventData step;
+    step.pointerId = data.pointerId;
+    step.screen = screen;
+    step.delta = screen - p.lastAt;
+    p.lastAt = screen;
+    SendDrag(p.drag, [&](Component& c) { c.OnDrag(step); });
 }
 
 GameObject* PointerDispatch::HitTest(Vec2 screen) const {

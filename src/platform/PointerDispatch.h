@@ -23,6 +23,13 @@
 // pointer in a row only the last is hit-tested. Objects destroyed or deactivated since the press
 // are not called. A mouse is no finger: touchCount counts touch pointers down, kept current while
 // the events are being dispatched.
+//
+// Drags: a press on a node below a component that HandlesDrag (nearest first) becomes a drag
+// once it has moved 10 pixels: that component gets OnBeginDrag, then OnDrag with each move's
+// delta, and OnEndDrag at the release, and the press no longer clicks. The wheel's Scroll event
+// goes to the same component above the UI node under the pointer. A RectMask2D's subtree can only
+// be hit inside the mask's rectangle.
+#include "platform/Handle.h"
 #include "platform/Input.h"
 
 namespace eng {
@@ -45,6 +52,10 @@ class PointerDispatch {
     GameObject* Claimer(int pointerId) const;
 
   private:
+    template <class F>
+    void SendDrag(ObjectHandle handler, F&& f);
+    template <class P>
+    void Drag(P& pointer, Vec2 screen, const PointerEventData& data);
     struct Impl;
     Impl* impl_;
     Engine& engine_;

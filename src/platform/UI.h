@@ -41,6 +41,10 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
 };
 
+// Clips what its subtree draws, and where it can be hit, to this node's rectangle (axis-aligned
+// on the screen; a scroll view's viewport).
+class RectMask2D : public Component {};
+
 class Graphic : public Component {
   public:
     Color color = Color::White();

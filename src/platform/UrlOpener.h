@@ -8,10 +8,11 @@ namespace eng {
 
 class UrlOpener {
   public:
-    // Only http(s) links are opened; anything else is refused and logged.
-    static void Open(const std::string& url);
+    // Only http(s) links and store links (market://) are opened; anything else is refused and
+    // logged. False when the link was refused or no opener could take it.
+    static bool Open(const std::string& url);
     // Replaces the opener (the driver records the URL; null restores the system's).
-    static void SetHandler(std::function<void(const std::string&)> handler);
+    static void SetHandler(std::function<bool(const std::string&)> handler);
 };
 
 }  // namespace eng

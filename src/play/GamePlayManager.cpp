@@ -23,6 +23,7 @@
 #include "progress/PopupSteps.h"
 #include "progress/RewardPopup.h"
 #include "progress/SpinPopup.h"
+#include "services/FirebaseManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -136,6 +137,8 @@ void GamePlayManager::Start() {
     Config::gameState = Game::START;
     LoadLevelGame();
     InitViews();
+    // The level being played (an older level picked in the list is not the unlocked one).
+    if (FirebaseManager::instance) FirebaseManager::instance->LogLevelStart(level);
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
@@ -267,6 +270,8 @@ void GamePlayManager::TouchUndo() {
         SetUpdate_CountItem();
         SetActive(objUndoBG, true);
         if (Config::CheckTutorial_2() && Config::isShowTut2) HideTut2();
+        if (FirebaseManager::instance)
+            FirebaseManager::instance->LogUsePowerUp(FirebaseManager::POWERUP_UNDO, level);
     } else if (count == 0) {
         OpenBuyItemPopup(Help::UNDO);
     }
@@ -280,6 +285,8 @@ void GamePlayManager::TouchSuggest() {
     } else {
         if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
         if (Config::CheckTutorial_3() && Config::isShowTut3) HideTut3();
+        if (FirebaseManager::instance)
+            FirebaseManager::instance->LogUsePowerUp(FirebaseManager::POWERUP_HINT, level);
     }
     HideTut_HandGuide();
 }
@@ -293,6 +300,8 @@ void GamePlayManager::TouchShuffle() {
         SetUpdate_CountItem();
         SetActive(objShuffleBG, true);
         if (Config::CheckTutorial_4() && Config::isShowTut4) HideTut4();
+        if (FirebaseManager::instance)
+            FirebaseManager::instance->LogUsePowerUp(FirebaseManager::POWERUP_SHUFFLE, level);
     } else {
         OpenBuyItemPopup(Help::SHUFFLE);
     }
@@ -425,6 +434,7 @@ void GamePlayManager::SetRewardPpopup_Finished() {
 
 void GamePlayManager::SetGameWin() {
     if (Config::gameState == Game::WIN) return;
+    if (FirebaseManager::instance) FirebaseManager::instance->LogLevelWin(level);
     SetFinishedGame();
     Config::gameState = Game::WIN;
     const int star = starGroup ? starGroup->currStar : 0;
@@ -442,6 +452,7 @@ void GamePlayManager::SetGameWin() {
 
 void GamePlayManager::SetGameLose() {
     if (Config::gameState == Game::LOSE) return;
+    if (FirebaseManager::instance) FirebaseManager::instance->LogLevelLose(level);
     SetFinishedGame();
     Config::gameState = Game::LOSE;
     if (losePopup) losePopup->ShowLosePopup(level, isRevive);

@@ -13,7 +13,8 @@
 //
 // The back input (Escape) pauses while playing, unless the result is already settled.
 //
-// The analytics reports (level start, win, loss, booster use) arrive with the analytics client.
+// It reports the level's start, win and loss and every booster used to the analytics gateway,
+// always with the level being played.
 #include <cstdint>
 #include <functional>
 #include <string>

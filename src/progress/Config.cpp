@@ -389,6 +389,9 @@ void Config::SetRate() {
 bool Config::GetRate() {
     return IsSet(RATE, 0);
 }
+std::string Config::GetRateLink() {
+    return Store().GetString(RATE_LINK, RATE_LINK_DEFAULT);
+}
 void Config::SetRemoveAd() {
     Store().SetInt(REMOVE_AD, 1);
 }

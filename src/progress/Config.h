@@ -166,6 +166,9 @@ class Config {
     static constexpr std::string_view TUT_4 = "tut_4";
     static constexpr std::string_view IAP = "iap_";  // followed by an IAP_ID member name
     static constexpr std::string_view RATE = "rate";
+    // The store page the rating popup opens: a text setting, the game's own page when unset.
+    static constexpr std::string_view RATE_LINK = "rate_link";
+    static constexpr std::string_view RATE_LINK_DEFAULT = "market://details?id=com.tiletrio.game";
     static constexpr std::string_view REMOVE_AD = "remove_Ad";
     static constexpr std::string_view DAILY_FREECOIN = "daily_freecoin";
     static constexpr std::string_view DAILY_VIDEOCOIN = "daily_videocoin";
@@ -266,6 +269,7 @@ class Config {
     static bool GetBuyIAP(IAP_ID idPack);
     static void SetRate();
     static bool GetRate();
+    static std::string GetRateLink();
     static void SetRemoveAd();
     static bool GetRemoveAd();
 

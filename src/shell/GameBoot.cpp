@@ -1,6 +1,7 @@
 #include "shell/GameBoot.h"
 
 #include "layout/GameScenes.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -24,6 +25,8 @@ void ShowNotices(std::vector<std::string>& notices) {
 GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
     : dataDir_(eng::DataDir::Resolve(options.dataDir)),
       prefs_(std::make_unique<eng::PrefsStore>(dataDir_)),
+      analytics_(std::make_unique<eng::LocalAnalyticsClient>(
+          std::make_unique<eng::FileEventSink>(dataDir_ / "analytics.jsonl"))),
       notices_(std::make_shared<std::vector<std::string>>()) {
     if (!prefs_->MovedAside().empty())
         notices_->push_back("Saved progress could not be read.\nThe old file is kept as\n" +
@@ -34,6 +37,7 @@ GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
         ShowNotices(*notices);
     });
     engine.onSceneLoaded.push_back([notices = notices_](eng::Engine&) { ShowNotices(*notices); });
+    eng::AnalyticsClient::SetCurrent(analytics_.get());
     Config::ResetRunTimeState();
     Config::Bind(prefs_.get());
     LoadPlayerState();
@@ -45,6 +49,8 @@ GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
 
 GameBoot::~GameBoot() {
     Config::Bind(nullptr);
+    if (eng::AnalyticsClient::Current() == analytics_.get())
+        eng::AnalyticsClient::SetCurrent(nullptr);
 }
 
 void LoadPlayerState() {

@@ -2,7 +2,9 @@
 // What every host (the window, the headless driver) does before the first frame: find the data
 // directory, open the preferences store and bind `Config` to it, load the player state, point
 // level reading at another directory when asked, seed the random source and register the
-// game's scenes. The boot object owns the store and must outlive the engine's frames.
+// game's scenes, and set up the analytics client (events appended to analytics.jsonl in the data
+// directory). The boot object owns the store and the client and must outlive the engine's
+// frames.
 //
 // What the store finds that the player must know (progress that cannot be saved, a damaged file
 // moved aside) is shown as a toast: at once when a scene shows toasts, else when the next scene
@@ -17,6 +19,7 @@
 namespace eng {
 class Engine;
 class PrefsStore;
+class LocalAnalyticsClient;
 }  // namespace eng
 
 struct GameBootOptions {
@@ -36,11 +39,13 @@ class GameBoot {
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     eng::PrefsStore& prefs() { return *prefs_; }
+    eng::LocalAnalyticsClient& analytics() { return *analytics_; }
     uint64_t seed() const { return seed_; }
 
   private:
     std::filesystem::path dataDir_;
     std::unique_ptr<eng::PrefsStore> prefs_;
+    std::unique_ptr<eng::LocalAnalyticsClient> analytics_;
     uint64_t seed_ = 0;
     // Toasts waiting for a scene that shows them; shared with the engine's scene-load hook.
     std::shared_ptr<std::vector<std::string>> notices_;

@@ -50,6 +50,7 @@ class Rewards : public playtest::PlayScene {
         sounds = backend.get();
         eng::Audio::SetBackend(std::move(backend));
         CreateAudioManagers(engine);
+        CreateMonetisationServices(engine);  // as the start scene does
     }
     ~Rewards() override {
         eng::Audio::SetBackend(nullptr);

@@ -156,6 +156,8 @@ struct DrawList::Entry {
     Color color;
     Rect rect;
     float pixelsPerUnit = 1;  // canvas scale factor
+    bool clipped = false;
+    Rect clip;
 
     // The sort key as two words compared in turn: pass, layer, group and order, then depth
     // and seq (which is also the entry's place in the list).
@@ -198,7 +200,33 @@ struct Context {
     int canvasLayer = 0, canvasOrder = 0;
     float canvasScale = 1;
     float groupAlpha = 1;
+    bool clipped = false;
+    Rect clip;  // screen pixels
 };
+
+// The screen box of a local rectangle.
+Rect ScreenBox(const Affine2& m, const Rect& r) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : {Vec2{r.xMin, r.yMin}, Vec2{r.xMax(), r.yMin}, Vec2{r.xMin, r.yMax()},
+                   Vec2{r.xMax(), r.yMax()}}) {
+        const Vec2 q = m.Apply(p);
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin, b.xMin), y0 = std::max(a.yMin, b.yMin);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
+}
 
 bool Draws(Kind k) {
     return k == Kind::Sprite || k == Kind::Image || k == Kind::Text;
@@ -252,6 +280,13 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
             case Kind::Group:
                 ctx.groupAlpha *= static_cast<const CanvasGroup&>(*c).alpha;
                 break;
+            case Kind::Mask:
+                if (const auto* rt = go.rectTransform(); rt && ctx.canvas) {
+                    const Rect box = ScreenBox(ctx.canvasToScreen * ctx.world, rt->rect());
+                    ctx.clip = ctx.clipped ? Intersect(ctx.clip, box) : box;
+                    ctx.clipped = true;
+                }
+                break;
             case Kind::Sprite:
             case Kind::Image:
             case Kind::Text:
@@ -297,6 +332,11 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
             e.order = ctx.canvasOrder;
             e.rect = rt->rect();
             e.pixelsPerUnit = ctx.canvasScale;
+            if (ctx.clipped) {
+                if (!Overlaps(ScreenBox(e.toScreen, e.rect), ctx.clip)) continue;
+                e.clipped = true;
+                e.clip = ctx.clip;
+            }
         }
         e.seq = v.seq++;
         v.out->push_back(e);
@@ -331,6 +371,8 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
 void DrawList::Emit(const Entry& e) {
     DrawItem item;
     item.firstIndex = static_cast<int>(indices_.size());
+    item.clipped = e.clipped;
+    item.clip = e.clip;
     if (e.text) {
         item.text = e.text;
         item.rect = e.rect;

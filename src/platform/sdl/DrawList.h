@@ -13,6 +13,8 @@
 //        - then hierarchy order (a canvas draws its subtree in child order, later on top).
 // A canvas sits on its own `sortingLayerName` ("UI" unless the scene says otherwise).
 // Alpha: the colour's alpha; UI graphics also multiply every CanvasGroup above them.
+// Clipping: graphics under a RectMask2D carry its screen rectangle (nested masks intersect);
+// one wholly outside it is left out.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,6 +55,9 @@ struct DrawItem {
     Affine2 toScreen;
     Color color;
     float pixelsPerUnit = 1;
+    // Inside a RectMask2D: drawn only within `clip` (screen pixels).
+    bool clipped = false;
+    Rect clip;
 };
 
 class DrawList {

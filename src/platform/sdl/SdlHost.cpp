@@ -114,6 +114,7 @@ struct SdlHost::Impl {
                 redrawAll = true;
         }
         if (auto p = TranslatePointer(ev, space)) engine.input.Push(*p);
+        if (auto w = TranslateWheel(ev, space)) engine.input.Push(*w);
     }
     // Shows the drawn areas: on the software renderer only those areas of the window surface,
     // else the whole frame.
@@ -290,9 +291,11 @@ SDL_Surface* RenderOffscreen(Engine& engine, int w, int h) {
     return surface;
 }
 
-void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::string& file) {
+void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::string& file,
+                    const std::function<void(double)>& beforeFrame) {
     constexpr double kStep = 1.0 / 60;
     do {
+        if (beforeFrame) beforeFrame(engine.time.realtimeSinceStartup);
         StepFrame(engine, w, h, kStep);
     } while (engine.time.realtimeSinceStartup + 1e-9 < atSeconds);
     SDL_Surface* surface = RenderOffscreen(engine, w, h);

@@ -69,9 +69,11 @@ void StepFrame(Engine& engine, int pixelWidth, int pixelHeight, double realDelta
 SDL_Surface* RenderOffscreen(Engine& engine, int pixelWidth, int pixelHeight);
 
 // Runs the engine in 1/60 s frames until `atSeconds` of real time have passed (at least one
-// frame), then saves that frame as a PNG. Throws std::runtime_error on failure.
+// frame), then saves that frame as a PNG. `beforeFrame`, when set, is called with the real time
+// before each frame (to queue input). Throws std::runtime_error on failure.
 void SaveScreenshot(Engine& engine, int pixelWidth, int pixelHeight, double atSeconds,
-                    const std::string& pngFile);
+                    const std::string& pngFile,
+                    const std::function<void(double)>& beforeFrame = nullptr);
 
 // The UI font every Text uses.
 std::string UiFontFile();

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <SDL_mouse.h>
 #include <SDL_touch.h>
 
 namespace eng {
@@ -38,6 +39,16 @@ std::optional<PointerEvent> TranslatePointer(const SDL_Event& e, const PointerSp
         default:
             return std::nullopt;
     }
+}
+
+std::optional<ScrollEvent> TranslateWheel(const SDL_Event& e, const PointerSpace& s) {
+    if (e.type != SDL_MOUSEWHEEL || e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    const float mx = float(s.drawableWidth) / float(s.windowWidth > 0 ? s.windowWidth : 1);
+    const float my = float(s.drawableHeight) / float(s.windowHeight > 0 ? s.windowHeight : 1);
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);  // the wheel turns over where the mouse is
+    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    return ScrollEvent{{x * mx, y * my}, {e.wheel.preciseX * flip, e.wheel.preciseY * flip}};
 }
 
 }  // namespace eng

@@ -18,5 +18,7 @@ struct PointerSpace {
 inline constexpr int kMousePointerId = -1;
 
 std::optional<PointerEvent> TranslatePointer(const SDL_Event& e, const PointerSpace& space);
+// A mouse wheel event at the mouse's position.
+std::optional<ScrollEvent> TranslateWheel(const SDL_Event& e, const PointerSpace& space);
 
 }  // namespace eng

@@ -136,6 +136,16 @@ PixelRect BoundsOf(const SDL_Vertex* v, const int* idx, int count) {
     return {ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
 }
 
+// The whole pixels a clipped item may touch.
+PixelRect ClipOf(const DrawItem& item) {
+    const int x0 = int(std::floor(item.clip.xMin)), y0 = int(std::floor(item.clip.yMin));
+    return {x0, y0, int(std::ceil(item.clip.xMax())) - x0, int(std::ceil(item.clip.yMax())) - y0};
+}
+
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -320,6 +330,14 @@ void SdlRenderer::Impl::Prepare(const DrawList& list) {
             PrepareText(item, p, piece);
         else
             PrepareSprite(list, item, piece);
+        if (item.clipped) {
+            // A piece inside a mask: only its visible part counts, and a moved mask redraws it.
+            const PixelRect clip = ClipOf(item);
+            piece.bounds = piece.bounds.Intersect(clip);
+            piece.key =
+                Mix(Mix(Mix(Mix(piece.key, uint64_t(clip.x)), uint64_t(clip.y)), uint64_t(clip.w)),
+                    uint64_t(clip.h));
+        }
         pieces.push_back(piece);
         prepared.push_back(p);
     }
@@ -599,8 +617,14 @@ int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRe
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!drawn[i].bounds.Intersects(a)) continue;
             const Prepared& p = Build(list, i);
+            const DrawItem& item = list.items()[i];
+            if (item.clipped) {
+                const SDL_Rect inside = ToSdl(a.Intersect(ClipOf(item)));
+                SDL_RenderSetClipRect(renderer, &inside);
+            }
             for (int k = 0; k < p.commandCount; ++k)
                 calls += Run(commands[size_t(p.firstCommand + k)]);
+            if (item.clipped) SDL_RenderSetClipRect(renderer, &area);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -616,9 +640,23 @@ int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
     const int vertCount = static_cast<int>(list.vertices().size());
     const int* idx = list.indices().data();
     const auto& items = list.items();
-    // Consecutive items of one texture are contiguous in the index list: one call for them.
+    bool clipping = false;
+    Rect clip;
+    auto useClip = [&](const DrawItem& item) {
+        if (item.clipped == clipping && (!clipping || item.clip == clip)) return;
+        clipping = item.clipped;
+        clip = item.clip;
+        if (!clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return;
+        }
+        const SDL_Rect rect = ToSdl(ClipOf(item));
+        SDL_RenderSetClipRect(renderer, &rect);
+    };
+    // Consecutive items of one texture (and clip) are contiguous in the index list: one call.
     for (size_t i = 0; i < items.size();) {
         const DrawItem& item = items[i];
+        useClip(item);
         if (item.text) {
             TextQuad quads[2];
             const int n = TextQuads(item, quads);
@@ -640,7 +678,8 @@ int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
         int count = item.indexCount;
         size_t j = i + 1;
         while (j < items.size() && !items[j].text && items[j].sprite == sprite &&
-               items[j].firstIndex == first + count) {
+               items[j].firstIndex == first + count && items[j].clipped == item.clipped &&
+               (!item.clipped || items[j].clip == item.clip)) {
             count += items[j].indexCount;
             ++j;
         }
@@ -650,6 +689,7 @@ int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
         }
         i = j;
     }
+    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     return calls;
 }
 

@@ -1,0 +1,99 @@
+#include "layout/MenuScene.h"
+
+#include <string>
+
+#include "layout/LevelList.h"
+#include "layout/MenuPopups.h"
+#include "layout/Presets.h"
+#include "layout/ShellParts.h"
+#include "layout/UiParts.h"
+#include "platform/Engine.h"
+#include "platform/UI.h"
+#include "progress/CoinGroup.h"
+#include "shell/MenuManager.h"
+#include "shell/Menu_CoinGroup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+using namespace ui_parts;
+using eng::Vec2;
+
+namespace {
+
+constexpr float kSide = 110, kSideButton = 150;
+
+// A round side button with its caption under it.
+PVUIButton& SideButton(eng::Engine& e, eng::GameObject& parent, const std::string& name, bool left,
+                       float y, const char* face, const char* icon, const char* caption) {
+    PVUIButton& b = RoundButton(e, name, parent, {left ? 0.f : 1.f, 1}, {left ? kSide : -kSide, y},
+                                face, icon, kSideButton);
+    eng::Text& t = Label(e, "txtCaption", b.gameObject(), caption, 40, {0, -88}, {220, 56});
+    t.outlineWidth = 4;
+    return b;
+}
+
+Menu_CoinGroup& BuildCoinGroup(eng::Engine& e, eng::GameObject& parent) {
+    eng::GameObject& go = Node(e, "coinGroup", parent, {1, 1}, {-250, -90}, {360, 110});
+    AddImage(go, "Sprite/ui/hud_plate", true);
+    PopIn(go);
+    auto& group = go.AddComponent<Menu_CoinGroup>();
+    Picture(e, "icon", go, "Sprite/icons/coin", {-150, 2}, {96, 96});
+    group.txtCoin = &Label(e, "txtCoin", go, "0", 60, {-10, 2}, {200, 90});
+    group.txtCoin->outlineColor = kDarkOutline;
+    group.btnAddCoin =
+        &RoundButton(e, "btnAddCoin", go, {1, 0.5f}, {-30, 0}, "circle_green", "plus", 96);
+    return group;
+}
+
+}  // namespace
+
+void BuildMenuScene(eng::Engine& e) {
+    eng::Engine::BuildScope scope(e);
+    BuildShellBackground(e);
+    eng::GameObject& canvas = BuildShellCanvas(e, "MenuCanvas");
+    eng::GameObject& root = Stretch(e, "Menu", canvas);
+
+    auto& menu = e.CreateObject("MenuManager").AddComponent<MenuManager>();
+    menu.btnSetting =
+        &RoundButton(e, "btnSetting", root, {0, 1}, {kSide, -90}, "circle_blue", "gear", 130);
+    menu.coinGroup = &BuildCoinGroup(e, root);
+
+    menu.btnGift = &SideButton(e, root, "btnGift", true, -290, "circle_red", "gift", "Offer");
+    menu.btnRemoveAd =
+        &SideButton(e, root, "btnRemoveAd", true, -510, "circle_orange", "video", "No Ads");
+    menu.btnShop = &SideButton(e, root, "btnShop", false, -290, "circle_orange", "coin", "Shop");
+    menu.btnChest = &SideButton(e, root, "btnChest", false, -510, "circle_blue", "chest", "Chest");
+    menu.btnSpin = &SideButton(e, root, "btnSpin", false, -730, "circle_green", "wheel", "Spin");
+    menu.btnPiggyBank =
+        &SideButton(e, root, "btnPiggyBank", true, -730, "circle_orange", "piggy", "Piggy");
+    eng::GameObject& piggyCount =
+        Node(e, "piggyCoin", menu.btnPiggyBank->gameObject(), {0.5f, 0.5f}, {48, 62}, {120, 50});
+    AddImage(piggyCount, "Sprite/ui/hud_plate", true);
+    auto& piggy = piggyCount.AddComponent<PiggyBank_CoinGroup>();
+    piggy.txtCoin = &Label(e, "txtCoin", piggyCount, "0", 36, {0, 1}, {110, 46});
+    piggy.txtCoin->outlineWidth = 3;
+
+    // The logo; the hidden party button is on the same object.
+    eng::GameObject& logo = BuildLogo(e, root, {0, 330});
+    UIPresets::UseBehaviors(logo.AddComponent<PVUIView>(), UIPresets::PanelInFromTop(), nullptr);
+    menu.logo = logo.GetComponent<eng::Image>();
+    logo.GetComponent<eng::Image>()->raycastTarget = true;
+    logo.AddComponent<eng::Button>();
+    menu.btnParty = &logo.AddComponent<PVUIButton>();
+    menu.btnParty->BlockAllButtonClicks = false;
+    menu.btnParty->AllowMultipleClicks = true;
+
+    eng::GameObject& levelPlate = Node(e, "levelPlate", root, {0.5f, 0.5f}, {0, -150}, {420, 110});
+    AddImage(levelPlate, "Sprite/ui/hud_plate", true);
+    menu.txtLevel = &Label(e, "txtLevel", levelPlate, "Level:1", 60, {0, 2}, {400, 100});
+    menu.txtLevel->outlineColor = kDarkOutline;
+    menu.btnPlay = &WideButton(e, "btnPlay", root, {0.5f, 0.5f}, {0, -360}, {640, 230},
+                               "button_green", "Play", 110);
+    menu.btnLevel = &WideButton(e, "btnLevel", root, {0.5f, 0.5f}, {0, -600}, {500, 160},
+                                "button_blue", "Levels", 70);
+
+    menu.settingPopup = &BuildSettingPopup(e, root);
+    menu.ratePopup = &BuildRatePopup(e, root);
+    menu.levelPopup = &BuildLevelPopup(e, root);
+    menu.lockGroup = &LockGroup(e, canvas);
+}

@@ -1,0 +1,114 @@
+#include "platform/AnalyticsClient.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+namespace {
+AnalyticsClient* g_current = nullptr;
+}
+
+AnalyticsClient* AnalyticsClient::Current() {
+    return g_current;
+}
+
+void AnalyticsClient::SetCurrent(AnalyticsClient* client) {
+    g_current = client;
+}
+
+const char* ToString(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            break;
+    }
+    return "UnavailableOther";
+}
+
+void FileEventSink::Append(const std::string& line) {
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    if (out) out << line << '\n' << std::flush;
+    if (out) return;
+    if (!reported_) ReportLine("analytics: cannot write ", file_.string(), "; events are dropped");
+    reported_ = true;
+}
+
+LocalAnalyticsClient::LocalAnalyticsClient(std::unique_ptr<EventSink> sink)
+    : sink_(std::move(sink)) {}
+
+std::string LocalAnalyticsClient::EventLine(int64_t unixSeconds, const std::string& name,
+                                            const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& p : parameters)
+        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    nlohmann::ordered_json line;
+    line["time"] = unixSeconds;
+    line["name"] = name;
+    line["params"] = std::move(params);
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void LocalAnalyticsClient::CheckAndFixDependenciesAsync(
+    std::function<void(DependencyStatus)> done) {
+    checkDone_ = std::move(done);
+    checkAskedAt_.reset();  // the delay counts from the next pump
+}
+
+void LocalAnalyticsClient::LogEvent(const std::string& name,
+                                    const std::vector<AnalyticsParameter>& parameters) {
+    if (!collection_) return;
+    if (sink_) sink_->Append(EventLine(Clock::NowUnixSeconds(), name, parameters));
+    if (onEvent) onEvent(name, parameters);
+}
+
+void LocalAnalyticsClient::RequestPermissionAsync(std::function<void(const AnalyticsTask&)> done) {
+    permissionDone_.push_back(std::move(done));
+}
+
+void LocalAnalyticsClient::InjectMessage(std::string sender, PushMessage message) {
+    injected_.push_back([this, sender = std::move(sender), message = std::move(message)] {
+        if (onMessage_) onMessage_(sender, message);
+    });
+}
+
+void LocalAnalyticsClient::InjectToken(std::string sender, std::string token) {
+    injected_.push_back([this, sender = std::move(sender), token = std::move(token)] {
+        if (onToken_) onToken_(sender, token);
+    });
+}
+
+void LocalAnalyticsClient::Pump(double realtime) {
+    if (checkDone_ && !checkAskedAt_) checkAskedAt_ = realtime;
+    if (checkDone_ && realtime - *checkAskedAt_ >= checkDelay) {
+        auto done = std::move(checkDone_);
+        checkDone_ = nullptr;
+        checkAskedAt_.reset();
+        done(dependencyStatus);
+    }
+    auto permissions = std::move(permissionDone_);
+    permissionDone_.clear();
+    for (auto& done : permissions) done(permissionResult);
+    auto injected = std::move(injected_);
+    injected_.clear();
+    for (auto& deliver : injected) deliver();
+}
+
+}  // namespace eng

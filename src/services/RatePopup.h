@@ -1,0 +1,36 @@
+#pragma once
+// The rating popup: "like" records that the player rated and opens the game's store page (the
+// RATE_LINK setting); the game counts as rated even when the page cannot be opened.
+#include <string>
+
+#include "platform/CoroutineScheduler.h"
+#include "platform/GameObject.h"
+
+class PVUIButton;
+
+class RatePopup : public eng::Component {
+  public:
+    static RatePopup* instance;
+
+    std::string rateLinkAndorid;       // read from Config when the popup is created
+    std::string rateLinkIOS;           // unused
+    eng::GameObject* popup = nullptr;  // carries a PVUIView
+    PVUIButton* btnClose = nullptr;
+    PVUIButton* btnLike = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+
+    void OpenRatePopup();
+    void TouchClose();
+    void TouchLike();
+    void PopupHideView_Finished();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void Wire();
+    eng::Co ShowParts();
+    bool wired_ = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The settings popup of the menu: sound and music switches (stored at once; music stops or
+// starts at once) and the way to the rating popup, which opens only once this popup has hidden.
+#include "platform/CoroutineScheduler.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+
+namespace eng {
+class Image;
+}
+class PVUIButton;
+
+class SettingPopup : public eng::Component {
+  public:
+    enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
+
+    static SettingPopup* instance;
+
+    eng::GameObject* popup = nullptr;  // carries a PVUIView
+    PVUIButton* btnClose = nullptr;
+    PVUIButton* btnRate = nullptr;
+    PVUIButton* btnSound = nullptr;
+    PVUIButton* btnMusic = nullptr;
+    eng::Image* icon_Sound = nullptr;
+    eng::Image* icon_Music = nullptr;
+    eng::SpritePtr sprite_SoundOn, sprite_SoundOff, sprite_MusicOn, sprite_MusicOff;
+    eng::GameObject* lockGroup = nullptr;
+    STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
+
+    void OpenSettingPopup();
+    void TouchClose();
+    void TouchSound();
+    void TouchMusic();
+    void TouchRate();
+    void PopupHideView_Finished();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void Wire();
+    void InitViews();
+    eng::Co InitViews_ShowView();
+    void ShowIcons();
+    void Close(STATE_CLOSEPOPUP state);
+    bool wired_ = false;
+};

@@ -1,0 +1,43 @@
+#include "shell/LoadSceneManager.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/UI.h"
+#include "play/MusicManager.h"
+#include "progress/Config.h"
+#include "shell/GameBoot.h"
+
+LoadSceneManager* LoadSceneManager::instance = nullptr;
+
+void LoadSceneManager::Awake() {
+    instance = this;
+}
+
+void LoadSceneManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LoadSceneManager::Start() {
+    LoadPlayerState();
+    if (Config::isMusic && MusicManager::instance) MusicManager::instance->PlayMusicBG();
+    StartCoroutine(LoadMenuLater());
+}
+
+eng::Co LoadSceneManager::LoadMenuLater() {
+    co_await eng::WaitForSeconds(kMenuAfter);
+    LoadMenuScene();
+}
+
+void LoadSceneManager::LoadMenuScene() {
+    if (isLoadMenu) return;
+    isLoadMenu = true;
+    engine().LoadSceneAsync("Menu");
+}
+
+void LoadSceneManager::Update() {
+    elapsed_ += engine().time.deltaTime;
+    if (sliderLoading)
+        sliderLoading->SetValue(isLoadMenu ? sliderLoading->maxValue
+                                           : std::min(elapsed_ / kMenuAfter, 1.f));
+}

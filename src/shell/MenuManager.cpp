@@ -1,0 +1,204 @@
+#include "shell/MenuManager.h"
+
+#include <string>
+
+#include "monetisation/AdmobManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+#include "play/PlaceholderPopup.h"
+#include "play/SoundManager.h"
+#include "progress/PopupSteps.h"
+#include "services/RatePopup.h"
+#include "services/SettingPopup.h"
+#include "shell/LevelPopup.h"
+#include "shell/Menu_CoinGroup.h"
+#include "ui/PVUIButton.h"
+#include "ui/PVUIView.h"
+
+MenuManager* MenuManager::instance = nullptr;
+
+namespace {
+const char* kPlaceholderTemplate = "PlaceholderPopup";
+}  // namespace
+
+void MenuManager::Awake() {
+    instance = this;
+}
+
+void MenuManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuManager::Start() {
+    const std::pair<PVUIButton*, void (MenuManager::*)()> handlers[] = {
+        {btnSetting, &MenuManager::TouchSetting},
+        {btnGift, &MenuManager::TouchGift},
+        {btnShop, &MenuManager::TouchShop},
+        {btnPlay, &MenuManager::TouchPlay},
+        {btnParty, &MenuManager::TouchParty},
+        {btnLevel, &MenuManager::TouchLevel},
+        {btnSpin, &MenuManager::TouchSpin},
+        {btnPiggyBank, &MenuManager::TouchPiggyBank},
+        // The remove-ads offer is sold in the shop.
+        {btnRemoveAd, &MenuManager::OpenShopCoin}};
+    for (auto [button, handler] : handlers)
+        if (button)
+            button->OnPointerClickCallBack_Completed.AddListener(
+                [this, handler] { (this->*handler)(); });
+    if (btnChest)
+        btnChest->OnPointerClickCallBack_Completed.AddListener([this] { OpenChestPopup(false); });
+    if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
+    InitViews();
+    if (AdmobManager::instance) AdmobManager::instance->Request_Banner();
+}
+
+void MenuManager::InitViews() {
+    for (eng::GameObject* go :
+         {lockGroup, popup::ObjectOf(btnSetting), popup::ObjectOf(btnGift),
+          popup::ObjectOf(btnShop), popup::ObjectOf(coinGroup), popup::ObjectOf(btnPlay),
+          popup::ObjectOf(btnParty), popup::ObjectOf(btnLevel), popup::ObjectOf(btnChest),
+          popup::ObjectOf(btnRemoveAd), popup::ObjectOf(logo), popup::ObjectOf(btnSpin),
+          popup::ObjectOf(btnPiggyBank)})
+        if (go) go->SetActive(false);
+    InitViews_ShowView();
+    // The starter pack decides itself whether it has anything left to offer.
+    if (Config::currLevel >= 2 && !Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle))
+        TouchGift();
+}
+
+void MenuManager::InitViews_ShowView() {
+    auto& tw = engine().tweens();
+    tw.Sequence()
+        .SetOwner(gameObject())
+        .InsertCallback(0.10f,
+                        [this] {
+                            if (SoundManager::instance)
+                                SoundManager::instance->PlaySound_ShowView();
+                            popup::Show(popup::ObjectOf(btnSetting));
+                            popup::Show(popup::ObjectOf(coinGroup));
+                        })
+        .InsertCallback(0.30f,
+                        [this] {
+                            popup::Show(popup::ObjectOf(btnShop));
+                            popup::Show(popup::ObjectOf(btnChest));
+                            popup::Show(popup::ObjectOf(btnSpin));
+                            popup::Show(popup::ObjectOf(btnPiggyBank));
+                        })
+        .InsertCallback(0.40f,
+                        [this] {
+                            if (!Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle))
+                                popup::Show(popup::ObjectOf(btnGift));
+                            if (!Config::GetRemoveAd()) popup::Show(popup::ObjectOf(btnRemoveAd));
+                        })
+        .InsertCallback(0.45f, [this] { popup::Show(popup::ObjectOf(logo)); })
+        .InsertCallback(0.50f, [this] { popup::Show(popup::ObjectOf(btnLevel)); })
+        .InsertCallback(0.75f, [this] { popup::Show(popup::ObjectOf(btnPlay)); })
+        .InsertCallback(1.00f, [this] {
+            // The star chest's own animation starts here once the chest button is built.
+            if (!logo || !logo->gameObject().rectTransform()) return;
+            engine()
+                .tweens()
+                .AnchorPos(*logo->gameObject().rectTransform(), {0, -30}, 1.0f)
+                .SetRelative(true)
+                .SetEase(eng::Ease::Linear)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+        });
+}
+
+void MenuManager::OpenStandIn(PlaceholderPopup*& field, const char* name,
+                              const std::string& title) {
+    if (!field) {
+        if (!engine().HasTemplate(kPlaceholderTemplate)) return;
+        eng::GameObject& go = engine().Instantiate(kPlaceholderTemplate);
+        go.SetName(name);
+        field = go.GetComponent<PlaceholderPopup>();
+        if (!field) return;
+    }
+    field->onClose = nullptr;
+    field->OpenPopup(title);
+}
+
+void MenuManager::TouchSetting() {
+    OpenSettingPopup();
+}
+
+void MenuManager::OpenSettingPopup() {
+    if (settingPopup) settingPopup->OpenSettingPopup();
+}
+
+void MenuManager::TouchGift() {
+    OpenStandIn(startPackPopup, "StartPackPopup", "Starter Pack");
+}
+
+void MenuManager::TouchShop() {
+    OpenShopCoin();
+}
+
+void MenuManager::OpenShopCoin() {
+    OpenStandIn(shopPopup, "ShopPopup2", "Shop");
+}
+
+void MenuManager::TouchSpin() {
+    OpenStandIn(spinPopup, "SpinPopup", "Spin Wheel");
+}
+
+void MenuManager::TouchPiggyBank() {
+    OpenStandIn(piggyBankPopup, "PiggyBankPopup", "Piggy Bank");
+}
+
+void MenuManager::TouchPlay() {
+    HideView();
+}
+
+void MenuManager::TouchLevel() {
+    OpenPopupLevel();
+}
+
+void MenuManager::OpenPopupLevel() {
+    eng::Log::Write("OpenPopupLevel");
+    if (levelPopup) levelPopup->ShowLevelPopup();
+}
+
+void MenuManager::TouchParty() {
+    countHack += 1;
+    if (countHack == kHackTaps) Config::isHackMode = true;
+}
+
+void MenuManager::HideView() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_HideView();
+    if (lockGroup) lockGroup->SetActive(true);
+    engine().LoadSceneAsync("Play");
+}
+
+void MenuManager::SelectLevel(int _levelSelect) {
+    Config::isSelectLevel = true;
+    Config::currSelectLevel = _levelSelect;
+    HideView();
+}
+
+void MenuManager::OpenRatePopup() {
+    if (ratePopup) ratePopup->OpenRatePopup();
+}
+
+void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas,
+                                  bool _isShowCollectx2) {
+    Config::gameState = Config::GAME_STATE::WIN;
+    OpenStandIn(rewardPopup, "RewardPopup",
+                "Reward: " + std::to_string(_listDatas.size()) + (_isShowCollectx2 ? " x2" : ""));
+}
+
+void MenuManager::OpenChestPopup(bool isFullStar) {
+    OpenStandIn(chestPopup, "ChestPopup", isFullStar ? "Star Chest: full" : "Star Chest");
+}
+
+void MenuManager::SetBuyStarterPackSuccess() {
+    if (btnRemoveAd) btnRemoveAd->gameObject().SetActive(!Config::GetRemoveAd());
+    if (btnGift)
+        btnGift->gameObject().SetActive(!Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle));
+}
+
+void MenuManager::TouchResetScene() {
+    engine().LoadScene(engine().activeScene());
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The main menu: its buttons appear one after another when the menu opens (the logo then bobs),
+// "Play" starts the current level, the level button opens the level list, the gear the settings
+// (and through them the rating popup). From level 2 on the starter pack offer opens by itself on
+// every visit. Ten taps on the hidden party button (in this layout it shares the logo's object)
+// open every level of the list until the game ends.
+//
+// The shop and reward screens are stand-ins (PlaceholderPopup copies named after the popup they
+// stand for, created on first use) until they are built: shopPopup, startPackPopup, rewardPopup,
+// chestPopup, and the spin wheel and piggy bank buttons' popups. Each is opened in exactly one
+// place, OpenStandIn, called from the operations below; a real screen replaces the field's type
+// and that call.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "progress/Config.h"
+
+namespace eng {
+class Text;
+class Image;
+}  // namespace eng
+class PVUIButton;
+class Menu_CoinGroup;
+class PlaceholderPopup;
+class SettingPopup;
+class RatePopup;
+class LevelPopup;
+
+class MenuManager : public eng::Component {
+  public:
+    static MenuManager* instance;
+
+    PVUIButton* btnSetting = nullptr;
+    PVUIButton* btnGift = nullptr;
+    PVUIButton* btnShop = nullptr;
+    PVUIButton* btnPlay = nullptr;
+    PVUIButton* btnParty = nullptr;
+    PVUIButton* btnLevel = nullptr;
+    eng::Text* txtLevel = nullptr;
+    Menu_CoinGroup* coinGroup = nullptr;
+    PVUIButton* btnRemoveAd = nullptr;
+    PVUIButton* btnChest = nullptr;
+    eng::Image* logo = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+    int32_t countHack = 0;
+    // Shown with the shop: the spin wheel and the piggy bank (with its counter).
+    PVUIButton* btnSpin = nullptr;
+    PVUIButton* btnPiggyBank = nullptr;
+
+    SettingPopup* settingPopup = nullptr;
+    RatePopup* ratePopup = nullptr;
+    LevelPopup* levelPopup = nullptr;
+    PlaceholderPopup* shopPopup = nullptr;       // ShopPopup2
+    PlaceholderPopup* startPackPopup = nullptr;  // StartPackPopup
+    PlaceholderPopup* rewardPopup = nullptr;     // RewardPopup
+    PlaceholderPopup* chestPopup = nullptr;      // ChestPopup
+    PlaceholderPopup* spinPopup = nullptr;       // SpinPopup
+    PlaceholderPopup* piggyBankPopup = nullptr;  // PiggyBankPopup
+
+    static constexpr int kHackTaps = 10;
+
+    void TouchSetting();
+    void OpenSettingPopup();
+    void TouchGift();
+    void TouchShop();
+    void OpenShopCoin();
+    void TouchPlay();
+    void TouchLevel();
+    void OpenPopupLevel();
+    void TouchParty();
+    void TouchSpin();
+    void TouchPiggyBank();
+    void HideView();
+    void SelectLevel(int _levelSelect);
+    void OpenRatePopup();
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2);
+    void SetRewardPpopup_Finished() {}
+    void OpenChestPopup(bool isFullStar);
+    void CloseChestPopup() {}
+    void SetBuyStarterPackSuccess();
+    void TouchResetScene();
+
+    void InitViews();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void InitViews_ShowView();
+    // The stand-in for a popup not built yet, created on first use and opened.
+    void OpenStandIn(PlaceholderPopup*& field, const char* name, const std::string& title);
+};

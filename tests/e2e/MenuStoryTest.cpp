@@ -1,0 +1,55 @@
+// A player's way in through the driver: the loading screen, the menu, the level list, a level
+// played, the analytics events in the snapshot and in the local event log.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DriverProcess.h"
+
+using json = nlohmann::json;
+
+namespace {
+bool Has(const json& list, const std::string& path) {
+    for (const auto& p : list)
+        if (p.get<std::string>().ends_with(path)) return true;
+    return false;
+}
+}  // namespace
+
+TEST(MenuStory, FromTheLoadingScreenThroughTheMenuIntoALevelWithItsEventsLogged) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tiletrio-menu-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        e2e::DriverProcess p({"--data-dir", dir.string(), "--seed", "1"});
+        p.Send("start\nwait 0.5");
+        json s = p.State();
+        EXPECT_EQ(s["scene"], "LoadScene");
+        EXPECT_TRUE(s["analytics"].empty());
+        p.Send("wait 2");
+        s = p.State();
+        ASSERT_EQ(s["scene"], "Menu") << s.dump();
+        EXPECT_TRUE(Has(s["active"], "btnPlay"));
+        EXPECT_EQ(s["texts"]["MenuCanvas/Menu/levelPlate/txtLevel"], "Level:1");
+        EXPECT_TRUE(s["plugin"].dump().find("RequestBanner") != std::string::npos) << s["plugin"];
+
+        p.Send("tap btnLevel\nwait 1");
+        s = p.State();
+        EXPECT_TRUE(Has(s["active"], "LevelPopup/popup/btnClose"));
+        EXPECT_EQ(s["texts"]["MenuCanvas/Menu/LevelPopup/popup/starTotal/txtCounStar"], "0/3000");
+        p.Send("tap LevelPopup/popup/btnClose\nwait 1\ntap btnPlay\nwait 1");
+        s = p.State();
+        ASSERT_EQ(s["scene"], "Play") << s.dump();
+        EXPECT_EQ(s["level"], 1);
+        EXPECT_EQ(s["analytics"], json::parse(R"([{"name": "Lv_1_S", "params": {}}])"));
+    }
+    std::ifstream in(dir / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(json::parse(line)["name"], "Lv_1_S");
+    std::filesystem::remove_all(dir);
+}

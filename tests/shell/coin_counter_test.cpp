@@ -1,0 +1,36 @@
+// The coin counters follow Config's events while their scene lives.
+#include <gtest/gtest.h>
+
+#include "ShellGame.h"
+#include "progress/CoinGroup.h"
+#include "shell/MenuManager.h"
+#include "shell/Menu_CoinGroup.h"
+
+using shelltest::ShellGame;
+
+TEST(CoinCounters, ShowTheLatestBalanceRestartThePunchAndUnsubscribeWhenTheSceneIsLeft) {
+    ShellGame g;
+    g.SetInt("coin", 40);
+    g.Start("Menu");
+    const size_t before = Config::OnChangeCoin.Count();
+    g.Seconds(0.3);  // the counter appears 0.1 s into the menu
+    Menu_CoinGroup* menu = g.Find<Menu_CoinGroup>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->txtCoin->text, "40");
+    Config::SetCoin(55);
+    g.Frames(3);
+    Config::SetCoin(70);  // within the 0.2 s punch: it starts again from scale 1
+    EXPECT_EQ(menu->txtCoin->text, "70");
+    EXPECT_EQ(menu->txtCoin->transform().localScale().x, 1.f);
+    Config::SetPiggyBank(12);
+    EXPECT_EQ(g.Find<PiggyBank_CoinGroup>()->txtCoin->text, "12");
+
+    g.engine.LoadScene("Play");
+    g.Frames(2);
+    CoinGroup* play = g.Find<CoinGroup>();
+    ASSERT_NE(play, nullptr);  // the play screen shows its coins too
+    EXPECT_EQ(play->txtCoin->text, "70");
+    EXPECT_EQ(Config::OnChangeCoin.Count(), before + 1);  // the play counter; the menu's is gone
+    Config::SetCoin(90);
+    EXPECT_EQ(play->txtCoin->text, "90");
+}

@@ -1,0 +1,116 @@
+// The start scene, the loading screen and the menu: when the menu loads, the starter pack's
+// own opening, the hidden party counter, the services living across scenes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShellGame.h"
+#include "play/GamePlayManager.h"
+#include "play/MusicManager.h"
+#include "play/PlaceholderPopup.h"
+#include "services/FirebaseManager.h"
+#include "shell/LoadSceneManager.h"
+#include "shell/MenuManager.h"
+
+using shelltest::ShellGame;
+
+namespace {
+
+int MenuLoads(const ShellGame& g) {
+    return static_cast<int>(std::count(g.scenesLoaded.begin(), g.scenesLoaded.end(), "Menu"));
+}
+
+// The frame (from the start scene's first frame) at which "Menu" became the scene.
+int FramesUntilMenu(ShellGame& g, int limit) {
+    for (int f = 1; f <= limit; ++f) {
+        g.Frames(1);
+        if (g.engine.activeScene() == "Menu") return f;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(SceneFlow, TheMenuLoadsOnceAtTwoSecondsOrWhenAnalyticsIsReadyEarlier) {
+    struct Case {
+        double checkDelay;
+        eng::DependencyStatus status;
+        int menuFrameMin, menuFrameMax;  // from the start scene's first frame
+    };
+    // The start scene hands over to the loading screen a frame or two after it starts; the
+    // menu's background load takes one more frame.
+    const Case cases[] = {
+        {5.0, eng::DependencyStatus::Available, 120, 125},           // analytics slow
+        {0.5, eng::DependencyStatus::Available, 30, 36},             // analytics first
+        {0.5, eng::DependencyStatus::UnavailableMissing, 120, 125},  // analytics never
+    };
+    for (const Case& c : cases) {
+        ShellGame g;
+        g.analytics().checkDelay = c.checkDelay;
+        g.analytics().dependencyStatus = c.status;
+        g.Start();
+        const int frame = FramesUntilMenu(g, 200);
+        EXPECT_GE(frame, c.menuFrameMin) << c.checkDelay;
+        EXPECT_LE(frame, c.menuFrameMax) << c.checkDelay;
+        g.Seconds(4);  // both ways out have long passed
+        EXPECT_EQ(MenuLoads(g), 1) << c.checkDelay;
+        EXPECT_EQ(g.engine.activeScene(), "Menu");
+        ASSERT_NE(FirebaseManager::instance, nullptr);
+        EXPECT_EQ(FirebaseManager::instance->firebaseInitialized,
+                  c.status == eng::DependencyStatus::Available);
+    }
+}
+
+TEST(SceneFlow, TheLoadingScreenLoadsTheSavedStateAndStartsTheMusicAndTheServicesSurvive) {
+    ShellGame g;
+    g.SetInt("coin", 345);
+    g.SetInt("CURR_LEVEL", 4);
+    g.Start();
+    g.Seconds(0.2);
+    EXPECT_EQ(g.engine.activeScene(), "LoadScene");
+    EXPECT_TRUE(g.audio().musicPlaying);
+    EXPECT_EQ(Config::currCoin, 345);
+    EXPECT_FALSE(eng::Log::Enabled());  // the start scene switched the log off
+    MusicManager* music = MusicManager::instance;
+    FirebaseManager* analytics = FirebaseManager::instance;
+    g.Seconds(3);
+    ASSERT_NE(MenuManager::instance, nullptr);
+    g.Click(MenuManager::instance->btnPlay);
+    g.Frames(3);
+    EXPECT_EQ(g.engine.activeScene(), "Play");
+    EXPECT_EQ(GamePlayManager::instance->level, 4);
+    // One of each long-lived service, the same objects as at the start.
+    EXPECT_EQ(MusicManager::instance, music);
+    EXPECT_EQ(FirebaseManager::instance, analytics);
+    EXPECT_EQ(g.engine.FindObjectsOfType<FirebaseManager>(true).size(), 1u);
+    EXPECT_EQ(g.engine.FindObjectsOfType<MusicManager>(true).size(), 1u);
+}
+
+TEST(SceneFlow, TheStarterPackOpensByItselfFromLevelTwoOnly) {
+    for (int level : {1, 2, 7}) {
+        ShellGame g;
+        g.SetInt("CURR_LEVEL", level);
+        g.Start("Menu");
+        g.Frames(2);
+        auto* pack = g.engine.Find("StartPackPopup");
+        EXPECT_EQ(pack != nullptr, level >= 2) << level;
+        // The menu's elements all appear within a second.
+        g.Seconds(1.1);
+        for (const char* name : {"btnSetting", "coinGroup", "btnShop", "btnChest", "btnGift",
+                                 "btnRemoveAd", "logo", "btnLevel", "btnPlay"})
+            EXPECT_NE(g.engine.Find(name), nullptr) << name;
+        EXPECT_EQ(MenuManager::instance->txtLevel->text, "Level:" + std::to_string(level));
+    }
+}
+
+TEST(SceneFlow, TenPartyTapsOpenEveryLevelNineDoNot) {
+    for (int taps : {9, 10, 11}) {
+        ShellGame g;
+        g.Start("Menu");
+        g.Frames(2);
+        for (int i = 0; i < taps; ++i) MenuManager::instance->TouchParty();
+        EXPECT_EQ(Config::isHackMode, taps == 10 || taps == 11) << taps;
+    }
+    ShellGame restarted;  // the hack is gone after a restart
+    EXPECT_FALSE(Config::isHackMode);
+}
