@@ -34,7 +34,7 @@ void SettingPopup::Wire() {
     for (auto [button, handler] : handlers)
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler] { (this->*handler)(); });
+                [this, h = handler] { (this->*h)(); });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
 }

@@ -46,7 +46,7 @@ void MenuManager::Start() {
     for (auto [button, handler] : handlers)
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler] { (this->*handler)(); });
+                [this, h = handler] { (this->*h)(); });
     if (btnChest)
         btnChest->OnPointerClickCallBack_Completed.AddListener([this] { OpenChestPopup(false); });
     if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
