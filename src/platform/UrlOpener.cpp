@@ -1,11 +1,21 @@
 #include "platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// The page opens the link in a new tab; it is passed as text, never as code.
+EM_JS(int, tiletrio_open_url, (const char* url),
+      { return window.open(UTF8ToString(url), '_blank') ? 1 : 0; });
+#else
 extern char** environ;
+#endif
 
 namespace eng {
 namespace {
@@ -14,6 +24,11 @@ std::function<bool(const std::string&)>& Handler() {
     return h;
 }
 
+#ifdef __EMSCRIPTEN__
+bool OpenWithSystem(const std::string& url) {
+    return tiletrio_open_url(url.c_str()) != 0;
+}
+#else
 bool OpenWithSystem(const std::string& url) {
     // No shell: the URL is one argument of xdg-open and cannot become a command.
     pid_t pid;
@@ -28,6 +43,7 @@ bool OpenWithSystem(const std::string& url) {
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 }  // namespace
 
 void UrlOpener::SetHandler(std::function<bool(const std::string&)> handler) {
