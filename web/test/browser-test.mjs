@@ -1,4 +1,5 @@
-// The browser build in headless Chromium: the page loads and draws, level 1 is played by clicking
+// The browser build in headless Chromium: the page loads and draws, the menu's Play opens level 1,
+// which is played by clicking
 // its tiles, the progress is still there after a reload, and nothing failed on the page.
 //   NODE_PATH=build/web-test/node_modules node web/test/browser-test.mjs PAGE-DIR [--shots DIR] [--measure]
 // --shots writes the page at 9:16 and 9:19.5 into DIR; --measure also prints the frame time of
@@ -89,6 +90,16 @@ function choose(s) {
   return open.sort((a, b) => count(b.item) - count(a.item))[0];
 }
 
+// From the loading screen through the menu's "Play" into the play scene.
+async function enterPlay(page) {
+  await page.waitForFunction(() => Module.tiletrio.state().active.some((a) => a.endsWith('/btnPlay')),
+    null, { timeout: 20000 });
+  await page.waitForTimeout(500);  // the button has popped in
+  await clickAt(page, 'btnPlay', false);
+  await page.waitForFunction(() => Module.tiletrio.state().scene === 'Play', null, { timeout: 20000 });
+  await page.waitForFunction(() => Module.tiletrio.state().board.length > 0, null, { timeout: 20000 });
+}
+
 async function playLevel(page) {
   await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PLAYING', null,
     { timeout: 20000 });
@@ -124,6 +135,7 @@ try {
   let firstFrameMs = 0;
   await check('the page loads and draws its first frame', async () => {
     firstFrameMs = await open(page, base);
+    await enterPlay(page);
     const s = await state(page);
     expect(s.scene === 'Play' && s.level === 1, `expected level 1 in Play, got ${s.scene} ${s.level}`);
     expect(s.board.length > 0, 'no tiles on the board');
@@ -146,6 +158,7 @@ try {
     // Every committed write is copied to IndexedDB; the copy is done before the page goes.
     await page.waitForFunction(() => !Module.tiletrio.saving(), null, { timeout: 10000 });
     await open(page, base);
+    await enterPlay(page);
     const s = await state(page);
     expect(s.currLevel === 2 && s.level === 2, `after the reload: currLevel ${s.currLevel}, level ${s.level}`);
   });
