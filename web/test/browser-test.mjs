@@ -95,6 +95,12 @@ async function enterPlay(page) {
   await page.waitForFunction(() => Module.tiletrio.state().active.some((a) => a.endsWith('/btnPlay')),
     null, { timeout: 20000 });
   await page.waitForTimeout(500);  // the button has popped in
+  // From level 2 on the starter pack offer opens by itself over the menu: close it first.
+  const offer = (await state(page)).active.find((a) => a.endsWith('StartPackPopup/popup/btnClose'));
+  if (offer) {
+    await clickAt(page, 'StartPackPopup/popup/btnClose', false);
+    await page.waitForTimeout(500);
+  }
   await clickAt(page, 'btnPlay', false);
   await page.waitForFunction(() => Module.tiletrio.state().scene === 'Play', null, { timeout: 20000 });
   await page.waitForFunction(() => Module.tiletrio.state().board.length > 0, null, { timeout: 20000 });
