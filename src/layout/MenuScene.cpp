@@ -5,11 +5,15 @@
 #include "layout/LevelList.h"
 #include "layout/MenuPopups.h"
 #include "layout/Presets.h"
+#include "layout/RewardLayouts.h"
 #include "layout/ShellParts.h"
+#include "layout/ShopLayout.h"
+#include "layout/Toast.h"
 #include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "progress/CoinGroup.h"
+#include "services/NotificationPopup.h"
 #include "shell/MenuManager.h"
 #include "shell/Menu_CoinGroup.h"
 #include "ui/PVUIButton.h"
@@ -95,5 +99,15 @@ void BuildMenuScene(eng::Engine& e) {
     menu.settingPopup = &BuildSettingPopup(e, root);
     menu.ratePopup = &BuildRatePopup(e, root);
     menu.levelPopup = &BuildLevelPopup(e, root);
+    menu.starChest = &AddStarChestProgress(e, *menu.btnChest);
+    // The shop and reward screens are canvases of their own above the menu.
+    menu.shopPopup = &BuildShopPopup(e);
+    menu.startPackPopup = &BuildStartPackPopup(e);
+    menu.spinPopup = &BuildSpinPopup(e);
+    menu.piggyBankPopup = &BuildPiggyBankPopup(e);
+    menu.chestPopup = &BuildChestPopup(e);
+    menu.rewardPopup = &BuildRewardPopup(e);
     menu.lockGroup = &LockGroup(e, canvas);
+    // Toasts above every popup, unless a long-lived toast canvas came with the services.
+    if (!NotificationPopup::instance) CreateToastCanvas(e);
 }

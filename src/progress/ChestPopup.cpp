@@ -9,6 +9,7 @@
 #include "play/SoundManager.h"
 #include "progress/PopupSteps.h"
 #include "progress/RewardItem.h"
+#include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -238,6 +239,8 @@ void StarChestButton::TouchChest() {
     if (imgChest) imgChest->fillAmount = 0;
     engine().tweens().Kill(transform());
     transform().SetLocalScale({1, 1, 1});
-    // The menu's chest popup (MenuManager::OpenChestPopup opens this one).
-    if (ChestPopup::instance) ChestPopup::instance->OpenChestPopup(true);
+    if (MenuManager* menu = MenuManager::instance; menu && menu->isActiveAndEnabled())
+        menu->OpenChestPopup(true);
+    else if (ChestPopup::instance)  // a chest button outside the menu (the showcase)
+        ChestPopup::instance->OpenChestPopup(true);
 }

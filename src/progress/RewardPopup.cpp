@@ -5,6 +5,7 @@
 #include "play/GamePlayManager.h"
 #include "play/SoundManager.h"
 #include "progress/RewardItem.h"
+#include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -19,7 +20,9 @@ SoundManager* Sound() {
 }  // namespace
 
 void RewardPopup::OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) {
-    if (GamePlayManager* play = GamePlayManager::instance; play && play->isActiveAndEnabled())
+    if (MenuManager* menu = MenuManager::instance; menu && menu->isActiveAndEnabled())
+        menu->OpenRewardPopup(list, isShowCollectx2);
+    else if (GamePlayManager* play = GamePlayManager::instance; play && play->isActiveAndEnabled())
         play->OpenRewardPopup(list, isShowCollectx2);
     else if (instance)
         instance->OpenRewardPopup(list, isShowCollectx2);
@@ -159,6 +162,9 @@ void RewardPopup::WatchAds_Finished() {
 void RewardPopup::HidePopup_Finished() {
     turning_.Kill();
     // The menu, when there is one, only hears of it; the play screen goes back to playing.
-    if (GamePlayManager::instance) GamePlayManager::instance->SetRewardPpopup_Finished();
+    if (MenuManager::instance)
+        MenuManager::instance->SetRewardPpopup_Finished();
+    else if (GamePlayManager::instance)
+        GamePlayManager::instance->SetRewardPpopup_Finished();
     gameObject().SetActive(false);
 }

@@ -3,13 +3,18 @@
 #include <string>
 
 #include "monetisation/AdmobManager.h"
+#include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
-#include "play/PlaceholderPopup.h"
 #include "play/SoundManager.h"
+#include "progress/ChestPopup.h"
+#include "progress/PiggyBankPopup.h"
 #include "progress/PopupSteps.h"
+#include "progress/RewardPopup.h"
+#include "progress/SpinPopup.h"
+#include "progress/StartPackPopup.h"
 #include "services/RatePopup.h"
 #include "services/SettingPopup.h"
 #include "shell/LevelPopup.h"
@@ -18,10 +23,6 @@
 #include "ui/PVUIView.h"
 
 MenuManager* MenuManager::instance = nullptr;
-
-namespace {
-const char* kPlaceholderTemplate = "PlaceholderPopup";
-}  // namespace
 
 void MenuManager::Awake() {
     instance = this;
@@ -47,8 +48,8 @@ void MenuManager::Start() {
         if (button)
             button->OnPointerClickCallBack_Completed.AddListener(
                 [this, h = handler] { (this->*h)(); });
-    if (btnChest)
-        btnChest->OnPointerClickCallBack_Completed.AddListener([this] { OpenChestPopup(false); });
+    // The chest button's own component opens the chest (OpenChestPopup) when it is full.
+    if (startPackPopup) startPackPopup->onBought = [this] { SetBuyStarterPackSuccess(); };
     if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
     InitViews();
     if (AdmobManager::instance) AdmobManager::instance->Request_Banner();
@@ -96,7 +97,7 @@ void MenuManager::InitViews_ShowView() {
         .InsertCallback(0.50f, [this] { popup::Show(popup::ObjectOf(btnLevel)); })
         .InsertCallback(0.75f, [this] { popup::Show(popup::ObjectOf(btnPlay)); })
         .InsertCallback(1.00f, [this] {
-            // The star chest's own animation starts here once the chest button is built.
+            if (starChest) starChest->SetAnimation();
             if (!logo || !logo->gameObject().rectTransform()) return;
             engine()
                 .tweens()
@@ -105,19 +106,6 @@ void MenuManager::InitViews_ShowView() {
                 .SetEase(eng::Ease::Linear)
                 .SetLoops(-1, eng::LoopType::Yoyo);
         });
-}
-
-void MenuManager::OpenStandIn(PlaceholderPopup*& field, const char* name,
-                              const std::string& title) {
-    if (!field) {
-        if (!engine().HasTemplate(kPlaceholderTemplate)) return;
-        eng::GameObject& go = engine().Instantiate(kPlaceholderTemplate);
-        go.SetName(name);
-        field = go.GetComponent<PlaceholderPopup>();
-        if (!field) return;
-    }
-    field->onClose = nullptr;
-    field->OpenPopup(title);
 }
 
 void MenuManager::TouchSetting() {
@@ -129,7 +117,7 @@ void MenuManager::OpenSettingPopup() {
 }
 
 void MenuManager::TouchGift() {
-    OpenStandIn(startPackPopup, "StartPackPopup", "Starter Pack");
+    if (startPackPopup) startPackPopup->ShowStartPack();
 }
 
 void MenuManager::TouchShop() {
@@ -137,15 +125,15 @@ void MenuManager::TouchShop() {
 }
 
 void MenuManager::OpenShopCoin() {
-    OpenStandIn(shopPopup, "ShopPopup2", "Shop");
+    if (shopPopup) shopPopup->OpenPopup();
 }
 
 void MenuManager::TouchSpin() {
-    OpenStandIn(spinPopup, "SpinPopup", "Spin Wheel");
+    if (spinPopup) spinPopup->OpenSpinPopup();
 }
 
 void MenuManager::TouchPiggyBank() {
-    OpenStandIn(piggyBankPopup, "PiggyBankPopup", "Piggy Bank");
+    if (piggyBankPopup) piggyBankPopup->OpenPiggyBank();
 }
 
 void MenuManager::TouchPlay() {
@@ -185,12 +173,11 @@ void MenuManager::OpenRatePopup() {
 void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas,
                                   bool _isShowCollectx2) {
     Config::gameState = Config::GAME_STATE::WIN;
-    OpenStandIn(rewardPopup, "RewardPopup",
-                "Reward: " + std::to_string(_listDatas.size()) + (_isShowCollectx2 ? " x2" : ""));
+    if (rewardPopup) rewardPopup->OpenRewardPopup(_listDatas, _isShowCollectx2);
 }
 
 void MenuManager::OpenChestPopup(bool isFullStar) {
-    OpenStandIn(chestPopup, "ChestPopup", isFullStar ? "Star Chest: full" : "Star Chest");
+    if (chestPopup) chestPopup->OpenChestPopup(isFullStar);
 }
 
 void MenuManager::SetBuyStarterPackSuccess() {

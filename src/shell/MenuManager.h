@@ -5,11 +5,9 @@
 // every visit. Ten taps on the hidden party button (in this layout it shares the logo's object)
 // open every level of the list until the game ends.
 //
-// The shop and reward screens are stand-ins (PlaceholderPopup copies named after the popup they
-// stand for, created on first use) until they are built: shopPopup, startPackPopup, rewardPopup,
-// chestPopup, and the spin wheel and piggy bank buttons' popups. Each is opened in exactly one
-// place, OpenStandIn, called from the operations below; a real screen replaces the field's type
-// and that call.
+// The shop, the starter pack, the spin wheel, the piggy bank, the reward popup and the star chest
+// are built into the menu scene by its layout, as on the play screen. The chest button shows the
+// stars collected toward the chest and pulses, once the buttons are in, while the chest is full.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,7 +21,13 @@ class Image;
 }  // namespace eng
 class PVUIButton;
 class Menu_CoinGroup;
-class PlaceholderPopup;
+class ShopPopup2;
+class StartPackPopup;
+class RewardPopup;
+class ChestPopup;
+class StarChestButton;
+class SpinPopup;
+class PiggyBankPopup;
 class SettingPopup;
 class RatePopup;
 class LevelPopup;
@@ -52,12 +56,13 @@ class MenuManager : public eng::Component {
     SettingPopup* settingPopup = nullptr;
     RatePopup* ratePopup = nullptr;
     LevelPopup* levelPopup = nullptr;
-    PlaceholderPopup* shopPopup = nullptr;       // ShopPopup2
-    PlaceholderPopup* startPackPopup = nullptr;  // StartPackPopup
-    PlaceholderPopup* rewardPopup = nullptr;     // RewardPopup
-    PlaceholderPopup* chestPopup = nullptr;      // ChestPopup
-    PlaceholderPopup* spinPopup = nullptr;       // SpinPopup
-    PlaceholderPopup* piggyBankPopup = nullptr;  // PiggyBankPopup
+    ShopPopup2* shopPopup = nullptr;
+    StartPackPopup* startPackPopup = nullptr;
+    RewardPopup* rewardPopup = nullptr;
+    ChestPopup* chestPopup = nullptr;
+    SpinPopup* spinPopup = nullptr;
+    PiggyBankPopup* piggyBankPopup = nullptr;
+    StarChestButton* starChest = nullptr;  // on btnChest
 
     static constexpr int kHackTaps = 10;
 
@@ -91,6 +96,4 @@ class MenuManager : public eng::Component {
 
   private:
     void InitViews_ShowView();
-    // The stand-in for a popup not built yet, created on first use and opened.
-    void OpenStandIn(PlaceholderPopup*& field, const char* name, const std::string& title);
 };
