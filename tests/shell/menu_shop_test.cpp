@@ -1,0 +1,90 @@
+// The menu's shop and reward screens: each button opens its screen, and a coin pack bought from
+// the menu's shop is paid through the menu's reward popup.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ShellGame.h"
+#include "monetisation/ShopItems.h"
+#include "monetisation/ShopPopup2.h"
+#include "play/PlaceholderPopup.h"
+#include "progress/ChestPopup.h"
+#include "progress/PiggyBankPopup.h"
+#include "progress/RewardPopup.h"
+#include "progress/SpinPopup.h"
+#include "progress/StartPackPopup.h"
+#include "shell/MenuManager.h"
+
+using shelltest::ShellGame;
+
+namespace {
+
+TEST(MenuShop, EachButtonOpensItsOwnScreen) {
+    struct Case {
+        const char* name;
+        PVUIButton* MenuManager::*button;
+        std::function<bool(const MenuManager&)> open;
+    };
+    const Case cases[] = {
+        {"shop", &MenuManager::btnShop, [](auto& m) { return m.shopPopup->IsOpen(); }},
+        {"remove ads", &MenuManager::btnRemoveAd, [](auto& m) { return m.shopPopup->IsOpen(); }},
+        {"gift", &MenuManager::btnGift, [](auto& m) { return m.startPackPopup->IsOpen(); }},
+        {"spin", &MenuManager::btnSpin, [](auto& m) { return m.spinPopup->IsOpen(); }},
+        {"piggy", &MenuManager::btnPiggyBank, [](auto& m) { return m.piggyBankPopup->IsOpen(); }},
+        {"chest", &MenuManager::btnChest, [](auto& m) { return m.chestPopup->IsOpen(); }},
+    };
+    for (const Case& c : cases) {
+        ShellGame g;
+        g.Start("Menu");
+        Config::SetChestCountStar(Config::CHEST_STAR_MAX);  // a full chest opens
+        g.Seconds(1.2);
+        MenuManager& menu = *MenuManager::instance;
+        ASSERT_NE(menu.starChest, nullptr);
+        menu.starChest->Init_Button();
+        ShellGame::Click(menu.*c.button);
+        g.Seconds(1.0);
+        EXPECT_TRUE(c.open(menu)) << c.name;
+        EXPECT_EQ(g.Find<PlaceholderPopup>(), nullptr) << c.name;
+    }
+}
+
+TEST(MenuShop, TheChestButtonShowsItsStarsAndOpeningItEmptiesTheChest) {
+    ShellGame g;
+    Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+    g.Start("Menu");
+    g.Seconds(1.5);
+    MenuManager& menu = *MenuManager::instance;
+    EXPECT_EQ(menu.starChest->txtChest->text, "15/15");
+    // The full chest pulses once the menu's buttons are in.
+    EXPECT_NE(menu.btnChest->transform().localScale().x, 1.f);
+    ShellGame::Click(menu.btnChest);
+    g.Seconds(1.0);
+    EXPECT_TRUE(menu.chestPopup->IsOpen());
+    EXPECT_EQ(Config::GetChestCountStar(), 0);
+    EXPECT_EQ(menu.starChest->txtChest->text, "0/15");
+}
+
+TEST(MenuShop, ACoinPackFromTheMenuIsPaidThroughTheMenusRewardPopup) {
+    ShellGame g;
+    g.Start("Menu");
+    g.Seconds(1.2);
+    MenuManager& menu = *MenuManager::instance;
+    ShellGame::Click(menu.btnShop);
+    g.Seconds(1.0);
+    eng::GameObject* row = g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins");
+    ASSERT_NE(row, nullptr);
+    const int coins = Config::currCoin;
+    ShellGame::Click(row->GetComponent<ItemShopIAP>()->btnBuy);
+    for (int i = 0; i < 60 && !menu.rewardPopup->IsOpen(); ++i) g.Frames(1);
+    ASSERT_TRUE(menu.rewardPopup->IsOpen());
+    EXPECT_FALSE(menu.shopPopup->IsOpen());
+    const Config::GAME_STATE state = Config::gameState;
+    g.Seconds(1.5);
+    ShellGame::Click(menu.rewardPopup->btnClose);
+    g.Seconds(1.0);
+    EXPECT_FALSE(menu.rewardPopup->IsOpen());
+    EXPECT_EQ(Config::currCoin, coins + 1000);
+    EXPECT_EQ(Config::gameState, state) << "closing in the menu leaves the game state alone";
+}
+
+}  // namespace
