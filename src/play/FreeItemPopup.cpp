@@ -5,6 +5,7 @@
 #include "play/GamePlayManager.h"
 #include "play/SoundManager.h"
 #include "progress/PopupSteps.h"
+#include "services/FirebaseManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -39,6 +40,7 @@ void FreeItemPopup::TouchWatchAds() {
         if (!paid || isSuccess) return;
         if (btnWatchAds) btnWatchAds->SetInteractable(false);
         WatchAds_Finished();
+        if (FirebaseManager::instance) FirebaseManager::instance->LogShowReward("FreeItem");
     });
 }
 

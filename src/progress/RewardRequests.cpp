@@ -4,6 +4,7 @@
 #include "monetisation/PurchaserManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "services/FirebaseManager.h"
 
 namespace rewards {
 
@@ -89,6 +90,7 @@ void UnsubscribeStoreReady(uint64_t) {}
 
 void LogShowReward(const char* where) {
     eng::LogLine("LogShowReward:", where);
+    if (FirebaseManager::instance) FirebaseManager::instance->LogShowReward(where);
 }
 
 }  // namespace rewards

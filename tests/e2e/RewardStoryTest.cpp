@@ -3,6 +3,8 @@
 // purchase that changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DriverProcess.h"
 
 namespace {
@@ -49,6 +51,22 @@ TEST(RewardStory, ASpinForCoinsAndThePiggyBankPayThroughTheRewardPopup) {
     s = p.State();
     EXPECT_EQ(s["coins"], afterSpin + 2000);
     EXPECT_EQ(s["gameState"], "PLAYING");
+}
+
+TEST(RewardStory, APaidFreeSpinIsReportedWithItsPlacement) {
+    e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "3"});
+    p.Send("set CURR_LEVEL 8\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5");
+    ASSERT_TRUE(Active(p.State(), "SpinPopup/popup/btnWatchAds"));
+    p.Send("tap SpinPopup/popup/btnWatchAds\nwait 1");
+    std::vector<std::string> names;
+    json reward;
+    const json s = p.State();
+    for (const auto& e : s["analytics"]) {
+        names.push_back(e["name"]);
+        if (e["name"] == "Ads_Reward") reward = e["params"];
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ads_Rewarded"), names.end());
+    EXPECT_EQ(reward, json({{"Type", "Spin"}}));
 }
 
 TEST(RewardStory, AShopPackIsPaidOnceAndAFailedPurchaseChangesNothing) {
