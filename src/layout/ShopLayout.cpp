@@ -7,6 +7,7 @@
 #include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "ui/DragScroll.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/RowLayout.h"
@@ -138,6 +139,10 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
     layout.centred = false;
     layout.spacing = 10;
     shop.scrollView = content;
+    viewport.AddComponent<eng::RectMask2D>();
+    // Clear, but it catches the finger between and beside the rows.
+    viewport.AddComponent<eng::Image>().color = Color::Rgb(0, 0, 0, 0);
+    viewport.AddComponent<DragScroll>().content = content;
 
     // Daily free coins and coins for videos.
     {

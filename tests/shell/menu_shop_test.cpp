@@ -14,6 +14,7 @@
 #include "progress/SpinPopup.h"
 #include "progress/StartPackPopup.h"
 #include "shell/MenuManager.h"
+#include "ui/DragScroll.h"
 
 using shelltest::ShellGame;
 
@@ -85,6 +86,45 @@ TEST(MenuShop, ACoinPackFromTheMenuIsPaidThroughTheMenusRewardPopup) {
     EXPECT_FALSE(menu.rewardPopup->IsOpen());
     EXPECT_EQ(Config::currCoin, coins + 1000);
     EXPECT_EQ(Config::gameState, state) << "closing in the menu leaves the game state alone";
+}
+
+TEST(MenuShop, TheShopsRowsFollowTheFingerBetweenTheFirstAndTheLastRow) {
+    ShellGame g;
+    g.Start("Menu");
+    g.Seconds(1.2);
+    MenuManager& menu = *MenuManager::instance;
+    ShellGame::Click(menu.btnShop);
+    g.Seconds(1.0);
+    ShellGame::Click(menu.shopPopup->btnLoadMores);  // more rows than the viewport holds
+    g.Frames(2);
+    auto* scroll = g.Find<DragScroll>();
+    ASSERT_NE(scroll, nullptr);
+    const eng::Vec2 centre{g.engine.input.screenWidth / 2.0f, g.engine.input.screenHeight / 2.0f};
+    // Drags of `step` pixels a frame, `moves` times, from the screen's centre.
+    auto drag = [&](float step, int moves) {
+        eng::Vec2 at = centre;
+        g.engine.input.Push({eng::PointerEvent::Kind::Down, 0, at, true});
+        g.Frames(1);
+        for (int i = 0; i < moves; ++i) {
+            at.y += step;
+            g.engine.input.Push({eng::PointerEvent::Kind::Move, 0, at, true});
+            g.Frames(1);
+        }
+        g.engine.input.Push({eng::PointerEvent::Kind::Up, 0, at, true});
+        g.Frames(1);
+    };
+    EXPECT_EQ(scroll->Offset(), 0.f);
+    drag(-20, 5);  // up a little: the lower rows come in
+    const float little = scroll->Offset();
+    EXPECT_GT(little, 0.f);
+    drag(-40, 60);  // far up: stops at the last row
+    const float last = scroll->Offset();
+    EXPECT_GT(last, little);
+    drag(-40, 10);
+    EXPECT_EQ(scroll->Offset(), last);
+    drag(40, 80);  // far down: back at the first row
+    EXPECT_EQ(scroll->Offset(), 0.f);
+    EXPECT_TRUE(menu.shopPopup->IsOpen()) << "a drag is not a tap on the close button";
 }
 
 }  // namespace
