@@ -20,6 +20,16 @@ using shelltest::ShellGame;
 
 namespace {
 
+// The menu once its buttons are in, with its shop open.
+MenuManager& OpenShopFromTheMenu(ShellGame& g) {
+    g.Start("Menu");
+    g.Seconds(1.2);
+    MenuManager& menu = *MenuManager::instance;
+    ShellGame::Click(menu.btnShop);
+    g.Seconds(1.0);
+    return menu;
+}
+
 TEST(MenuShop, EachButtonOpensItsOwnScreen) {
     struct Case {
         const char* name;
@@ -67,11 +77,7 @@ TEST(MenuShop, TheChestButtonShowsItsStarsAndOpeningItEmptiesTheChest) {
 
 TEST(MenuShop, ACoinPackFromTheMenuIsPaidThroughTheMenusRewardPopup) {
     ShellGame g;
-    g.Start("Menu");
-    g.Seconds(1.2);
-    MenuManager& menu = *MenuManager::instance;
-    ShellGame::Click(menu.btnShop);
-    g.Seconds(1.0);
+    MenuManager& menu = OpenShopFromTheMenu(g);
     eng::GameObject* row = g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins");
     ASSERT_NE(row, nullptr);
     const int coins = Config::currCoin;
@@ -90,11 +96,7 @@ TEST(MenuShop, ACoinPackFromTheMenuIsPaidThroughTheMenusRewardPopup) {
 
 TEST(MenuShop, TheShopsRowsFollowTheFingerBetweenTheFirstAndTheLastRow) {
     ShellGame g;
-    g.Start("Menu");
-    g.Seconds(1.2);
-    MenuManager& menu = *MenuManager::instance;
-    ShellGame::Click(menu.btnShop);
-    g.Seconds(1.0);
+    MenuManager& menu = OpenShopFromTheMenu(g);
     ShellGame::Click(menu.shopPopup->btnLoadMores);  // more rows than the viewport holds
     g.Frames(2);
     auto* scroll = g.Find<DragScroll>();
