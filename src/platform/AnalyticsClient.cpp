@@ -1,5 +1,6 @@
 #include "platform/AnalyticsClient.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,10 @@ const char* ToString(DependencyStatus status) {
 }
 
 void FileEventSink::Append(const std::string& line) {
+#ifdef __EMSCRIPTEN__
+    // In the page the browser console shows each event as well (standard output goes there).
+    std::printf("analytics %s\n", line.c_str());
+#endif
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     if (out) out << line << '\n' << std::flush;
     if (out) return;

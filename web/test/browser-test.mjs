@@ -136,6 +136,10 @@ const failures = [];
 const page = context.pages()[0] ?? await context.newPage();
 page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
 page.on('console', (m) => { if (m.type() === 'error') failures.push(`console error: ${m.text()}`); });
+const consoleEvents = [];  // the analytics events the game echoes to the console
+page.on('console', (m) => {
+  if (m.text().startsWith('analytics ')) consoleEvents.push(JSON.parse(m.text().slice(10)).name);
+});
 
 try {
   let firstFrameMs = 0;
@@ -158,6 +162,8 @@ try {
     const end = await playLevel(page);
     expect(end.gameState === 'WIN', `the level ended ${end.gameState}`);
     await page.waitForFunction(() => Module.tiletrio.state().currLevel === 2, null, { timeout: 10000 });
+    expect(consoleEvents.includes('Lv_1_S') && consoleEvents.includes('Lv_1_W'),
+      `the console shows the events ${JSON.stringify(consoleEvents)}`);
   });
 
   await check('the progress is kept across a reload', async () => {
