@@ -11,10 +11,6 @@
 
 namespace {
 
-void Toast(const char* text) {
-    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
-}
-
 void Cash() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
 }
@@ -35,7 +31,7 @@ bool TakeShopAnswer(eng::GameObject* lockGroup, const std::string& id, bool succ
     popup::SetActive(lockGroup, false);
     if (!success) {
         eng::Log::Write("Buy Fail!Buy Fail!Buy Fail!Buy Fail!Buy Fail!");
-        Toast("Buy Fail!");
+        NotificationPopup::Show("Buy Fail!");
         return false;
     }
     eng::LogLine("SUCCESSSUCCESS", id);
@@ -45,7 +41,7 @@ bool TakeShopAnswer(eng::GameObject* lockGroup, const std::string& id, bool succ
 void RemoveAdsBought() {
     Config::SetRemoveAd();
     Config::SetBuyIAP(Config::IAP_ID::qv_remove_ads);
-    Toast("RemoveAd Success!");
+    NotificationPopup::Show("RemoveAd Success!");
 }
 
 // ---- ItemShopIAP ------------------------------------------------------------------------------
@@ -98,14 +94,14 @@ void ItemShop::Start() {
 
 void ItemShop::TouchBuy() {
     if (Config::currCoin < itemShopData.price) {
-        Toast("Not enough Coin!");
+        NotificationPopup::Show("Not enough Coin!");
         eng::Log::Write("Not enough Coin!");
         return;
     }
     Cash();
     Config::SetCoin(Config::currCoin - itemShopData.price);
     Config::BuySucces_ItemShop(itemShopData);
-    Toast("Buy Success!");
+    NotificationPopup::Show("Buy Success!");
 }
 
 // ---- ItemShop_FreeCoin ------------------------------------------------------------------------
@@ -170,13 +166,13 @@ void ItemShop_VideoCoin::TouchBuy() {
     popup::SetActive(lockGroup, true);
     if (!rewards::VideoAvailable()) {
         popup::SetActive(lockGroup, false);
-        Toast("No Video Available!");
+        NotificationPopup::Show("No Video Available!");
         return;
     }
     rewards::RequestVideo(*this, video_, [this](bool earned) {
         popup::SetActive(lockGroup, false);
         if (!earned) {
-            Toast("Claim Reward Fail!");
+            NotificationPopup::Show("Claim Reward Fail!");
             return;
         }
         Cash();

@@ -18,12 +18,6 @@ using popup::Show;
 
 LosePopup2* LosePopup2::instance = nullptr;
 
-namespace {
-void Toast(const char* text) {
-    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
-}
-}  // namespace
-
 void LosePopup2::Awake() {
     instance = this;
 }
@@ -92,7 +86,7 @@ void LosePopup2::TouchContinue_Video() {
     SetActive(lockGroup, true);
     if (!adverts::RewardReady()) {
         SetActive(lockGroup, false);
-        Toast("No Video Available!");
+        NotificationPopup::Show("No Video Available!");
         return;
     }
     isVideoPending_ = true;
@@ -106,7 +100,7 @@ void LosePopup2::TouchContinue_Video() {
             return;
         }
         SetActive(lockGroup, false);
-        Toast("Revive Fail!");
+        NotificationPopup::Show("Revive Fail!");
     });
 }
 

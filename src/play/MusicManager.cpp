@@ -32,3 +32,11 @@ void MusicManager::PlayMusicBG() {
 void MusicManager::StopMusicBG() {
     if (audioMusic) audioMusic->Stop();
 }
+
+void MusicManager::FollowMusicSetting() {
+    if (!instance) return;
+    if (Config::isMusic)
+        instance->PlayMusicBG();
+    else
+        instance->StopMusicBG();
+}

@@ -18,6 +18,8 @@ class MusicManager : public eng::Component {
     // Does nothing while Config::isMusic is false or when there is no track to draw.
     void PlayMusicBG();
     void StopMusicBG();
+    // Plays or stops the background track to match Config::isMusic (after the player switched it).
+    static void FollowMusicSetting();
 
   protected:
     void Awake() override;

@@ -131,12 +131,7 @@ void PausePopup2::TouchSound() {
 
 void PausePopup2::TouchMusic() {
     Config::SetMusic(!Config::isMusic);
-    if (MusicManager::instance) {
-        if (Config::isMusic)
-            MusicManager::instance->PlayMusicBG();
-        else
-            MusicManager::instance->StopMusicBG();
-    }
+    MusicManager::FollowMusicSetting();
     ShowIconMusic();
 }
 

@@ -21,12 +21,6 @@ using popup::Show;
 
 WinPopup2* WinPopup2::instance = nullptr;
 
-namespace {
-void Toast(const char* text) {
-    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
-}
-}  // namespace
-
 void WinPopup2::Awake() {
     instance = this;
 }
@@ -176,7 +170,7 @@ void WinPopup2::TouchClaimxReward() {
     StopMarker();
     if (!adverts::RewardReady()) {
         SetActive(lockGroup, false);
-        Toast("No Video Available!");
+        NotificationPopup::Show("No Video Available!");
         return;
     }
     isVideoPending_ = true;
@@ -188,7 +182,7 @@ void WinPopup2::TouchClaimxReward() {
             return;
         }
         SetActive(lockGroup, false);
-        Toast("Claim Reward Fail!");
+        NotificationPopup::Show("Claim Reward Fail!");
     });
 }
 

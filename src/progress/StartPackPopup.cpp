@@ -12,13 +12,7 @@
 
 StartPackPopup* StartPackPopup::instance = nullptr;
 
-namespace {
-
-void Toast(const char* text) {
-    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void StartPackPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -89,7 +83,7 @@ void StartPackPopup::TouchBuy() {
                              [this](const std::string& id, bool success) {
                                  popup::SetActive(lockGroup, false);
                                  if (!success) {
-                                     Toast("Buy Fail!");
+                                     NotificationPopup::Show("Buy Fail!");
                                      return;
                                  }
                                  if (id != ToString(configPackData.idPack)) return;
@@ -101,7 +95,7 @@ void StartPackPopup::TouchBuy() {
 void StartPackPopup::BuyStartPackSuccess() {
     Config::SetRemoveAd();
     Config::SetBuyIAP(configPackData.idPack);
-    Toast("Buy Success!");
+    NotificationPopup::Show("Buy Success!");
     if (onBought) onBought();
     RewardPopup::OpenOnScreen(configPackData.configItemShopDatas, false);
     gameObject().SetActive(false);

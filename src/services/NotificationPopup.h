@@ -16,6 +16,10 @@ class NotificationPopup : public eng::Component {
     void AddNotification(const char* content) {
         AddNotification(std::string(content ? content : ""));
     }
+    // A toast on the current toast canvas, if the scene has one.
+    static void Show(const char* content) {
+        if (instance) instance->AddNotification(content);
+    }
 
   protected:
     void Awake() override;

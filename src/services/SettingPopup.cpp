@@ -80,12 +80,7 @@ void SettingPopup::TouchSound() {
 
 void SettingPopup::TouchMusic() {
     Config::SetMusic(!Config::isMusic);
-    if (MusicManager::instance) {
-        if (Config::isMusic)
-            MusicManager::instance->PlayMusicBG();
-        else
-            MusicManager::instance->StopMusicBG();
-    }
+    MusicManager::FollowMusicSetting();
     ShowIcons();
 }
 

@@ -199,4 +199,15 @@ inline std::vector<std::string> RunScript(const std::vector<std::string>& args,
     return p.Finish(exitCode);
 }
 
+// Whether some active object's path in snapshot `s` ends with `suffix`.
+inline bool Active(const nlohmann::json& s, const std::string& suffix) {
+    for (const auto& path : s["active"]) {
+        const std::string p = path.get<std::string>();
+        if (p.size() >= suffix.size() &&
+            p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace e2e

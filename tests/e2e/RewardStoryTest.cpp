@@ -9,17 +9,8 @@
 
 namespace {
 
+using e2e::Active;
 using nlohmann::json;
-
-bool Active(const json& s, const std::string& suffix) {
-    for (const auto& path : s["active"]) {
-        const std::string p = path.get<std::string>();
-        if (p.size() >= suffix.size() &&
-            p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
-            return true;
-    }
-    return false;
-}
 
 TEST(RewardStory, ASpinForCoinsAndThePiggyBankPayThroughTheRewardPopup) {
     e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "3"});
