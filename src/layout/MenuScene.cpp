@@ -68,6 +68,8 @@ void BuildMenuScene(eng::Engine& e) {
     menu.btnShop = &SideButton(e, root, "btnShop", false, -290, "circle_orange", "coin", "Shop");
     menu.btnChest = &SideButton(e, root, "btnChest", false, -510, "circle_blue", "chest", "Chest");
     menu.btnSpin = &SideButton(e, root, "btnSpin", false, -730, "circle_green", "wheel", "Spin");
+    if (eng::Transform* icon = menu.btnSpin->transform().Find("icon"))
+        AddSpinButtonCountdown(e, *menu.btnSpin, icon->gameObject());
     menu.btnPiggyBank =
         &SideButton(e, root, "btnPiggyBank", true, -730, "circle_orange", "piggy", "Piggy");
     eng::GameObject& piggyCount =

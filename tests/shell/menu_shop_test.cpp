@@ -9,6 +9,7 @@
 #include "monetisation/ShopPopup2.h"
 #include "play/PlaceholderPopup.h"
 #include "progress/ChestPopup.h"
+#include "progress/CountDownTimeGroup.h"
 #include "progress/PiggyBankPopup.h"
 #include "progress/RewardPopup.h"
 #include "progress/SpinPopup.h"
@@ -130,3 +131,15 @@ TEST(MenuShop, TheShopsRowsFollowTheFingerBetweenTheFirstAndTheLastRow) {
 }
 
 }  // namespace
+
+TEST(MenuShop, TheSpinButtonCountsDownUntilTheNextFreeSpin) {
+    ShellGame g;
+    Config::SetSpin_LastTime();  // just spun
+    g.Start("Menu");
+    g.Seconds(1.5);
+    MenuManager& menu = *MenuManager::instance;
+    auto* manager = menu.btnSpin->GetComponent<SpinButtonManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->countDownTimeGroup, nullptr);
+    EXPECT_TRUE(manager->countDownTimeGroup->gameObject().activeInHierarchy());
+}
