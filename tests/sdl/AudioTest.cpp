@@ -1,7 +1,6 @@
 // The mixer backend: overlapping effects, a looping music stream, and the silent fallback.
 #include "platform/sdl/SdlAudio.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,6 +9,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/Audio.h"
+#include "platform/sdl/AddOnLibraries.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(AudioTest, EffectsOverlapBeyondTheFirstChannelsAndMusicLoops) {
     EXPECT_EQ(dynamic_cast<eng::RecordingAudioBackend*>(&backend), nullptr);
     const eng::AudioClip click{"block_click", "audio/click"};
     for (int i = 0; i < 40; ++i) backend.PlayOneShot(click);
-    EXPECT_EQ(Mix_Playing(-1), 40);  // more than the first allocation of channels
+    EXPECT_EQ(eng::Mixer()->Playing(-1), 40);  // more than the first allocation of channels
 
     const eng::AudioClip music{"bg", "audio/music"};
     backend.PlayMusic(music, true);
@@ -88,14 +88,31 @@ TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
     }
 }
 
-TEST_F(AudioTest, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(eng::InstallMixerAudio());
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(&eng::Audio::Backend()), nullptr);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
+// No sound device, or no sound library at all (it is opened once the first frame is on screen):
+// either way the game plays silently, keeps going, and says why in one line.
+TEST_F(AudioTest, WithoutADeviceOrTheSoundLibraryTheGamePlaysSilentlyAndSaysSoOnce) {
+    struct Case {
+        const char* driver;
+        const char* library;  // empty: the usual one
+        const char* says;
+    };
+    for (const Case c : {Case{"no-such-driver", "", "no audio device"},
+                         Case{"dummy", "libtiletrio-no-such-mixer.so",
+                              "cannot use SDL2_mixer from libtiletrio-no-such-mixer.so ("}}) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        eng::SetAddOnFile(eng::AddOn::Mixer, c.library);
+        eng::InstallPendingMixerAudio();
+        eng::Audio::Backend().PlayMusic({"bg", "audio/music"}, true);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(eng::InstallMixerAudio()) << c.library;
+        const std::string err = testing::internal::GetCapturedStderr();
+        eng::SetAddOnFile(eng::AddOn::Mixer, "");
+        EXPECT_NE(dynamic_cast<eng::RecordingAudioBackend*>(&eng::Audio::Backend()), nullptr);
+        eng::Audio::Backend().PlayOneShot({"block_click", "audio/click"});
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("playing without sound"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The SDL renderer on a software surface: what ends up in the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlHost.h"
@@ -155,6 +157,44 @@ TEST_F(RenderTest, TextDrawsInItsColourWithAnOutlineAndFollowsItsAlignment) {
     }
 }
 
+// Pictures and fonts come from libraries opened when first needed. A machine without one still
+// draws the rest of the frame, and the game says once what it leaves out.
+TEST_F(RenderTest, WithoutThePictureOrTheFontLibraryTheRestIsDrawnAndTheGameSaysSoOnce) {
+    sdltest::MakeCamera(engine, 5);  // 192 px per unit on 1080 x 1920
+    AddSprite(engine, "square", assets.Png("white", 100, 100, {255, 255, 255, 255}), "Default", 0);
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    auto& text = AddGraphic<eng::Text>(engine, "t", canvas.transform(), {0, 600}, {400, 120});
+    text.text = "Level 1";
+    text.fontSize = 80;
+    text.color = {1, 1, 0, 1};
+    struct Case {
+        eng::AddOn missing;
+        const char* says;
+        bool picture, words;  // what is still drawn
+    };
+    for (const Case c : {Case{eng::AddOn::Images, "SDL2_image", false, true},
+                         Case{eng::AddOn::Fonts, "SDL2_ttf", true, false}}) {
+        eng::SetAddOnFile(c.missing, "libtiletrio-none.so");
+        testing::internal::CaptureStderr();
+        Render(1080, 1920);
+        SDL_Surface* s = Render(1080, 1920);  // a second frame says nothing more
+        const std::string err = testing::internal::GetCapturedStderr();
+        eng::SetAddOnFile(c.missing, "");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(std::string(c.says) + " from libtiletrio-none.so"), std::string::npos)
+            << err;
+        ExpectPixel(s, 540, 960, c.picture ? Px{255, 255, 255} : Px{0, 0, 0});
+        int yellow = 0;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 340; x < 740; ++x) {
+                const SDL_Color p = PixelAt(s, x, y);
+                yellow += p.r > 200 && p.g > 200 && p.b < 60;
+            }
+        EXPECT_EQ(yellow > 500, c.words) << yellow;
+    }
+}
+
 TEST_F(RenderTest, ScreenshotRunsToTheMomentAndWritesAPngOfTheSize) {
     sdltest::MakeCamera(engine, 5);
     auto white = assets.Png("white", 100, 100, {255, 255, 255, 255});
@@ -162,8 +202,8 @@ TEST_F(RenderTest, ScreenshotRunsToTheMomentAndWritesAPngOfTheSize) {
     const auto file = assets.root() / "shot.png";
     eng::SaveScreenshot(engine, 90, 160, 0.5, file.string());
     EXPECT_EQ(engine.time.frameCount, 30);
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* png = eng::Images()->Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << SDL_GetError();
     EXPECT_EQ(png->w, 90);
     EXPECT_EQ(png->h, 160);
     SDL_FreeSurface(png);

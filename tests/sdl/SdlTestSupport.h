@@ -2,7 +2,6 @@
 // Fixtures of the desktop host's tests: a scratch assets folder with solid-colour pictures,
 // and small builders for cameras, sprites, canvases and graphics.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/Render.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
+#include "platform/sdl/AddOnLibraries.h"
 
 namespace sdltest {
 
@@ -49,7 +49,7 @@ class TempAssets {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, border.r, border.g, border.b, border.a));
         SDL_Rect inner{borderPx, borderPx, w - 2 * borderPx, h - 2 * borderPx};
         SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
-        IMG_SavePNG(s, file.string().c_str());
+        eng::Images()->SavePNG(s, file.string().c_str());
         SDL_FreeSurface(s);
         return eng::Resources::LoadSprite(path);
     }

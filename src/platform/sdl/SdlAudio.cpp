@@ -1,8 +1,5 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
@@ -15,6 +12,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Resources.h"
+#include "platform/sdl/AddOnLibraries.h"
 
 namespace eng {
 namespace {
@@ -30,45 +28,46 @@ std::string ClipFile(const std::string& path) {
 
 class MixerAudioBackend : public AudioBackend {
   public:
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix_(mix) {}
     ~MixerAudioBackend() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_.HaltChannel(-1);
+        mix_.HaltMusic();
+        if (music_) mix_.FreeMusic(music_);
         for (auto& [path, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
+            if (chunk) mix_.FreeChunk(chunk);
     }
 
     void PlayOneShot(const AudioClip& clip) override {
         Mix_Chunk* chunk = Chunk(clip.path);
         if (!chunk) return;
-        if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+        if (mix_.PlayChannel(-1, chunk, 0) >= 0) return;
         // Every channel busy: grow so that nothing is cut off.
-        const int n = Mix_AllocateChannels(-1);
+        const int n = mix_.AllocateChannels(-1);
         if (n < kMaxChannels) {
-            Mix_AllocateChannels(std::min(n * 2, kMaxChannels));
-            Mix_PlayChannel(-1, chunk, 0);
+            mix_.AllocateChannels(std::min(n * 2, kMaxChannels));
+            mix_.PlayChannel(-1, chunk, 0);
         }
     }
 
     void PlayMusic(const AudioClip& clip, bool loop) override {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_.HaltMusic();
+        if (music_) mix_.FreeMusic(music_);
         music_ = nullptr;
         const std::string file = ClipFile(clip.path);
         if (file.empty()) return Missing(clip.path);
-        music_ = Mix_LoadMUS(file.c_str());
+        music_ = mix_.LoadMUS(file.c_str());
         if (!music_) return Missing(clip.path);
-        Mix_PlayMusic(music_, loop ? -1 : 1);
+        mix_.PlayMusic(music_, loop ? -1 : 1);
     }
 
-    void StopMusic() override { Mix_HaltMusic(); }
-    bool MusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+    void StopMusic() override { mix_.HaltMusic(); }
+    bool MusicPlaying() const override { return mix_.PlayingMusic() != 0; }
 
   private:
     Mix_Chunk* Chunk(const std::string& path) {
         if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
         const std::string file = ClipFile(path);
-        Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+        Mix_Chunk* c = file.empty() ? nullptr : mix_.LoadWAV(file.c_str());
         if (!c) Missing(path);
         chunks_[path] = c;
         return c;
@@ -77,11 +76,12 @@ class MixerAudioBackend : public AudioBackend {
         std::fprintf(stderr, "TileTrio: sound %s not found or unreadable\n", path.c_str());
     }
 
+    const MixerLibrary& mix_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
 };
 
-bool g_open = false;
+const MixerLibrary* g_open = nullptr;  // the library, while the device is open
 
 // The sound libraries below SDL print their own complaints when there is no device; hide them
 // while the device opens so that a machine without sound gets exactly one line from us.
@@ -108,16 +108,16 @@ class QuietStderr {
     int saved_ = -1;
 };
 
-bool OpenDevice(std::string& why) {
+bool OpenDevice(const MixerLibrary& mix, std::string& why) {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        why = Mix_GetError();
-        Mix_Quit();
+    mix.Init(MIX_INIT_OGG);
+    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = SDL_GetError();
+        mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -145,31 +145,34 @@ bool InstallMixerAudio() {
     std::optional<std::pair<AudioClip, bool>> music;
     if (auto* pending = dynamic_cast<PendingAudioBackend*>(&Audio::Backend()))
         music = pending->music;
+    // Without the library its loader has said why, in one line.
+    const MixerLibrary* mix = Mixer();
     std::string why;
-    if (!OpenDevice(why)) {
-        std::fprintf(stderr, "TileTrio: no audio device (%s); playing without sound\n",
-                     why.c_str());
+    if (!mix || !OpenDevice(*mix, why)) {
+        if (mix)
+            std::fprintf(stderr, "TileTrio: no audio device (%s); playing without sound\n",
+                         why.c_str());
         Audio::SetBackend(nullptr);  // the silent backend
     } else {
-        Mix_AllocateChannels(kChannels);
-        Audio::SetBackend(std::make_unique<MixerAudioBackend>());
-        g_open = true;
+        mix->AllocateChannels(kChannels);
+        Audio::SetBackend(std::make_unique<MixerAudioBackend>(*mix));
+        g_open = mix;
     }
     if (music) Audio::Backend().PlayMusic(music->first, music->second);
-    return g_open;
+    return g_open != nullptr;
 }
 
 bool MixerAudioOpen() {
-    return g_open;
+    return g_open != nullptr;
 }
 
 void ShutdownMixerAudio() {
     if (!g_open) return;
     Audio::SetBackend(nullptr);  // frees the chunks and the music first
-    Mix_CloseAudio();
-    Mix_Quit();
+    g_open->CloseAudio();
+    g_open->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    g_open = false;
+    g_open = nullptr;
 }
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlHost.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Viewport.h"
+#include "platform/sdl/AddOnLibraries.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -298,11 +298,13 @@ void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::s
         if (beforeFrame) beforeFrame(engine.time.realtimeSinceStartup);
         StepFrame(engine, w, h, kStep);
     } while (engine.time.realtimeSinceStartup + 1e-9 < atSeconds);
+    const ImageLibrary* images = Images();
+    if (!images) throw std::runtime_error("cannot write " + file + ": no PNG writer");
     SDL_Surface* surface = RenderOffscreen(engine, w, h);
     if (!surface) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
-    const int rc = IMG_SavePNG(surface, file.c_str());
+    const int rc = images->SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);
-    if (rc != 0) throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
+    if (rc != 0) throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
 }
 
 }  // namespace eng

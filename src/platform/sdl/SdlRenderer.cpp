@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/sdl/AddOnLibraries.h"
 #include "platform/sdl/Resample.h"
 #include "platform/sdl/TextCache.h"
 
@@ -201,9 +201,11 @@ struct SdlRenderer::Impl {
 
     void Load(Picture& p, const std::string& file) {
         p.loaded = true;
+        const ImageLibrary* images = Images();
+        if (!images) return;  // said once when it failed to open
         if (!software) {
-            p.texture = IMG_LoadTexture(renderer, file.c_str());
-        } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+            p.texture = images->LoadTexture(renderer, file.c_str());
+        } else if (SDL_Surface* s = images->Load(file.c_str())) {
             p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             if (p.pixels) {
@@ -215,7 +217,7 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
         } else {
-            std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", file.c_str(), IMG_GetError());
+            std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", file.c_str(), SDL_GetError());
         }
     }
 
@@ -695,8 +697,6 @@ int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
     : impl_(std::make_unique<Impl>(renderer, std::move(fontFile))) {
-    if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
-        std::fprintf(stderr, "TileTrio: PNG support missing: %s\n", IMG_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

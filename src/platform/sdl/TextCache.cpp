@@ -1,12 +1,13 @@
 #include "platform/sdl/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <unordered_map>
+
+#include "platform/sdl/AddOnLibraries.h"
 
 namespace eng {
 
@@ -41,6 +42,7 @@ struct TextCache::Impl {
     SDL_Renderer* renderer;
     std::string fontFile;
     bool warned = false;
+    const FontLibrary* ttf = nullptr;                // set with the first font opened
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline) -> font
     std::unordered_map<std::string, Entry> entries;
     std::unordered_map<std::string, std::pair<FittedText, long>> fits;  // with last use
@@ -49,15 +51,15 @@ struct TextCache::Impl {
     TTF_Font* Font(int px, int outline) {
         auto key = std::make_pair(px, outline);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(fontFile.c_str(), px);
-        if (!f) {
-            if (!warned)
-                std::fprintf(stderr, "TileTrio: cannot open font %s: %s\n", fontFile.c_str(),
-                             TTF_GetError());
+        ttf = Fonts();  // without it, said once by the loader
+        TTF_Font* f = ttf ? ttf->OpenFont(fontFile.c_str(), px) : nullptr;
+        if (f) {
+            ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) ttf->SetFontOutline(f, outline);
+        } else if (ttf && !warned) {
+            std::fprintf(stderr, "TileTrio: cannot open font %s: %s\n", fontFile.c_str(),
+                         SDL_GetError());
             warned = true;
-        } else {
-            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-            if (outline > 0) TTF_SetFontOutline(f, outline);
         }
         fonts[key] = f;
         return f;
@@ -68,13 +70,12 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
     : impl_(std::make_unique<Impl>()) {
     impl_->renderer = renderer;
     impl_->fontFile = std::move(fontFile);
-    if (!TTF_WasInit()) TTF_Init();
 }
 
 TextCache::~TextCache() {
     for (auto& [k, e] : impl_->entries) Free(e.r);
     for (auto& [k, f] : impl_->fonts)
-        if (f) TTF_CloseFont(f);
+        if (f) impl_->ttf->CloseFont(f);
 }
 
 const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, int outlinePx,
@@ -96,15 +97,16 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
                                                   : TTF_WRAPPED_ALIGN_CENTER;
     const SDL_Color white{255, 255, 255, 255};
     if (TTF_Font* f = impl_->Font(pixelSize, 0)) {
-        TTF_SetFontWrappedAlign(f, wrapAlign);
+        const FontLibrary& ttf = *impl_->ttf;
+        ttf.SetFontWrappedAlign(f, wrapAlign);
         e.r.fill =
-            ToTexture(impl_->renderer, TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));
+            ToTexture(impl_->renderer, ttf.RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));
         if (e.r.fill) SDL_QueryTexture(e.r.fill, nullptr, nullptr, &e.r.width, &e.r.height);
         if (e.r.fill && outlinePx > 0) {
             if (TTF_Font* fo = impl_->Font(pixelSize, outlinePx)) {
-                TTF_SetFontWrappedAlign(fo, wrapAlign);
+                ttf.SetFontWrappedAlign(fo, wrapAlign);
                 e.r.outline = ToTexture(impl_->renderer,
-                                        TTF_RenderUTF8_Blended_Wrapped(fo, text.c_str(), white, 0));
+                                        ttf.RenderUTF8_Blended_Wrapped(fo, text.c_str(), white, 0));
                 e.r.outlinePx = outlinePx;
             }
         }
@@ -145,12 +147,12 @@ FittedText TextCache::Fit(const std::string& text, const TextFitRequest& r) {
     measure.width = [this](std::string_view line, int px) {
         int w = 0, h = 0;
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
-        if (f && !line.empty()) TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h);
+        if (f && !line.empty()) impl_->ttf->SizeUTF8(f, std::string(line).c_str(), &w, &h);
         return w;
     };
     measure.lineHeight = [this](int px) {
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
-        return f ? TTF_FontLineSkip(f) : px;
+        return f ? impl_->ttf->FontLineSkip(f) : px;
     };
     FittedText fitted = FitText(text, r, measure);
     impl_->fits[key] = {fitted, impl_->frame};
