@@ -10,6 +10,7 @@
 #include "Targets.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
+#include "layout/PluginStandIns.h"
 #include "layout/StartScenes.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Audio.h"
@@ -18,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
+#include "platform/UrlOpener.h"
 #include "platform/Viewport.h"
 #include "platform/android/JavaMessages.h"
 #include "shell/GameBoot.h"
@@ -49,14 +51,23 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         // The game's diagnostic lines go to the snapshot's `log`, not to stderr.
         eng::Log::SetEnabled(false);
         eng::Log::SetSink([this](std::string_view line) { feeds_.log.emplace_back(line); });
+        // A link the game opens (the store page) is listed in the log, never handed to the
+        // desktop's browser: a script or the soak must not start programs on the machine.
+        eng::UrlOpener::SetHandler([](const std::string& url) {
+            eng::Log::Write("UrlOpener: opened " + url);
+            return true;
+        });
         auto audio = std::make_unique<eng::RecordingAudioBackend>();
         audio_ = audio.get();
         eng::Audio::SetBackend(std::move(audio));
-        // The stand-in plugin shows nothing: every advert and purchase answers on the next frame.
-        auto plugin = std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(0));
+        engine_ = std::make_unique<eng::Engine>();
+        // The stand-in plugin shows nothing unless asked: every advert and purchase answers on
+        // the next frame. Adverts load on the next frame either way.
+        auto plugin = std::make_unique<eng::DesktopPlugin>(
+            DesktopPluginSettings(0),
+            options.standIns ? MakePluginStandInStage(*engine_) : nullptr);
         plugin_ = plugin.get();
         eng::JavaInterop::Install(std::move(plugin));
-        engine_ = std::make_unique<eng::Engine>();
         engine_->onSceneLoaded.push_back(FitNewScene);  // as the window host does
         eng::ConnectJavaInterop(*engine_);
         GameBootOptions boot;
@@ -84,6 +95,7 @@ void Driver::Shutdown() {
     engine_.reset();
     boot_.reset();
     eng::Log::SetSink(nullptr);
+    eng::UrlOpener::SetHandler(nullptr);
     eng::Audio::SetBackend(nullptr);
     audio_ = nullptr;
     eng::JavaInterop::Install(nullptr);

@@ -11,6 +11,9 @@ struct DriverOptions {
     std::optional<std::filesystem::path> levelsDir;
     uint64_t seed = 1;  // a fixed default: two runs of one script agree unless asked otherwise
     double fps = 60;
+    // Adverts and purchases show the window's stand-in dialogs, which wait for their buttons or
+    // Escape, in place of answering on the next frame.
+    bool standIns = false;
 };
 
 struct ParsedOptions {

@@ -9,8 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BoardView.h"
 #include "Driver.h"
+#include "Targets.h"
+#include "monetisation/StandInDialog.h"
 #include "platform/Engine.h"
+#include "platform/PointerDispatch.h"
+#include "platform/UI.h"
 
 namespace {
 
@@ -21,6 +26,20 @@ constexpr size_t kRowCapacity = 7;
 // seconds of animation or an advert).
 constexpr double kStuckSeconds = 60;
 constexpr size_t kCommandsKept = 30;
+// Every scene the game has; the game is never anywhere else.
+const std::set<std::string> kScenes = {"Start", "LoadScene", "Menu", "Play"};
+
+// True when a press at the object's screen point reaches the object (or a part of it): nothing
+// covers it, it is on screen and inside its scroll view's window.
+bool Reachable(eng::Engine& engine, const eng::GameObject& object) {
+    std::string error;
+    const auto point = ScreenPointOf(engine, object, error);
+    if (!point) return false;
+    const eng::GameObject* hit = engine.pointers().HitTest(*point);
+    for (const eng::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &object) return true;
+    return false;
+}
 
 class Soak {
   public:
@@ -28,6 +47,7 @@ class Soak {
         DriverOptions d;
         d.seed = o.seed;
         d.levelsDir = o.levelsDir;
+        d.standIns = o.standIns;
         driver_ = std::make_unique<Driver>(d);
     }
 
@@ -35,8 +55,6 @@ class Soak {
         std::string scene = options_.scene;
         if (scene.empty()) scene = driver_->engine().HasScene("Start") ? "Start" : "Play";
         if (!Command("start " + scene)) return Finish();
-        // Escape (the driver's `back`) is used only where the driver has it.
-        escape_ = Send("back").find("unknown command") == std::string::npos;
         for (; result_.actions < options_.actions && result_.ok(); ++result_.actions) {
             if (!Observe()) break;
             Act();
@@ -82,6 +100,8 @@ class Soak {
         result_.simulatedSeconds = t;
 
         const std::string scene = state_["scene"];
+        if (!kScenes.contains(scene))
+            return Fail("the game is in no scene of its own: \"" + scene + "\"");
         if (scene != scene_) {
             scene_ = scene;
             ++result_.scenes;
@@ -91,8 +111,9 @@ class Soak {
         }
         const std::string gameState = state_["gameState"];
         if (gameState != gameState_) {
-            if (gameState == "WIN") ++result_.wins;
-            if (gameState == "LOSE") ++result_.losses;
+            // The menu's reward popups use WIN as well; only a level ends in a win or a loss.
+            if (scene == "Play" && gameState == "WIN") ++result_.wins;
+            if (scene == "Play" && gameState == "LOSE") ++result_.losses;
             gameState_ = gameState;
         }
         for (const auto& line : state_["log"]) {
@@ -127,19 +148,76 @@ class Soak {
                     return Fail("item " + std::to_string(item) + " has " + std::to_string(count) +
                                 " tiles on the board and in the row");
 
-        tappableTiles_.clear();
-        otherTiles_.clear();
-        for (const auto& tile : board)
-            (tile["touchable"].get<bool>() ? tappableTiles_ : otherTiles_).push_back(tile["name"]);
-        buttons_.clear();
-        disabledButtons_.clear();
-        for (const auto& [path, interactable] : state_["buttons"].items())
-            (interactable.get<bool>() ? buttons_ : disabledButtons_).push_back(path);
-        if (!tappableTiles_.empty() || !buttons_.empty()) lastTappable_ = t;
+        if (!CheckStandIn(t)) return false;
+        FindTargets();
+        if (!tiles_.empty() || !buttons_.empty() || !sharedButtons_.empty()) lastTappable_ = t;
         if (t - lastTappable_ > kStuckSeconds)
             return Fail("nothing to tap for " + std::to_string(int(t - lastTappable_)) + " s in " +
                         scene + " (" + gameState + ")");
         return true;
+    }
+
+    // A stand-in advert or purchase dialog closes when its button is tapped or Escape is
+    // pressed, and none stays open for long while the soak keeps tapping what it can reach.
+    bool CheckStandIn(double t) {
+        const StandInDialog* open = driver_->engine().FindObjectOfType<StandInDialog>();
+        const eng::ObjectHandle handle = open ? open->gameObject().handle() : eng::ObjectHandle{};
+        if (open && handle == closeAsked_)
+            return Fail("the stand-in " + open->gameObject().name() +
+                        " stayed open after it was closed");
+        closeAsked_ = {};
+        if (!open) return true;
+        if (handle != standIn_) {
+            standIn_ = handle;
+            standInSince_ = t;
+            ++result_.standIns;
+        }
+        if (t - standInSince_ > kStuckSeconds)
+            return Fail("the stand-in " + open->gameObject().name() + " has been open for " +
+                        std::to_string(int(t - standInSince_)) + " s");
+        return true;
+    }
+
+    // Sorts what is on screen into what a tap reaches and works (the usual targets) and the rest
+    // (covered, off screen, switched off, or a path shared by several objects).
+    void FindTargets() {
+        eng::Engine& engine = driver_->engine();
+        std::map<std::string, const eng::GameObject*> byPath, tilesByName;
+        std::set<std::string> shared;
+        engine.ForEachObject([&](eng::GameObject& go) {
+            if (!go.activeInHierarchy()) return;
+            if (go.GetComponent<eng::Button>()) {
+                if (!byPath.emplace(go.Path(), &go).second) shared.insert(go.Path());
+            } else if (IsBoardTile(go)) {
+                tilesByName.emplace(go.name(), &go);
+            }
+        });
+        tiles_.clear();
+        otherTiles_.clear();
+        for (const auto& tile : state_["board"]) {
+            const std::string name = tile["name"];
+            const auto it = tilesByName.find(name);
+            const bool reached = tile["touchable"].get<bool>() && it != tilesByName.end() &&
+                                 Reachable(engine, *it->second);
+            (reached ? tiles_ : otherTiles_).push_back(name);
+        }
+        buttons_.clear();
+        otherButtons_.clear();
+        sharedButtons_.clear();
+        for (const auto& [path, interactable] : state_["buttons"].items()) {
+            const auto it = byPath.find(path);
+            if (shared.contains(path)) continue;
+            const bool reached =
+                interactable.get<bool>() && it != byPath.end() && Reachable(engine, *it->second);
+            (reached ? buttons_ : otherButtons_).push_back(path);
+        }
+        // Copies of one template (the cells of a list) share their path: the driver cannot name
+        // them, so a finger's tap at the point goes to the engine itself.
+        engine.ForEachObject([&](eng::GameObject& go) {
+            if (go.activeInHierarchy() && go.GetComponent<eng::Button>() &&
+                shared.contains(go.Path()) && Reachable(engine, go))
+                sharedButtons_.push_back(&go);
+        });
     }
 
     template <class T>
@@ -148,34 +226,56 @@ class Soak {
     }
     int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
 
-    void Tap(const std::string& path) {
-        if (std::find(result_.buttonsTapped.begin(), result_.buttonsTapped.end(), path) ==
-            result_.buttonsTapped.end())
-            result_.buttonsTapped.push_back(path);
+    // Taps the object at its screen point, as the driver's `tap` does, and runs that frame.
+    void TapAt(const eng::GameObject& object) {
+        eng::Engine& engine = driver_->engine();
+        std::string error;
+        const auto point = ScreenPointOf(engine, object, error);
+        result_.buttonsTapped[scene_].insert(object.Path());
+        commands_.push_back("# a tap at " + object.Path());
+        for (const auto kind : {eng::PointerEvent::Kind::Down, eng::PointerEvent::Kind::Up})
+            engine.input.Push(eng::PointerEvent{kind, 0, *point, false});
+        Command("frames 1");
+    }
+
+    // A finger pressed on one target, moved to another and lifted there: a drag where a list
+    // scrolls, a press given up elsewhere.
+    void Drag(const std::string& from, const std::string& to) {
+        if (Command("press " + from) && Command("move " + to)) Command("release " + to);
+    }
+
+    void Tap(const std::string& path, bool reached) {
+        result_.buttonsTapped[scene_].insert(path);
+        // A stand-in's own buttons close it (the advert's close button once its countdown ran).
+        if (reached && path.starts_with("StandIn")) closeAsked_ = standIn_;
         Command("tap " + path);
     }
 
     void Act() {
         const int roll = Roll(0, 99);
-        if (roll < 45 && !tappableTiles_.empty())
-            return void(Command("tap tile " + Pick(tappableTiles_)));
+        if (roll < 45 && !tiles_.empty()) return void(Command("tap tile " + Pick(tiles_)));
         if (roll < 50 && !otherTiles_.empty())
             return void(Command("tap tile " + Pick(otherTiles_)));
-        if (roll < 75 && !buttons_.empty()) return Tap(Pick(buttons_));
-        if (roll < 77 && !disabledButtons_.empty()) return Tap(Pick(disabledButtons_));
-        if (roll < 80 && escape_) return void(Command("back"));
-        if (roll < 82) return void(Command("clock +" + std::to_string(Roll(1, 2 * 86400))));
-        if (roll < 84)
+        if (roll < 75 && !buttons_.empty()) return Tap(Pick(buttons_), true);
+        if (roll < 77 && !otherButtons_.empty()) return Tap(Pick(otherButtons_), false);
+        if (roll < 80 && !sharedButtons_.empty()) return TapAt(*Pick(sharedButtons_));
+        if (roll < 81 && !buttons_.empty()) return Drag(Pick(buttons_), Pick(buttons_));
+        if (roll < 84) {
+            // Escape closes a stand-in before anything of the game hears it.
+            if (driver_->engine().FindObjectOfType<StandInDialog>()) closeAsked_ = standIn_;
+            return void(Command("back"));
+        }
+        if (roll < 86) return void(Command("clock +" + std::to_string(Roll(1, 2 * 86400))));
+        if (roll < 88)
             return void(Command(std::string("ads ") +
                                 Pick(std::vector<const char*>{"fill", "nofill", "fail"})));
-        if (roll < 86) return void(Command(std::string("store ") + (Roll(0, 1) ? "ok" : "fail")));
-        if (roll < 93) return void(Command("frames " + std::to_string(Roll(1, 30))));
+        if (roll < 90) return void(Command(std::string("store ") + (Roll(0, 1) ? "ok" : "fail")));
+        if (roll < 95) return void(Command("frames " + std::to_string(Roll(1, 30))));
         Command("wait " + std::to_string(Roll(1, 30) / 10.0));
     }
 
     SoakResult Finish() {
         if (!result_.ok()) result_.lastCommands.assign(commands_.begin(), commands_.end());
-        std::sort(result_.buttonsTapped.begin(), result_.buttonsTapped.end());
         return result_;
     }
 
@@ -186,9 +286,11 @@ class Soak {
     std::deque<std::string> commands_;
     Json state_;
     std::string scene_, gameState_;
-    std::vector<std::string> tappableTiles_, otherTiles_, buttons_, disabledButtons_;
+    std::vector<std::string> tiles_, otherTiles_, buttons_, otherButtons_;
+    std::vector<const eng::GameObject*> sharedButtons_;  // valid until the next command runs
     double lastTappable_ = 0;
-    bool escape_ = false;
+    eng::ObjectHandle standIn_, closeAsked_;  // the open stand-in; the one told to close
+    double standInSince_ = 0;
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // The soak: seeded random actions through the headless driver, the way a restless player would
-// act (tiles, every tappable button on screen, waits, the clock, the plugin's answers, Escape),
-// with the game's invariants checked after every step. The buttons are found in each snapshot,
-// so that every scene, popup and menu the game has is covered as it grows.
+// act (tiles, every button on screen, the stand-in adverts and purchase dialogs, waits, the clock,
+// the plugin's answers, Escape), with the game's invariants checked after every step. The buttons
+// are found in each snapshot, so that every scene, popup and menu the game has is covered as it
+// grows; most taps go to what a finger can reach (nothing covers it), a few to the rest.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@ struct SoakOptions {
     int64_t actions = 1000;
     std::optional<std::filesystem::path> levelsDir;
     std::string scene;  // "" = the start scene when the game has one, else Play
+    // Adverts and purchases show the window's stand-in dialogs (false: they answer at once).
+    bool standIns = true;
 };
 
 struct SoakResult {
@@ -21,11 +26,12 @@ struct SoakResult {
     int64_t refused = 0;  // actions the driver answered with an error (a target that moved)
     int64_t scenes = 0;   // scene changes seen
     int64_t wins = 0, losses = 0;
+    int64_t standIns = 0;  // stand-in adverts and purchase dialogs shown
     double simulatedSeconds = 0;
     std::vector<std::string> scenesSeen;
-    std::vector<std::string> buttonsTapped;  // distinct button paths
-    std::string failure;                     // empty: every invariant held
-    std::vector<std::string> lastCommands;   // the commands before a failure
+    std::map<std::string, std::set<std::string>> buttonsTapped;  // scene: distinct button paths
+    std::string failure;                                         // empty: every invariant held
+    std::vector<std::string> lastCommands;                       // the commands before a failure
     bool ok() const { return failure.empty(); }
 };
 

@@ -11,7 +11,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: tiletrio-soak [--seed N] [--actions N] [--levels DIR] [--scene NAME]\n";
+    "usage: tiletrio-soak [--seed N] [--actions N] [--levels DIR] [--scene NAME] "
+    "[--no-stand-ins]\n";
 
 }  // namespace
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--no-stand-ins") {
+            options.standIns = false;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "tiletrio-soak: %s needs a value\n%s", argv[i], kUsage);
@@ -50,14 +55,18 @@ int main(int argc, char** argv) {
         const SoakResult r = RunSoak(options);
         std::printf(
             "seed %llu: %lld actions, %.0f simulated seconds, %lld refused, %lld scene "
-            "changes, %lld wins, %lld losses\nscenes:",
+            "changes, %lld wins, %lld losses, %lld stand-ins shown\nscenes:",
             static_cast<unsigned long long>(options.seed), static_cast<long long>(r.actions),
             r.simulatedSeconds, static_cast<long long>(r.refused), static_cast<long long>(r.scenes),
-            static_cast<long long>(r.wins), static_cast<long long>(r.losses));
+            static_cast<long long>(r.wins), static_cast<long long>(r.losses),
+            static_cast<long long>(r.standIns));
         for (const auto& s : r.scenesSeen) std::printf(" %s", s.c_str());
-        std::printf("\nbuttons tapped (%zu):", r.buttonsTapped.size());
-        for (const auto& b : r.buttonsTapped) std::printf(" %s", b.c_str());
         std::printf("\n");
+        for (const auto& [scene, buttons] : r.buttonsTapped) {
+            std::printf("buttons tapped in %s (%zu):", scene.c_str(), buttons.size());
+            for (const auto& b : buttons) std::printf(" %s", b.c_str());
+            std::printf("\n");
+        }
         if (r.ok()) {
             std::printf("every invariant held\n");
             return 0;

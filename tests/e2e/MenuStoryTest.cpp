@@ -2,6 +2,8 @@
 // played, the analytics events in the snapshot and in the local event log.
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,5 +53,30 @@ TEST(MenuStory, FromTheLoadingScreenThroughTheMenuIntoALevelWithItsEventsLogged)
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(json::parse(line)["name"], "Lv_1_S");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MenuStory, TheStorePageFromTheRatingIsListedInTheLogAndNoProgramIsStarted) {
+    // An xdg-open of our own first on the PATH leaves a mark if the driver ever calls it.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tiletrio-rate-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto mark = dir / "opened";
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\necho \"$1\" > '" << mark.string() << "'\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    {
+        e2e::DriverProcess p({"--seed", "1"},
+                             {"PATH=" + dir.string() + ":" + std::string(std::getenv("PATH"))});
+        p.Send("start\nwait 2\ntap btnSetting\nwait 1\ntap SettingPopup/popup/btnRate\nwait 1.5");
+        p.Send("tap RatePopup/popup/btnLike\nwait 1");
+        const json s = p.State();
+        EXPECT_NE(s["log"].dump().find("UrlOpener: opened market://"), std::string::npos)
+            << s["log"];
+    }
+    EXPECT_FALSE(std::filesystem::exists(mark));
     std::filesystem::remove_all(dir);
 }
