@@ -248,16 +248,6 @@ LevelFile Check(const json& root, int levelNumber) {
     return level;
 }
 
-}  // namespace
-
-namespace {
-
-LevelLoad Refused(const std::string& file, const std::string& fault) {
-    LevelLoad out;
-    out.error = file + ": " + fault;
-    return out;
-}
-
 std::string TooLarge(uintmax_t bytes) {
     return "the file has " + std::to_string(bytes) + " bytes (a level has at most " +
            std::to_string(kMaxLevelFileBytes) + ")";
@@ -298,28 +288,34 @@ int LevelFile::CellCount() const {
     return n;
 }
 
+LevelLoad LevelLoad::Refused(const std::string& file, const std::string& fault) {
+    LevelLoad out;
+    out.error = file + ": " + fault;
+    out.file = file;
+    out.fault = fault;
+    return out;
+}
+
 std::string LevelResourcePath(int levelNumber) {
     return "NewLevel/Level" + std::to_string(levelNumber);
 }
 
 LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int levelNumber) {
-    LevelLoad out;
-    if (text.size() > kMaxLevelFileBytes) return Refused(fileName, TooLarge(text.size()));
+    if (text.size() > kMaxLevelFileBytes)
+        return LevelLoad::Refused(fileName, TooLarge(text.size()));
     if (const int depth = NestingDepth(text); depth > kMaxJsonDepth)
-        return Refused(fileName, "nested " + std::to_string(depth) +
-                                     " deep (a level nests at most " +
-                                     std::to_string(kMaxJsonDepth) + ")");
+        return LevelLoad::Refused(fileName, "nested " + std::to_string(depth) +
+                                                " deep (a level nests at most " +
+                                                std::to_string(kMaxJsonDepth) + ")");
     const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        out.error = fileName + ": not valid JSON";
-        return out;
-    }
+    if (root.is_discarded()) return LevelLoad::Refused(fileName, "not valid JSON");
     try {
+        LevelLoad out;
         out.level = Check(root, levelNumber);
+        return out;
     } catch (const Fault& f) {
-        out.error = fileName + ": " + f.what;
+        return LevelLoad::Refused(fileName, f.what);
     }
-    return out;
 }
 
 LevelLoad LoadLevelFile(int levelNumber) {
@@ -328,12 +324,12 @@ LevelLoad LoadLevelFile(int levelNumber) {
     // Name the place it was looked for: the assets or the --levels directory.
     if (file.empty()) {
         const std::string wanted = eng::Resources::LookupPath(path, ".json");
-        return Refused(wanted, NotALevelFile(wanted));
+        return LevelLoad::Refused(wanted, NotALevelFile(wanted));
     }
     std::error_code ec;
     if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxLevelFileBytes)
-        return Refused(file, TooLarge(size));
+        return LevelLoad::Refused(file, TooLarge(size));
     const auto text = eng::Resources::LoadText(path);
-    if (!text) return Refused(file, "cannot be read");
+    if (!text) return LevelLoad::Refused(file, "cannot be read");
     return ParseLevelFile(*text, file, levelNumber);
 }

@@ -41,7 +41,9 @@ struct LevelFile {
 
 struct LevelLoad {
     std::optional<LevelFile> level;
-    std::string error;  // "<file>: <fault>" when refused
+    std::string error;        // "<file>: <fault>" when refused
+    std::string file, fault;  // the two parts of the error
+    static LevelLoad Refused(const std::string& file, const std::string& fault);
     explicit operator bool() const { return level.has_value(); }
 };
 

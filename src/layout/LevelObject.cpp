@@ -10,10 +10,11 @@
 #include "platform/Render.h"
 #include "platform/Resources.h"
 
-eng::GameObject* BuildLevelObject(eng::Engine& engine, int level) {
-    const LevelLoad load = LoadLevelFile(level);
+eng::GameObject* BuildLevelObject(eng::Engine& engine, int level, LevelLoad* refusal) {
+    LevelLoad load = LoadLevelFile(level);
     if (!load) {
         eng::Log::Report(load.error);
+        if (refusal) *refusal = std::move(load);
         return nullptr;
     }
     return &BuildLevelObject(engine, *load.level);

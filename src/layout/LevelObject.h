@@ -1,6 +1,6 @@
 #pragma once
 // The level object: what a level asset holds, built from its level file. Null when the file is
-// refused or missing (the fault is logged with the file's name).
+// refused or missing (the fault is logged with the file's name and handed back in `refusal`).
 //
 //   LevelGame (GameLevelManager; the file's scale and position)
 //     tileMapGroup / TileMap0..n   the floors' cell grids (design data, hidden after reading)
@@ -17,6 +17,7 @@ class Transform;
 }  // namespace eng
 struct LevelFile;
 
-eng::GameObject* BuildLevelObject(eng::Engine& engine, int level);
+struct LevelLoad;
+eng::GameObject* BuildLevelObject(eng::Engine& engine, int level, LevelLoad* refusal = nullptr);
 eng::GameObject& BuildLevelObject(eng::Engine& engine, const LevelFile& file,
                                   eng::Transform* parent = nullptr);

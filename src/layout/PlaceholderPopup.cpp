@@ -65,6 +65,14 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     title.rectTransform()->SetAnchoredPosition({0, 300});
     popup.txtTitle = &AddLabel(e, title, "txtTitle", "", 72);
 
+    // Between the title and the close button; only the notice of a refused level fills it.
+    auto& detail = e.CreateUIObject("detail", &panel.transform());
+    detail.rectTransform()->sizeDelta = {720, 480};
+    detail.rectTransform()->SetAnchoredPosition({0, -30});
+    popup.txtDetail = &AddLabel(e, detail, "txtDetail", "", 44);
+    popup.txtDetail->resizeTextForBestFit = true;
+    popup.txtDetail->resizeTextMinSize = 24;
+
     popup.btnNext = &AddButton(e, panel, "btnNext", "Next", "button_green", {0, 110});
     popup.btnReplay = &AddButton(e, panel, "btnReplay", "Replay", "button_green", {0, -50});
     popup.btnRevive = &AddButton(e, panel, "btnRevive", "Revive", "button_green", {0, -210});

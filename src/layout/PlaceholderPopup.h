@@ -1,6 +1,6 @@
 #pragma once
 // The template "PlaceholderPopup": a canvas of its own above the play screen with a dim, a panel,
-// a title and the buttons btnClose, btnNext, btnReplay and btnRevive.
+// a title, a detail text and the buttons btnClose, btnNext, btnReplay and btnRevive.
 namespace eng {
 class Engine;
 }

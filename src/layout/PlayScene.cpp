@@ -33,8 +33,8 @@ void BuildPlayScene(eng::Engine& e) {
 
     eng::GameObject& controller = e.CreateObject("GamePlayManager");
     auto& gpm = controller.AddComponent<GamePlayManager>();
-    gpm.levelLoader = [](eng::Engine& engine, int level) {
-        return BuildLevelObject(engine, level);
+    gpm.levelLoader = [](eng::Engine& engine, int level, LevelLoad& refusal) {
+        return BuildLevelObject(engine, level, &refusal);
     };
 
     BuildPlayHud(e, gpm);

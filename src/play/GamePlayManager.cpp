@@ -17,6 +17,7 @@
 #include "play/PlaceholderPopup.h"
 #include "play/SoundManager.h"
 #include "play/StarGroup.h"
+#include "play/UnavailableLevelText.h"
 #include "play/WinPopup2.h"
 #include "progress/ChestPopup.h"
 #include "progress/PiggyBankPopup.h"
@@ -147,11 +148,12 @@ eng::Vec3 GamePlayManager::SlotAnchor() const {
 
 void GamePlayManager::LoadLevelGame() {
     if (level == 0) level = 1;
-    levelGame = levelLoader ? levelLoader(engine(), level) : nullptr;
+    LevelLoad refusal;
+    levelGame = levelLoader ? levelLoader(engine(), level, refusal) : nullptr;
     if (!levelGame || !GameLevelManager::instance) {
         // Without a level there is nothing to play: the blocker stays and the state stays START.
         LogLine("LoadLevelGame: level ", level, " cannot be played");
-        OfferPlayableLevel();
+        OfferPlayableLevel(refusal);
         return;
     }
     const eng::Vec3 anchor = SlotAnchor();
@@ -347,25 +349,30 @@ PlaceholderPopup* GamePlayManager::Placeholder(PlaceholderPopup*& field, const c
 }
 
 void GamePlayManager::OpenPlaceholder(PlaceholderPopup*& field, const char* name,
-                                      const std::string& title, std::function<void()> onClose) {
+                                      const std::string& title, const std::string& detail,
+                                      std::function<void()> onClose) {
     if (PlaceholderPopup* p = Placeholder(field, name)) {
         p->onClose = std::move(onClose);
-        p->OpenPopup(title);
+        p->OpenPopup(title, detail);
     }
 }
 
-void GamePlayManager::OfferPlayableLevel() {
-    // The player is told, and closing plays the nearest level below that can be read (the
-    // levels after the last one shipped, or a level file that was refused).
+void GamePlayManager::OfferPlayableLevel(const LevelLoad& refusal) {
+    // The player is told which file was refused and why, and closing plays the nearest level
+    // below that can be read (the levels after the last one shipped, or a level file that was
+    // refused).
     int playable = level - 1;
     while (playable > 1 && !LoadLevelFile(playable)) --playable;
     const int target = std::max(playable, 1);
-    OpenPlaceholder(levelUnavailablePopup, "LevelUnavailablePopup",
-                    "Level " + std::to_string(level) + " is not available", [this, target] {
-                        Config::isSelectLevel = true;
-                        Config::currSelectLevel = target;
-                        SetReplayGame();
-                    });
+    OpenPlaceholder(
+        levelUnavailablePopup, "LevelUnavailablePopup",
+        "Level " + std::to_string(level) + " is not available",
+        refusal.file.empty() ? std::string() : UnavailableLevelText(refusal.file, refusal.fault),
+        [this, target] {
+            Config::isSelectLevel = true;
+            Config::currSelectLevel = target;
+            SetReplayGame();
+        });
 }
 
 bool GamePlayManager::IsOpen(const eng::Component* popup) {
@@ -415,7 +422,7 @@ void GamePlayManager::OpenRatePopup() {
 
 eng::Co GamePlayManager::OpenRatePopupLater() {
     co_await eng::WaitForSeconds(0.5f);
-    OpenPlaceholder(ratePopup, "RatePopup", "RatePopup", nullptr);
+    OpenPlaceholder(ratePopup, "RatePopup", "RatePopup", {}, nullptr);
 }
 
 void GamePlayManager::SetUnPause() {

@@ -43,14 +43,17 @@ class WinPopup2;
 class LosePopup2;
 class FreeItemPopup;
 class BuyItemPopup;
+struct LevelLoad;
 struct ConfigItemShopData;
 
 class GamePlayManager : public eng::Component, public BoardListener {
   public:
     static GamePlayManager* instance;
 
-    // Builds the level object of a level (null when its file is refused; the fault is logged).
-    using LevelLoader = std::function<eng::GameObject*(eng::Engine&, int level)>;
+    // Builds the level object of a level; null when its file is refused, with the file and the
+    // fault in `refusal` (and in the log).
+    using LevelLoader =
+        std::function<eng::GameObject*(eng::Engine&, int level, LevelLoad& refusal)>;
 
     int32_t level = 1;
     bool isTest = false;
@@ -187,10 +190,10 @@ class GamePlayManager : public eng::Component, public BoardListener {
     // The stand-in for a popup, created on first use; null without the template.
     PlaceholderPopup* Placeholder(PlaceholderPopup*& field, const char* name);
     void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,
-                         std::function<void()> onClose);
+                         const std::string& detail, std::function<void()> onClose);
     static bool IsOpen(const eng::Component* popup);
     // A level that cannot be played says so; closing plays the nearest playable level below.
-    void OfferPlayableLevel();
+    void OfferPlayableLevel(const LevelLoad& refusal);
     // Booster tutorials: raise the button above the overlay, and put it back.
     bool RaiseBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);
     void LowerBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);

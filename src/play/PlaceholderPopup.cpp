@@ -19,9 +19,10 @@ void PlaceholderPopup::Wire() {
                 });
 }
 
-void PlaceholderPopup::OpenPopup(const std::string& title) {
+void PlaceholderPopup::OpenPopup(const std::string& title, const std::string& detail) {
     Wire();
     if (txtTitle) txtTitle->text = title;
+    if (txtDetail) txtDetail->text = detail;
     popup::BringToFront(gameObject());
     for (auto [button, action] : {std::pair{btnNext, &onNext}, std::pair{btnReplay, &onReplay},
                                   std::pair{btnRevive, &onRevive}})

@@ -1,6 +1,7 @@
 #pragma once
-// A plain stand-in for a play-scene popup that has not been built yet: a dim, a panel with the
-// popup's name, a close button and, for the results, next / replay / revive buttons. It keeps the
+// A plain stand-in for a play-scene popup that has not been built yet, and the notice of a level
+// that cannot be played: a dim, a panel with a title, a detail text (empty unless given), a close
+// button and, for the results, next / replay / revive buttons. It keeps the
 // play screen's entry points and return paths in use, so the game never gets stuck behind a popup
 // that does not exist. The object is named after the popup it stands for ("PausePopup2" ...).
 #include <functional>
@@ -21,6 +22,7 @@ class PlaceholderPopup : public eng::Component {
     eng::Canvas* canvas = nullptr;
     PVUIView* popup = nullptr;  // the panel
     eng::Text* txtTitle = nullptr;
+    eng::Text* txtDetail = nullptr;  // fits itself into the panel above the buttons
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnNext = nullptr;
     PVUIButton* btnReplay = nullptr;
@@ -31,7 +33,7 @@ class PlaceholderPopup : public eng::Component {
     std::function<void()> onClose, onNext, onReplay, onRevive;
 
     // Activates the popup above every popup opened before it and shows the panel.
-    void OpenPopup(const std::string& title);
+    void OpenPopup(const std::string& title, const std::string& detail = {});
     void ClosePopup();
     bool IsOpen() const;
 

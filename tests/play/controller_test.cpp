@@ -1,9 +1,11 @@
 // The play screen controller on the headless engine: level choice, the reveal waves, booster
 // locks and counts, the buttons and their popups, the results, the rating request, the idle hand.
 #include "PlayFixture.h"
+#include "play/UnavailableLevelText.h"
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -417,13 +419,59 @@ TEST_F(PlayScene, NoIdleHandWhileASpinOrShopPopupIsOpen) {
 
 TEST_F(PlayScene, AnUnavailableLevelSaysSoAndOffersTheNearestPlayableOne) {
     levels.Write(6, kSmallLevel);
-    Start(8);  // no level 7 or 8 on disk
+    // No level 7 on disk; level 8 cannot be cleared in threes.
+    levels.Write(8, R"({"items": [1], "floors": [{"position": [0, 0],
+                        "cells": [[0, 0], [1, 0], [2, 0], [3, 0]]}]})");
+    Start(8);
     Frames(2);
     EXPECT_EQ(Config::gameState, Game::START);
     PlaceholderPopup* p = OpenPopup("LevelUnavailablePopup");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtTitle->text, "Level 8 is not available");
+    // The panel names the file and the fault, as stderr does.
+    EXPECT_NE(p->txtDetail->text.find("NewLevel/Level8.json"), std::string::npos);
+    EXPECT_NE(p->txtDetail->text.find("the level has 4 tiles"), std::string::npos)
+        << p->txtDetail->text;
     Click(p->btnClose);
     Frames(3);
     EXPECT_EQ(gpm().level, 6);
+}
+
+TEST(UnavailableLevelText, NamesTheFileAndTheFaultCutAndBrokenToFitThePanel) {
+    const std::string deep =
+        "/home/someone/" + std::string(120, 'd') + "/levels/NewLevel/Level8.json";
+    std::string accents;
+    for (int i = 0; i < 120; ++i) accents += "\u00e9";
+    struct Case {
+        std::string file, fault;
+        std::string expected;  // the whole text; empty: only the rules below are checked
+    } cases[] = {
+        {"/a/NewLevel/Level8.json", "no such level file",
+         "/a/NewLevel/Level8.json\nno such level file"},
+        {deep, "not valid JSON", ".../levels/NewLevel/\nLevel8.json\nnot valid JSON"},
+        {"NewLevel/Level3.json",
+         "\"scale\" must be a number, not \"" + std::string(300, 'x') + "\"", ""},
+        {"/" + accents + ".json", accents, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = UnavailableLevelText(c.file, c.fault);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(text, c.expected);
+        }
+        // No run without a space is too long to wrap, and no cut splits a character.
+        std::istringstream lines(text);
+        size_t bytes = 0;
+        for (std::string line; std::getline(lines, line);) {
+            bytes += line.size();
+            size_t run = 0;
+            for (char ch : line) {
+                if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80) continue;
+                run = ch == ' ' ? 0 : run + 1;
+                EXPECT_LE(run, kNoticeWordChars) << line;
+            }
+            EXPECT_FALSE(!line.empty() && (static_cast<unsigned char>(line[0]) & 0xC0) == 0x80)
+                << line;
+        }
+        EXPECT_LE(bytes, kNoticeFileChars + kNoticeFaultChars + 3) << text;
+    }
 }

@@ -131,7 +131,7 @@ int NumberOf(const fs::path& file) {
 
 LevelLoad ReadLevel(const fs::path& file, int number) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
+    if (!in) return LevelLoad::Refused(file.string(), "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     return ParseLevelFile(text.str(), file.string(), number);
