@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -86,9 +88,15 @@ LockFile AcquireLock(const fs::path& dir) {
                                    "naming another directory");
         throw PrefsError("cannot lock " + lockPath.string() + ": " + ErrnoText(err));
     }
-    // Who holds it, so that a refused second game can say so. Best effort only.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // Who holds it, so that a refused second game can say so. Best effort only. Written over
+    // the last holder's, in a record of one width (padded with spaces, which LockHolder drops):
+    // emptying the file first makes the file system free its block and wait on its journal,
+    // up to tens of milliseconds before the first frame on a busy disk.
+    char pid[16];
+    const int n = std::snprintf(pid, sizeof pid, "%-11ld\n", static_cast<long>(::getpid()));
+    struct stat st {};
+    if (n > 0 && ::pwrite(fd, pid, static_cast<size_t>(n), 0) == n && ::fstat(fd, &st) == 0 &&
+        st.st_size > n && ::ftruncate(fd, n) != 0) {
     }
     return lock;
 }
@@ -328,12 +336,18 @@ struct PrefsStore::Impl {
     }
 
     // Rewrites the header with the value it has: a write that changes nothing, to learn at
-    // start whether the file can be written at all.
+    // start whether the file can be written at all. As it changes nothing it need not wait for
+    // the disk (two syncs before the first frame); the first real change syncs the journal, and
+    // the folder entry of a new one, as it would have anyway.
     void ProbeWrite() {
         const std::string version = QueryText("PRAGMA user_version");
         char* error = nullptr;
         const std::string sql = "PRAGMA user_version = " + (version.empty() ? "0" : version);
-        if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+        QueryText("PRAGMA synchronous=OFF");
+        const bool written =
+            sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+        QueryText("PRAGMA synchronous=FULL");
+        if (written) return;
         problem = "preferences store " + Name() +
                   " cannot be written: " + (error ? error : sqlite3_errmsg(db.get()));
         sqlite3_free(error);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 #include "../support/FileSizeLimit.h"
@@ -155,13 +156,18 @@ TEST(PrefsStore, ValueSurvivesKillRightAfterTheSetterReturns) {
 
 TEST(PrefsStore, SecondStoreOnTheSameDirectoryIsRefused) {
     TempDir dir;
+    // A longer record left by an earlier holder is replaced, not partly overwritten.
+    std::ofstream(dir.path() / eng::PrefsStore::kLockFileName) << "123456789012345678\n";
     auto first = std::make_unique<eng::PrefsStore>(dir.path());
     first->SetInt("coin", 250);
     try {
         eng::PrefsStore second(dir.path());
         FAIL() << "a second store opened the same data directory";
     } catch (const eng::PrefsLockedError& e) {
-        EXPECT_NE(std::string(e.what()).find(dir.path().string()), std::string::npos) << e.what();
+        const std::string what = e.what();
+        EXPECT_NE(what.find(dir.path().string()), std::string::npos) << what;
+        EXPECT_NE(what.find("(process " + std::to_string(getpid()) + ")"), std::string::npos)
+            << what;
     }
     EXPECT_EQ(first->GetInt("coin", 0), 250);  // the first one still works, nothing overwritten
     first->SetInt("coin", 300);
