@@ -1,6 +1,7 @@
 #include "platform/sdl/AddOnLibraries.h"
 
 #include <cstdio>
+#include <deque>
 
 namespace eng {
 namespace {
@@ -20,7 +21,9 @@ struct Slot {
     const char* without;  // what the game does without it
     std::string file;
     bool tried = false;
-    Library table;
+    // One table per library opened, never overwritten: whoever holds one (a font, the mixer
+    // backend) keeps calling the library it came from.
+    std::deque<Library> tables;
     const Library* opened = nullptr;
 };
 
@@ -50,22 +53,23 @@ template <class Library, class Fill, class Start>
 const Library* Open(Slot<Library>& s, Fill fill, Start start) {
     if (s.tried) return s.opened;
     s.tried = true;
+    Library table;
     std::string why;
 #ifdef __EMSCRIPTEN__
-    fill(nullptr, s.table, why);
+    fill(nullptr, table, why);
 #else
     void* handle = SDL_LoadObject(s.file.c_str());
     if (!handle) why = SDL_GetError();
-    if (handle) fill(handle, s.table, why);
+    if (handle) fill(handle, table, why);
     if (handle && !why.empty()) SDL_UnloadObject(handle);
 #endif
-    if (why.empty()) why = start(s.table);
+    if (why.empty()) why = start(table);
     if (!why.empty()) {
         std::fprintf(stderr, "TileTrio: cannot use %s from %s (%s); %s\n", s.name, s.file.c_str(),
                      why.c_str(), s.without);
         return nullptr;
     }
-    s.opened = &s.table;
+    s.opened = &s.tables.emplace_back(table);
     return s.opened;
 }
 
