@@ -8,6 +8,8 @@
 #   bench/measure_start.sh BUILD_DIR [RUNS]
 # BASELINE=OTHER_BUILD_DIR also measures that build's game.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/deps"
+tiletrio_install_missing "${TILETRIO_BENCH_PACKAGES[@]}"
 build="$(cd "${1:?build directory}" && pwd)"
 runs="${2:-30}"
 data="$(mktemp -d)"
