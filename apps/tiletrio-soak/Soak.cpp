@@ -204,7 +204,9 @@ class Soak {
         buttons_.clear();
         otherButtons_.clear();
         sharedButtons_.clear();
+        std::set<std::string>& seen = result_.buttonsSeen[scene_];
         for (const auto& [path, interactable] : state_["buttons"].items()) {
+            seen.insert(path);
             const auto it = byPath.find(path);
             if (shared.contains(path)) continue;
             const bool reached =

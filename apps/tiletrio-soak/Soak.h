@@ -29,9 +29,10 @@ struct SoakResult {
     int64_t standIns = 0;  // stand-in adverts and purchase dialogs shown
     double simulatedSeconds = 0;
     std::vector<std::string> scenesSeen;
-    std::map<std::string, std::set<std::string>> buttonsTapped;  // scene: distinct button paths
-    std::string failure;                                         // empty: every invariant held
-    std::vector<std::string> lastCommands;                       // the commands before a failure
+    // Per scene, the distinct button paths on screen and those tapped.
+    std::map<std::string, std::set<std::string>> buttonsSeen, buttonsTapped;
+    std::string failure;                    // empty: every invariant held
+    std::vector<std::string> lastCommands;  // the commands before a failure
     bool ok() const { return failure.empty(); }
 };
 

@@ -62,9 +62,13 @@ int main(int argc, char** argv) {
             static_cast<long long>(r.standIns));
         for (const auto& s : r.scenesSeen) std::printf(" %s", s.c_str());
         std::printf("\n");
-        for (const auto& [scene, buttons] : r.buttonsTapped) {
-            std::printf("buttons tapped in %s (%zu):", scene.c_str(), buttons.size());
-            for (const auto& b : buttons) std::printf(" %s", b.c_str());
+        for (const auto& [scene, seen] : r.buttonsSeen) {
+            const auto tapped = r.buttonsTapped.find(scene);
+            const size_t count = tapped == r.buttonsTapped.end() ? 0 : tapped->second.size();
+            std::printf("%s: %zu buttons seen, %zu tapped; never tapped:", scene.c_str(),
+                        seen.size(), count);
+            for (const auto& b : seen)
+                if (count == 0 || !tapped->second.contains(b)) std::printf(" %s", b.c_str());
             std::printf("\n");
         }
         if (r.ok()) {
