@@ -66,11 +66,16 @@ class Soak {
   private:
     // Runs one line; returns the answer (empty when there was none).
     std::string Send(const std::string& line) {
-        commands_.push_back(line);
-        if (commands_.size() > kCommandsKept) commands_.pop_front();
+        Remember(line);
         std::ostringstream out;
         driver_->Execute(line, out);
         return out.str();
+    }
+
+    // The trail of commands shown with a failure.
+    void Remember(const std::string& line) {
+        commands_.push_back(line);
+        if (commands_.size() > kCommandsKept) commands_.pop_front();
     }
 
     // Runs a command that answers only on refusal. A refusal because the target moved on is
@@ -183,11 +188,13 @@ class Soak {
     void FindTargets() {
         eng::Engine& engine = driver_->engine();
         std::map<std::string, const eng::GameObject*> byPath, tilesByName;
+        std::vector<std::pair<std::string, const eng::GameObject*>> all;
         std::set<std::string> shared;
         engine.ForEachObject([&](eng::GameObject& go) {
             if (!go.activeInHierarchy()) return;
             if (go.GetComponent<eng::Button>()) {
-                if (!byPath.emplace(go.Path(), &go).second) shared.insert(go.Path());
+                const auto& [path, object] = all.emplace_back(go.Path(), &go);
+                if (!byPath.emplace(path, object).second) shared.insert(path);
             } else if (IsBoardTile(go)) {
                 tilesByName.emplace(go.name(), &go);
             }
@@ -215,11 +222,9 @@ class Soak {
         }
         // Copies of one template (the cells of a list) share their path: the driver cannot name
         // them, so a finger's tap at the point goes to the engine itself.
-        engine.ForEachObject([&](eng::GameObject& go) {
-            if (go.activeInHierarchy() && go.GetComponent<eng::Button>() &&
-                shared.contains(go.Path()) && Reachable(engine, go))
-                sharedButtons_.push_back(&go);
-        });
+        for (const auto& [path, object] : all)
+            if (shared.contains(path) && Reachable(engine, *object))
+                sharedButtons_.push_back(object);
     }
 
     template <class T>
@@ -234,7 +239,7 @@ class Soak {
         std::string error;
         const auto point = ScreenPointOf(engine, object, error);
         result_.buttonsTapped[scene_].insert(object.Path());
-        commands_.push_back("# a tap at " + object.Path());
+        Remember("# a tap at " + object.Path());
         for (const auto kind : {eng::PointerEvent::Kind::Down, eng::PointerEvent::Kind::Up})
             engine.input.Push(eng::PointerEvent{kind, 0, *point, false});
         Command("frames 1");
