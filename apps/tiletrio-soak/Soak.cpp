@@ -278,6 +278,8 @@ class Soak {
                                 Pick(std::vector<const char*>{"fill", "nofill", "fail"})));
         if (roll < 90) return void(Command(std::string("store ") + (Roll(0, 1) ? "ok" : "fail")));
         if (roll < 95) return void(Command("frames " + std::to_string(Roll(1, 30))));
+        // A finger in place of the mouse, or back: hover and touch counts differ.
+        if (roll < 96) return void(Command(std::string("touch ") + (Roll(0, 1) ? "on" : "off")));
         Command("wait " + std::to_string(Roll(1, 30) / 10.0));
     }
 
