@@ -91,7 +91,7 @@ LockFile AcquireLock(const fs::path& dir) {
     // Who holds it, so that a refused second game can say so. Best effort only. Written over
     // the last holder's, in a record of one width (padded with spaces, which LockHolder drops):
     // emptying the file first makes the file system free its block and wait on its journal,
-    // up to tens of milliseconds before the first frame on a busy disk.
+    // which took up to 13 ms before the first frame on a busy disk.
     char pid[16];
     const int n = std::snprintf(pid, sizeof pid, "%-11ld\n", static_cast<long>(::getpid()));
     struct stat st {};

@@ -299,7 +299,8 @@ void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::s
         StepFrame(engine, w, h, kStep);
     } while (engine.time.realtimeSinceStartup + 1e-9 < atSeconds);
     const ImageLibrary* images = Images();
-    if (!images) throw std::runtime_error("cannot write " + file + ": no PNG writer");
+    if (!images)
+        throw std::runtime_error("cannot write " + file + ": SDL2_image could not be opened");
     SDL_Surface* surface = RenderOffscreen(engine, w, h);
     if (!surface) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
     const int rc = images->SavePNG(surface, file.c_str());
