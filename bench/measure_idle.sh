@@ -5,6 +5,8 @@
 #   bench/measure_idle.sh BUILD_DIR [LEVEL] [SECONDS]
 # BASELINE=OTHER_BUILD_DIR also measures that build's game; LEVELS=DIR plays DIR/NewLevel/.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/deps"
+tiletrio_install_missing "${TILETRIO_BENCH_PACKAGES[@]}"
 build="$(cd "${1:?build directory}" && pwd)"
 level="${2:-20}"
 seconds="${3:-10}"
