@@ -124,7 +124,7 @@ float InOutBounce(float t) {
 
 // Indexed by the enumeration's order.
 constexpr EaseFn kCurves[] = {
-    Linear,    InSine,      OutSine,     InOutSine, InPow<2>,  OutPow<2>,   InOutPow<2>,
+    Linear,    InSine,      OutSine,     InOutSine, InPow<2>,  EaseOutQuad, InOutPow<2>,
     InPow<3>,  OutPow<3>,   InOutPow<3>, InPow<4>,  OutPow<4>, InOutPow<4>, InPow<5>,
     OutPow<5>, InOutPow<5>, InExpo,      OutExpo,   InOutExpo, InCirc,      OutCirc,
     InOutCirc, InBack,      OutBack,     InOutBack, InElastic, OutElastic,  InOutElastic,

@@ -44,4 +44,11 @@ float Evaluate(Ease ease, float t);
 using EaseFn = float (*)(float);
 EaseFn EaseFunction(Ease ease);
 
+// The default curve, inline for code that eases many values a frame (EaseFunction(OutQuad) is
+// this function).
+inline float EaseOutQuad(float t) {
+    const float u = 1 - t;
+    return 1 - u * u;
+}
+
 }  // namespace eng

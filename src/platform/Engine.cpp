@@ -43,6 +43,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent, bool rect) {
     t->go_ = &go;
     go.components_.push_back(std::move(t));
     go.transform_->awoken_ = true;
+    ForgetRoots();
     if (parent) {
         go.transform_->parent_ = parent;
         parent->children_.push_back(go.transform_);
@@ -68,7 +69,7 @@ GameObject* Engine::Resolve(ObjectHandle h) const {
 
 void Engine::RegisterComponent(Component* c) {
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
-    c->behaviourIndex_ = behaviours_.size();
+    c->behaviourIndex_ = static_cast<uint32_t>(behaviours_.size());
     behaviours_.push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
@@ -99,7 +100,7 @@ void Engine::Destroy(GameObject& go) {
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        g->destroyed_ = true;
+        g->MarkDestroyed();
         for (Transform* c : g->transform_->children()) stack.push_back(&c->gameObject());
     }
     pendingDestroy_.push_back(&go);
@@ -109,14 +110,16 @@ void Engine::DestroyNow(GameObject& go) {
     // Children first, then the object itself.
     const std::vector<Transform*> kids = go.transform_->children();
     for (Transform* c : kids) DestroyNow(c->gameObject());
-    go.destroyed_ = true;
+    go.MarkDestroyed();
     for (auto& c : go.components_) c->RunDestroy();
     if (Transform* p = go.transform_->parent_) std::erase(p->children_, go.transform_);
     go.transform_->parent_ = nullptr;
     for (auto& c : go.components_) {
         if (auto* cam = dynamic_cast<Camera*>(c.get())) std::erase(cameras_, cam);
-        if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c.get())
+        if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c.get()) {
             behaviours_[c->behaviourIndex_] = nullptr;
+            behaviourHoles_ = true;
+        }
         if (!pendingAwake_.empty())
             std::replace(pendingAwake_.begin(), pendingAwake_.end(), c.get(),
                          static_cast<Component*>(nullptr));
@@ -126,6 +129,7 @@ void Engine::DestroyNow(GameObject& go) {
     ++slot.generation;
     slot.object.reset();  // `go` is gone from here on
     freeSlots_.push_back(index);
+    ForgetRoots();
 }
 
 void Engine::DestroyImmediate(GameObject& go) {
@@ -148,10 +152,12 @@ void Engine::Sweep() {
 }
 
 void Engine::CompactBehaviours() {
+    if (!behaviourHoles_) return;
+    behaviourHoles_ = false;
     size_t out = 0;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         if (!behaviours_[i]) continue;
-        behaviours_[i]->behaviourIndex_ = out;
+        behaviours_[i]->behaviourIndex_ = static_cast<uint32_t>(out);
         behaviours_[out++] = behaviours_[i];
     }
     behaviours_.resize(out);
@@ -164,10 +170,13 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
 }
 
 std::vector<GameObject*> Engine::Roots() const {
-    std::vector<GameObject*> out;
-    for (auto& s : slots_)
-        if (s.object && !s.object->transform_->parent_) out.push_back(s.object.get());
-    return out;
+    if (!rootsKnown_) {
+        roots_.clear();
+        for (auto& s : slots_)
+            if (s.object && !s.object->transform_->parent_) roots_.push_back(s.object.get());
+        rootsKnown_ = true;
+    }
+    return roots_;
 }
 
 GameObject* Engine::Find(std::string_view path) const {

@@ -48,6 +48,7 @@ class Engine {
     // Removes at once (tests, scene unloads). Never call from the object's own callbacks.
     void DestroyImmediate(GameObject& go);
     void DontDestroyOnLoad(GameObject& go);
+    // Objects without a parent, in table order (kept between calls until the set changes).
     std::vector<GameObject*> Roots() const;
     // Every live object (in table order; slots of destroyed objects are reused).
     template <class F>
@@ -114,6 +115,7 @@ class Engine {
   private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 1;
@@ -127,13 +129,17 @@ class Engine {
     void ApplySceneLoad(const std::string& name);
     void RunUpdates();
     void CompactBehaviours();
+    void ForgetRoots() { rootsKnown_ = false; }
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Component*> behaviours_;  // every component in creation order; null when gone
+    bool behaviourHoles_ = false;         // some entry of behaviours_ is null
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Camera*> cameras_;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool rootsKnown_ = false;
     int buildDepth_ = 0;
     std::unordered_map<std::string, TemplateBuilder> templates_;
     std::unordered_map<std::string, SceneBuilder> scenes_;

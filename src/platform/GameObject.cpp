@@ -13,10 +13,6 @@ Engine& Component::engine() const {
     return go_->engine();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && go_->activeInHierarchy() && !go_->isDestroyed();
-}
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -138,6 +134,7 @@ Transform::Affine Transform::WorldMatrix() const {
 }
 
 const Transform::Affine& Transform::WorldInverse() const {
+    if (inverseKept_) return inverse_;  // kept only with the world matrix it inverts
     const Affine m = WorldMatrix();
     if (!worldKept_) {
         inverse_ = m.Inverse();
@@ -154,8 +151,7 @@ void Transform::ForgetWorld() {
         if (c->worldKept_) c->ForgetWorld();
 }
 
-Vec3 Transform::localPosition() const {
-    if (!isRect_) return localPosition_;
+Vec3 Transform::RectLocalPosition() const {
     auto& rt = static_cast<const RectTransform&>(*this);
     const Vec2 ref = rt.AnchorReference();
     return {ref.x + rt.anchoredPosition_.x, ref.y + rt.anchoredPosition_.y, rt.z_};
@@ -215,6 +211,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    engine().ForgetRoots();
     Moved();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -298,7 +295,7 @@ Rect RectTransform::rect() const {
 // ---- GameObject ---------------------------------------------------------------------------
 
 GameObject::~GameObject() {
-    freedCount_.fetch_add(1, std::memory_order_relaxed);
+    goneCount_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

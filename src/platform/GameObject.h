@@ -42,7 +42,7 @@ class Component {
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // below GameObject
     bool isDestroyed() const { return destroyed_; }
 
     template <class T>
@@ -97,7 +97,7 @@ class Component {
     void RunDestroy();
 
     GameObject* go_ = nullptr;
-    size_t behaviourIndex_ = SIZE_MAX;  // place in the engine's update list
+    uint32_t behaviourIndex_ = UINT32_MAX;  // place in the engine's update list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -123,8 +123,9 @@ class Transform : public Component {
     // Finds a descendant by a '/'-separated path of names ("Panel/btnClose").
     Transform* Find(std::string_view path) const;
 
-    Vec3 localPosition() const;
-    // Inline for plain transforms: tweens write it for many objects every frame.
+    // Inline for plain transforms: tweens, physics and drawing read and write it for many
+    // objects every frame.
+    Vec3 localPosition() const { return isRect_ ? RectLocalPosition() : localPosition_; }
     void SetLocalPosition(Vec3 p) {
         if (isRect_) {
             SetRectLocalPosition(p);
@@ -170,6 +171,7 @@ class Transform : public Component {
         }
         Affine Inverse() const;
     };
+    Vec3 RectLocalPosition() const;
     void SetRectLocalPosition(Vec3 p);
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
@@ -182,13 +184,16 @@ class Transform : public Component {
     }
     void ForgetWorld();  // this one's and every kept one below
 
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // What tweens write and the frame reads sits right after the component's own fields; the
+    // kept matrices follow.
+    bool isRect_ = false;
+    mutable bool worldKept_ = false;
     Vec3 localPosition_;
     Vec3 localEuler_;
     Vec3 localScale_ = Vec3::One();
-    bool isRect_ = false;
-    mutable bool worldKept_ = false, inverseKept_ = false;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable bool inverseKept_ = false;
     mutable Affine world_, inverse_;
 };
 
@@ -248,9 +253,9 @@ class GameObject {
     Engine& engine() const { return *engine_; }
     ObjectHandle handle() const { return handle_; }
     bool isDestroyed() const { return destroyed_; }
-    // How many objects have been freed so far (by any engine). While it is unchanged, a
-    // pointer to an object that was live when it was taken still points to that object.
-    static uint64_t FreedCount() { return freedCount_.load(std::memory_order_relaxed); }
+    // How many objects have been marked destroyed or freed so far (by any engine). While it is
+    // unchanged, an object that was live and not destroyed when it was read still is.
+    static uint64_t GoneCount() { return goneCount_.load(std::memory_order_relaxed); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -280,21 +285,31 @@ class GameObject {
     void Attach(std::unique_ptr<Component> c);
     void RefreshHierarchyActive(bool parentActive);
 
-    Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What every frame's walks read comes first, close together.
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    ObjectHandle handle_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;  // survives scene loads
+    ObjectHandle handle_;
+    Engine* engine_;
     uint64_t sceneSerial_ = 0;
-    static inline std::atomic<uint64_t> freedCount_{0};
+    std::string name_;
+    std::string tag_ = "Untagged";
+    void MarkDestroyed() {
+        if (destroyed_) return;
+        destroyed_ = true;
+        goneCount_.fetch_add(1, std::memory_order_relaxed);
+    }
+    static inline std::atomic<uint64_t> goneCount_{0};
 };
 
 // ---- templates -------------------------------------------------------------------------------
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && go_->activeInHierarchy() && !go_->isDestroyed();
+}
 
 inline Transform& Component::transform() const {
     return go_->transform();

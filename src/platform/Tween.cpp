@@ -12,8 +12,8 @@
 //
 // Most frames of a running tween fall between its loop ends, where nothing is due but the new
 // value. The full step marks how long that holds (Node::stepUntil); until then Step takes a
-// short path that samples and writes with the same code, and checks the target through the
-// object it found last (good while no object has been freed).
+// short path that samples and writes with the same code, and takes the target as still there
+// while no object has been destroyed or freed since it last looked.
 #include "platform/Tween.h"
 
 #include <algorithm>
@@ -90,9 +90,8 @@ struct alignas(64) Node {
     float delay = 0;
     void* component = nullptr;
     EaseFn ease = nullptr;
-    // The target's object as last resolved, good while GameObject::FreedCount() is `freedSeen`.
-    const GameObject* object = nullptr;
-    uint64_t freedSeen = UINT64_MAX;
+    // The target was there when GameObject::GoneCount() was `goneSeen`.
+    uint64_t goneSeen = UINT64_MAX;
     float from[4] = {};
     float to[4] = {};
     uint32_t parent = kNone;  // the sequence driving this one
@@ -236,16 +235,13 @@ struct TweenManager::Impl {
     }
 
     // TargetAlive for a tween of a component, which always has a target: while no object has
-    // been freed since the last look, the object it found then is still there to ask.
-    bool ComponentTargetAlive(Node& n, uint64_t freed) const {
-        if (n.freedSeen != freed && !ResolveObject(n, freed)) return false;
-        return !n.object->isDestroyed();
+    // been destroyed or freed since the last look, the target is still there (nothing is read).
+    bool ComponentTargetAlive(Node& n, uint64_t gone) const {
+        return n.goneSeen == gone || ResolveTarget(n, gone);
     }
-    [[gnu::noinline]] bool ResolveObject(Node& n, uint64_t freed) const {
-        const GameObject* go = engine.Resolve(n.target);
-        if (!go) return false;
-        n.object = go;
-        n.freedSeen = freed;
+    [[gnu::noinline]] bool ResolveTarget(Node& n, uint64_t gone) const {
+        if (!engine.Resolve(n.target)) return false;
+        n.goneSeen = gone;
         return true;
     }
 
@@ -550,7 +546,10 @@ struct TweenManager::Impl {
     // The value at `frac` of a loop of that shape, eased.
     static Float4 Sample(const Node& n, LoopShape shape, double frac) {
         const float f = static_cast<float>(shape.backward ? 1 - frac : frac);
-        const float k = f <= 0 ? 0.f : f >= 1 ? 1.f : n.ease(f);
+        const float k = f <= 0                  ? 0.f
+                        : f >= 1                ? 1.f
+                        : n.ease == EaseOutQuad ? EaseOutQuad(f)  // the default, without a call
+                                                : n.ease(f);
         if (n.kind == Kind::Punch) {
             const float p = PunchCurve(k, n.swings, n.elasticity);
             float v[4] = {};
@@ -574,18 +573,21 @@ struct TweenManager::Impl {
     // when that holds (stepUntil); this does what it would do then. Returns false to leave
     // the step to the full path (which also ends the tween quietly if its target is gone).
     // Only for frames where both clocks move forward (the full path handles the others).
-    // `freed` is GameObject::FreedCount(), read once for a run of short steps.
-    bool StepWithinLoop(Node& n, uint32_t i, const double* deltas, uint64_t freed) {
+    // `gone` is GameObject::GoneCount(), read once for a run of short steps.
+    bool StepWithinLoop(Node& n, uint32_t i, const double* deltas, uint64_t gone) {
         const double t = n.time + deltas[n.unscaled];
-        if (!(t < n.stepUntil) || !ComponentTargetAlive(n, freed)) return false;
+        if (!(t < n.stepUntil) || !ComponentTargetAlive(n, gone)) return false;
         // Time only grows, so e stays >= loopStart, as it was when stepUntil was set.
         const double e = t - n.delay;
         n.time = t;
         // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
         const Float4 v = Sample(n, {n.loopBackward, n.loopOffset},
                                 std::min((e - n.loopStart) * n.invDuration, 1.0));
+        // The moves most tweens make, without the general dispatch.
         if (n.prop == Prop::LocalPosition) {
             static_cast<Transform*>(n.component)->SetLocalPosition({v[0], v[1], v[2]});
+        } else if (n.prop == Prop::Position) {
+            static_cast<Transform*>(n.component)->SetPosition({v[0], v[1], v[2]});
         } else {
             float values[4];
             std::memcpy(values, &v, sizeof values);
@@ -918,13 +920,13 @@ struct TweenManager::Impl {
         const size_t count = running.size();  // tweens made by callbacks wait for next frame
         const double deltas[2] = {dt, udt};   // by Node::unscaled
         const bool forward = dt > 0 && udt > 0;
-        uint64_t freed = GameObject::FreedCount();
+        uint64_t gone = GameObject::GoneCount();
         for (size_t k = 0; k < count; ++k) {
             const Running r = running[k];  // a callback may grow the list
-            if (forward && StepWithinLoop(*r.node, r.index, deltas, freed)) continue;
+            if (forward && StepWithinLoop(*r.node, r.index, deltas, gone)) continue;
             if (!r.node->alive || r.node->parent != kNone) continue;
             FullStep(r.index, dt, udt);
-            freed = GameObject::FreedCount();  // its callbacks may have freed objects
+            gone = GameObject::GoneCount();  // its callbacks may have destroyed objects
         }
     }
 

@@ -131,4 +131,26 @@ TEST_F(Lifecycle, TransformsComposeAndReparentKeepsWorldPosition) {
     EXPECT_NEAR(b.transform().localScale().x, 2, 1e-4);
 }
 
+TEST_F(Lifecycle, RootsFollowCreationReparentingAndDestruction) {
+    auto roots = [&] {
+        std::vector<std::string> names;
+        for (GameObject* g : e.Roots()) names.push_back(g->name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    GameObject& a = e.CreateObject("a");
+    GameObject& b = e.CreateObject("b", &a.transform());
+    EXPECT_EQ(roots(), Names{"a"});
+    GameObject& c = e.CreateObject("c");
+    EXPECT_EQ(roots(), (Names{"a", "c"}));
+    b.transform().SetParent(nullptr);
+    EXPECT_EQ(roots(), (Names{"a", "b", "c"}));
+    a.transform().SetParent(&c.transform());
+    EXPECT_EQ(roots(), (Names{"b", "c"}));
+    e.DestroyImmediate(c);  // takes a with it
+    EXPECT_EQ(roots(), Names{"b"});
+    e.CreateObject("d", &b.transform());
+    EXPECT_EQ(roots(), Names{"b"});
+}
+
 }  // namespace

@@ -364,4 +364,19 @@ TEST_F(DrawListTest, ParticlesAreOneQuadEachAtTheirPlaceInTheNode) {
     EXPECT_TRUE(list.items().empty());
 }
 
+TEST_F(DrawListTest, ParticlesOnANodeOfTheirOwnAreDrawn) {
+    sdltest::MakeCamera(engine, 5);
+    auto& canvas = sdltest::MakeCanvas(engine);
+    auto& node = engine.CreateUIObject("fx", &canvas.transform());
+    auto& fx = node.AddComponent<eng::ParticleSystem>();
+    fx.sprite = Pic("spark");
+    fx.speed = {0, 0};
+    fx.Play();
+    fx.Emit(2);
+
+    list.Build(engine, 200, 200);
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(list.items()[0].indexCount, 2 * 6);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/ComponentKind.h"
 #include "platform/Engine.h"
@@ -47,22 +48,36 @@ Affine2 CameraToScreen(const Camera& cam, int w, int h) {
 
 namespace drawgeo {
 
+namespace {
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+inline Rgba Bytes(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// Appends one quad with its colour already in bytes (a nine-slice converts it once).
+void PutQuad(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r, Uv uv,
+             Rgba c) {
+    const int b = static_cast<int>(verts.size());
+    const float x0 = r.xMin, x1 = r.xMax(), y0 = r.yMin, y1 = r.yMax();
+    auto put = [&](float x, float y, float u, float v) {
+        verts.push_back(
+            {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, c.r, c.g, c.b, c.a, u, v});
+    };
+    put(x0, y1, uv.u0, uv.v0);  // top left
+    put(x1, y1, uv.u1, uv.v0);
+    put(x1, y0, uv.u1, uv.v1);
+    put(x0, y0, uv.u0, uv.v1);
+    for (int k : {b, b + 1, b + 2, b, b + 2, b + 3}) idx.push_back(k);
+}
+
+}  // namespace
+
 void Quad(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r, Uv uv,
           Color c) {
-    const int base = static_cast<int>(verts.size());
-    const uint8_t cr = Byte(c.r), cg = Byte(c.g), cb = Byte(c.b), ca = Byte(c.a);
-    const float x0 = r.xMin, x1 = r.xMax(), y0 = r.yMin, y1 = r.yMax();
-    verts.resize(verts.size() + 4);
-    DrawVertex* out = &verts[size_t(base)];
-    auto put = [&](DrawVertex& o, float x, float y, float u, float v) {
-        o = {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, cr, cg, cb, ca, u, v};
-    };
-    put(out[0], x0, y1, uv.u0, uv.v0);  // top left
-    put(out[1], x1, y1, uv.u1, uv.v0);
-    put(out[2], x1, y0, uv.u1, uv.v1);
-    put(out[3], x0, y0, uv.u0, uv.v1);
-    const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    idx.insert(idx.end(), quad, quad + 6);
+    PutQuad(verts, idx, m, r, uv, Bytes(c));
 }
 
 void Sliced(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2& m, Rect r,
@@ -82,11 +97,12 @@ void Sliced(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2
     const float ys[4] = {r.yMax(), r.yMax() - top, r.yMin + bottom, r.yMin};  // top to bottom
     const float us[4] = {0, uvb.u0, 1 - uvb.u1, 1};
     const float vs[4] = {0, uvb.v0, 1 - uvb.v1, 1};
+    const Rgba bytes = Bytes(c);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const Rect cell{xs[i], ys[j + 1], xs[i + 1] - xs[i], ys[j] - ys[j + 1]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            Quad(verts, idx, m, cell, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+            PutQuad(verts, idx, m, cell, {us[i], vs[j], us[i + 1], vs[j + 1]}, bytes);
         }
 }
 
@@ -228,118 +244,125 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
 }
 
-bool Draws(Kind k) {
-    return k == Kind::Sprite || k == Kind::Image || k == Kind::Text;
-}
-
 void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
     if (!go.activeInHierarchy()) return;
-    // A leaf that draws nothing changes nothing (most objects of a board are such leaves).
-    if (go.transform().children().empty()) {
-        bool draws = false;
-        for (const auto& c : go.components())
-            draws = draws || (Draws(v.KindOf(*c)) && c->enabled() && !c->isDestroyed());
-        if (!draws) return;
-    }
-    Context ctx = parent;
-    float localZ = 0;
-    ctx.world = ctx.world * LocalOf(go.transform(), &localZ);
-    ctx.worldZ += localZ;
-
-    // First what this object changes for itself and its subtree, then what it draws.
-    constexpr int kMaxDrawn = 8;
-    struct Drawn {
+    // What this object draws and what it changes for itself and its subtree, in component
+    // order. A leaf that draws nothing changes nothing (most objects of a board are such).
+    constexpr int kMax = 8;
+    struct Found {
         const Component* c;
         Kind kind;
-    } drawn[kMaxDrawn];  // left uninitialised: filled up to drawnCount
-    int drawnCount = 0;
+    } drawn[kMax], changes[kMax];  // left uninitialised: filled up to the counts
+    int drawnCount = 0, changeCount = 0;
     const Component* transform = &go.transform();
     for (const auto& c : go.components()) {
         if (c.get() == transform || c->isDestroyed() || !c->enabled()) continue;
-        switch (v.KindOf(*c)) {
-            case Kind::None:
-                break;
+        const Kind kind = v.KindOf(*c);
+        if (kind == Kind::None) continue;
+        if (kind == Kind::Sprite || kind == Kind::Image || kind == Kind::Text ||
+            kind == Kind::Particles) {
+            if (drawnCount < kMax) drawn[drawnCount++] = {c.get(), kind};
+        } else if (changeCount < kMax) {
+            changes[changeCount++] = {c.get(), kind};
+        }
+    }
+    const bool leaf = go.transform().children().empty();
+    if (leaf && drawnCount == 0) return;
+
+    // A leaf without changes reads its parent's context as it is; others take a copy.
+    std::optional<Context> copy;
+    if (!leaf || changeCount > 0) copy.emplace(parent);
+    const Context& ctx = copy ? *copy : parent;
+    float localZ = 0;
+    const Affine2 world = parent.world * LocalOf(go.transform(), &localZ);
+    const float worldZ = parent.worldZ + localZ;
+    if (copy) {
+        copy->world = world;
+        copy->worldZ = worldZ;
+    }
+    for (int i = 0; i < changeCount; ++i) {
+        const Component& c = *changes[i].c;
+        Context& own = *copy;
+        switch (changes[i].kind) {
             case Kind::Camera:
-                if (c.get() != v.mainCamera) {
-                    ctx.worldToScreen = CameraToScreen(static_cast<const Camera&>(*c), v.w, v.h);
-                    ctx.pass = 0;
+                if (&c != v.mainCamera) {
+                    own.worldToScreen = CameraToScreen(static_cast<const Camera&>(c), v.w, v.h);
+                    own.pass = 0;
                 }
                 break;
             case Kind::Canvas:
-                if (!ctx.canvas) {
-                    const auto& canvas = static_cast<const Canvas&>(*c);
-                    ctx.canvas = &canvas;
-                    ctx.canvasLayer = SortingLayerIndex(canvas.sortingLayerName);
-                    ctx.canvasOrder = canvas.sortingOrder;
-                    ctx.canvasScale = canvas.scaleFactor;
+                if (!own.canvas) {
+                    const auto& canvas = static_cast<const Canvas&>(c);
+                    own.canvas = &canvas;
+                    own.canvasLayer = SortingLayerIndex(canvas.sortingLayerName);
+                    own.canvasOrder = canvas.sortingOrder;
+                    own.canvasScale = canvas.scaleFactor;
                     const float sf = canvas.scaleFactor;
                     const Affine2 toScreen{sf, 0, 0, -sf, v.w * 0.5f, v.h * 0.5f};
-                    ctx.canvasToScreen = toScreen * ctx.world.Inverse();
+                    own.canvasToScreen = toScreen * world.Inverse();
                 }
                 break;
             case Kind::Group:
-                ctx.groupAlpha *= static_cast<const CanvasGroup&>(*c).alpha;
+                own.groupAlpha *= static_cast<const CanvasGroup&>(c).alpha;
                 break;
             case Kind::Mask:
-                if (const auto* rt = go.rectTransform(); rt && ctx.canvas) {
-                    const Rect box = ScreenBox(ctx.canvasToScreen * ctx.world, rt->rect());
-                    ctx.clip = ctx.clipped ? Intersect(ctx.clip, box) : box;
-                    ctx.clipped = true;
+                if (const auto* rt = go.rectTransform(); rt && own.canvas) {
+                    const Rect box = ScreenBox(own.canvasToScreen * world, rt->rect());
+                    own.clip = own.clipped ? Intersect(own.clip, box) : box;
+                    own.clipped = true;
                 }
                 break;
-            case Kind::Sprite:
-            case Kind::Image:
-            case Kind::Text:
-            case Kind::Particles:
-                if (drawnCount < kMaxDrawn) drawn[drawnCount++] = {c.get(), v.KindOf(*c)};
+            default:
                 break;
         }
     }
     for (int i = 0; i < drawnCount; ++i) {
         const auto [c, kind] = drawn[i];
-        DrawList::Entry e;
         if (kind == Kind::Sprite) {
             const auto* sr = static_cast<const SpriteRenderer*>(c);
             if (!sr->sprite || sr->color.a <= 0) continue;
-            e.toScreen = ctx.worldToScreen * ctx.world;
+            DrawList::Entry& e = v.out->emplace_back();  // in place: entries are large
+            e.toScreen = ctx.worldToScreen * world;
             e.pass = ctx.pass;
             e.layer = SortingLayerIndex(sr->sortingLayerName);
             e.order = sr->sortingOrder;
-            e.depth = -ctx.worldZ;
+            e.depth = -worldZ;
             e.spriteRenderer = sr;
             e.color = sr->color;
             const Vec2 size = sr->DrawSize();
             e.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
-        } else {
-            const auto* rt = go.rectTransform();
-            if (!ctx.canvas || !rt) continue;
-            const auto* g = static_cast<const Graphic*>(c);
-            e.color = g->color;
-            e.color.a *= ctx.groupAlpha;
-            if (e.color.a <= 0) continue;
-            if (kind == Kind::Image) {
-                e.image = static_cast<const Image*>(g);
-            } else if (kind == Kind::Particles) {
-                e.particles = static_cast<const ParticleSystem*>(g);
-                if (e.particles->particleCount() == 0) continue;
-            } else {
-                e.text = static_cast<const Text*>(g);
-                if (e.text->text.empty()) continue;
-            }
-            e.toScreen = ctx.canvasToScreen * ctx.world;
-            e.layer = ctx.canvasLayer;
-            e.group = 1;
-            e.order = ctx.canvasOrder;
-            e.rect = rt->rect();
-            e.pixelsPerUnit = ctx.canvasScale;
-            if (ctx.clipped) {
-                if (!Overlaps(ScreenBox(e.toScreen, e.rect), ctx.clip)) continue;
-                e.clipped = true;
-                e.clip = ctx.clip;
-            }
+            e.seq = v.seq++;
+            continue;
         }
+        const auto* rt = go.rectTransform();
+        if (!ctx.canvas || !rt) continue;
+        const auto* g = static_cast<const Graphic*>(c);
+        Color color = g->color;
+        color.a *= ctx.groupAlpha;
+        if (color.a <= 0) continue;
+        if (kind == Kind::Particles && static_cast<const ParticleSystem*>(g)->particleCount() == 0)
+            continue;
+        if (kind == Kind::Text && static_cast<const Text*>(g)->text.empty()) continue;
+        const Affine2 toScreen = ctx.canvasToScreen * world;
+        const Rect rect = rt->rect();
+        if (ctx.clipped && !Overlaps(ScreenBox(toScreen, rect), ctx.clip)) continue;
+        DrawList::Entry& e = v.out->emplace_back();
+        if (kind == Kind::Image)
+            e.image = static_cast<const Image*>(g);
+        else if (kind == Kind::Particles)
+            e.particles = static_cast<const ParticleSystem*>(g);
+        else
+            e.text = static_cast<const Text*>(g);
+        e.color = color;
+        e.toScreen = toScreen;
+        e.layer = ctx.canvasLayer;
+        e.group = 1;
+        e.order = ctx.canvasOrder;
+        e.rect = rect;
+        e.pixelsPerUnit = ctx.canvasScale;
+        e.clipped = ctx.clipped;
+        if (ctx.clipped) e.clip = ctx.clip;
         e.seq = v.seq++;
-        v.out->push_back(e);
     }
     for (const Transform* child : go.transform().children())
         VisitObject(v, child->gameObject(), ctx);
@@ -361,11 +384,23 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
     for (GameObject* go : engine.Roots())
         if (!go->isDestroyed()) VisitObject(v, *go, root);
 
-    // Sort small keys, not the entries themselves (large to move).
-    order_.clear();
-    for (const Entry& e : entries_) order_.push_back(e.Key());
-    std::sort(order_.begin(), order_.end());
-    for (const SortKey& k : order_) Emit(entries_[uint32_t(k.lo)]);
+    // Sort small keys, not the entries themselves (large to move). Keys are distinct (seq), so
+    // the sorted order is unique; a frame mostly keeps the last one's, which is tried first.
+    order_.resize(entries_.size());
+    bool sorted = lastOrder_.size() == entries_.size();
+    for (size_t i = 0; sorted && i < entries_.size(); ++i) {
+        order_[i] = entries_[lastOrder_[i]].Key();
+        sorted = i == 0 || order_[i - 1] < order_[i];
+    }
+    if (!sorted) {
+        for (size_t i = 0; i < entries_.size(); ++i) order_[i] = entries_[i].Key();
+        std::sort(order_.begin(), order_.end());
+    }
+    lastOrder_.resize(order_.size());
+    for (size_t i = 0; i < order_.size(); ++i) {
+        lastOrder_[i] = uint32_t(order_[i].lo);
+        Emit(entries_[lastOrder_[i]]);
+    }
 }
 
 void DrawList::Emit(const Entry& e) {

@@ -82,6 +82,7 @@ class DrawList {
         bool operator<(const SortKey& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
     };
     std::vector<SortKey> order_;
+    std::vector<uint32_t> lastOrder_;  // entry indices in the last frame's drawing order
     std::vector<DrawItem> items_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
