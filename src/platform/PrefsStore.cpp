@@ -190,6 +190,7 @@ struct PrefsStore::Impl {
     // Changes not stored yet, by key: a value, or nullopt for a deletion.
     using Change = std::optional<std::variant<int, std::string>>;
     std::map<std::string, Change, std::less<>> unsaved;
+    int batchDepth = 0;  // open Batches; changes wait until the last one ends
     std::string problem;
     std::function<void(const std::string&)> onProblem;
     fs::path movedAside;
@@ -305,19 +306,25 @@ struct PrefsStore::Impl {
             const std::string& text = std::get<std::string>(*change);
             rc = sqlite3_bind_text64(s, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         }
-        if (rc != SQLITE_OK) Fail("write", key);
-        RunWrite(s, key);
+        if (rc != SQLITE_OK || sqlite3_step(s) != SQLITE_DONE) Fail("write", key);
     }
 
-    // Records a change and stores every change still waiting, this one last.
+    // Records a change; outside a batch, stores every change still waiting.
     void Save(std::string_view key, Change change) {
         unsaved.insert_or_assign(std::string(key), std::move(change));
+        if (batchDepth == 0) Flush();
+    }
+
+    // Stores every waiting change in one transaction; when that fails they all stay waiting.
+    void Flush() {
+        if (unsaved.empty()) return;
         try {
-            for (auto it = unsaved.begin(); it != unsaved.end();) {
-                Write(it->first, it->second);
-                it = unsaved.erase(it);
-            }
+            Exec("BEGIN IMMEDIATE", "begin a transaction");
+            for (const auto& [key, change] : unsaved) Write(key, change);
+            Exec("COMMIT", "commit");
         } catch (const PrefsError& e) {
+            if (!sqlite3_get_autocommit(db.get()))
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             if (!problem.empty()) return;  // said once; said again only after a recovery
             problem = e.what();
             ReportLine("Preferences: progress cannot be saved (", problem,
@@ -325,8 +332,16 @@ struct PrefsStore::Impl {
             if (onProblem) onProblem(problem);
             return;
         }
+        unsaved.clear();
+        if (!file.empty() && Platform().afterCommit) Platform().afterCommit();
         if (!problem.empty()) ReportLine("Preferences: ", Name(), " can be written again");
         problem.clear();
+    }
+
+    void Exec(const char* sql, std::string_view action) const {
+        if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw PrefsError("preferences store " + Name() + ": cannot " + std::string(action) +
+                             ": " + sqlite3_errmsg(db.get()));
     }
 
     // A change that waits to be stored, if any.
@@ -352,11 +367,6 @@ struct PrefsStore::Impl {
                   " cannot be written: " + (error ? error : sqlite3_errmsg(db.get()));
         sqlite3_free(error);
         ReportLine("Preferences: ", problem, "; progress made now will not be saved");
-    }
-
-    void RunWrite(sqlite3_stmt* s, std::string_view key) const {
-        if (sqlite3_step(s) != SQLITE_DONE) Fail("write", key);
-        if (!file.empty() && Platform().afterCommit) Platform().afterCommit();
     }
 };
 
@@ -446,6 +456,14 @@ bool PrefsStore::HasKey(std::string_view key) const {
     if (const auto* change = impl_->Unsaved(key)) return change->has_value();
     StatementUse use(impl_->select.get());
     return impl_->FindRow(key);
+}
+
+PrefsStore::Batch::Batch(PrefsStore& store) : store_(store) {
+    ++store_.impl_->batchDepth;
+}
+
+PrefsStore::Batch::~Batch() {
+    if (--store_.impl_->batchDepth == 0) store_.impl_->Flush();
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {

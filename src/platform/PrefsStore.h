@@ -6,7 +6,9 @@
 // with exactly one of the two values set per row. The journal is WAL (unless the platform asks
 // for another, see PrefsPlatform) with synchronous=FULL, and
 // every setter returns only after its change is a committed transaction, so a value survives the
-// process being killed right after the call.
+// process being killed right after the call. Changes that belong together (a price and what it
+// buys) are made inside a Batch: they are committed as one transaction when it ends, so a kill
+// keeps all of them or none.
 //
 // While a store is open it holds an exclusive advisory lock on `<dataDir>/prefs.lock`; a second
 // game on the same data directory is refused with PrefsLockedError instead of sharing the file.
@@ -15,7 +17,8 @@
 // and a fresh store is started (MovedAside() names where it went).
 //
 // A write that fails (a full disk, a read-only file) does not end the game: the change is kept in
-// memory, read back from there, and written again with every later change until it is stored.
+// memory, read back from there, and written again with every later change until it is stored;
+// the waiting changes are always written together, in one transaction.
 // The first failure is reported (stderr, and the OnSaveProblem listener), recovery too; only a
 // new failure after a recovery is reported again. A store that cannot be written is found when
 // it opens (SaveProblem() says why).
@@ -80,6 +83,19 @@ class PrefsStore {
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+
+    // While one lives, the store's changes wait in memory (reads see them at once); when the
+    // outermost one ends they are committed together. Batches nest.
+    class Batch {
+      public:
+        explicit Batch(PrefsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        PrefsStore& store_;
+    };
 
     // The database file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;

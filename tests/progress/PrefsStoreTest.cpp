@@ -344,3 +344,60 @@ TEST(PrefsStore, AStoreThatCannotBeWrittenIsFoundWhenItOpens) {
 }
 
 }  // namespace
+
+// Changes made in a batch reach the file together, in one commit, when the outermost batch ends:
+// before that another reader (or a game started after a kill) sees none of them.
+TEST(PrefsStore, ABatchIsCommittedWholeWhenTheOutermostBatchEnds) {
+    TempDir dir;
+    commitsSeen = 0;
+    const fs::path file = dir.path() / eng::PrefsStore::kFileName;
+    PlatformScope scope({"WAL", CountCommit});
+    eng::PrefsStore store(dir.path());
+    store.SetInt("coin", 150);
+    store.SetString("gone", "soon");
+    ASSERT_EQ(commitsSeen, 2);
+    {
+        eng::PrefsStore::Batch outer(store);
+        store.SetInt("coin", 0);
+        {
+            eng::PrefsStore::Batch inner(store);
+            store.SetString("owed", "prize");
+            store.DeleteKey("gone");
+        }
+        EXPECT_EQ(store.GetInt("coin", -1), 0);  // read back at once
+        EXPECT_EQ(store.GetString("owed", ""), "prize");
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_EQ(RawRow(file, "coin"), "150|-");
+        EXPECT_EQ(RawRow(file, "owed"), "absent");
+        EXPECT_EQ(RawRow(file, "gone"), "-|soon");
+        EXPECT_EQ(commitsSeen, 2);
+    }
+    EXPECT_EQ(commitsSeen, 3);
+    EXPECT_EQ(RawRow(file, "coin"), "0|-");
+    EXPECT_EQ(RawRow(file, "owed"), "-|prize");
+    EXPECT_EQ(RawRow(file, "gone"), "absent");
+}
+
+// A batch that cannot be stored stays whole in memory and is stored whole with the next change.
+TEST(PrefsStore, ABatchOnAFullDiskIsKeptWholeAndStoredWholeLater) {
+    TempDir dir;
+    testsupport::LogCapture log;
+    const fs::path file = dir.path() / eng::PrefsStore::kFileName;
+    eng::PrefsStore store(dir.path());
+    store.SetInt("coin", 150);
+    {
+        testsupport::FileSizeLimit full(0);
+        eng::PrefsStore::Batch batch(store);
+        store.SetInt("coin", 0);
+        store.SetString("owed", "prize");
+    }
+    EXPECT_NE(store.SaveProblem(), "");
+    EXPECT_EQ(store.GetInt("coin", -1), 0);
+    EXPECT_EQ(store.GetString("owed", ""), "prize");
+    EXPECT_EQ(RawRow(file, "coin"), "150|-");
+    EXPECT_EQ(RawRow(file, "owed"), "absent");
+    store.SetInt("level", 3);
+    EXPECT_EQ(store.SaveProblem(), "");
+    EXPECT_EQ(RawRow(file, "coin"), "0|-");
+    EXPECT_EQ(RawRow(file, "owed"), "-|prize");
+}
