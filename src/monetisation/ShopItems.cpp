@@ -39,6 +39,7 @@ bool TakeShopAnswer(eng::GameObject* lockGroup, const std::string& id, bool succ
 }
 
 void RemoveAdsBought() {
+    Config::Transaction transaction;
     Config::SetRemoveAd();
     Config::SetBuyIAP(Config::IAP_ID::qv_remove_ads);
     NotificationPopup::Show("RemoveAd Success!");
@@ -99,6 +100,7 @@ void ItemShop::TouchBuy() {
         return;
     }
     Cash();
+    Config::Transaction transaction;  // the price and the goods, stored as one
     Config::SetCoin(Config::currCoin - itemShopData.price);
     Config::BuySucces_ItemShop(itemShopData);
     NotificationPopup::Show("Buy Success!");
@@ -127,8 +129,9 @@ void ItemShop_FreeCoin::TouchBuy() {
         return;
     }
     popup::SetInteractable(btnBuy, false);
-    Config::SetDaily_FreeCoin();
     Cash();
+    Config::Transaction transaction;  // today's gift taken and paid, stored as one
+    Config::SetDaily_FreeCoin();
     Config::BuySucces_ItemShop(itemShopData);
 }
 
@@ -149,6 +152,7 @@ void ItemShop_VideoCoin::OnDestroy() {
 
 void ItemShop_VideoCoin::Init_ItemShop() {
     if (Config::CheckDaily_VideoCoin()) {
+        Config::Transaction transaction;  // the new day and its allowance, stored as one
         Config::SetDaily_VideoCoin();
         Config::SetDaily_VideoCoin_Count(Config::DAILY_VIDEOCOIN_MAX);
     }
@@ -176,9 +180,12 @@ void ItemShop_VideoCoin::TouchBuy() {
             return;
         }
         Cash();
-        Config::SetDaily_VideoCoin();
-        Config::SetDaily_VideoCoin_AddCount();
-        Config::BuySucces_ItemShop(itemShopData);
+        {
+            Config::Transaction transaction;  // the video used up and its coins, stored as one
+            Config::SetDaily_VideoCoin();
+            Config::SetDaily_VideoCoin_AddCount();
+            Config::BuySucces_ItemShop(itemShopData);
+        }
         ShowCount();
     });
 }

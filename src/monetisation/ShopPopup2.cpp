@@ -137,6 +137,8 @@ void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& configPackData) {
 }
 
 void ShopPopup2::BuyPackSuccess(const ConfigPackData& configPackData) {
+    // Bought: owed until the reward popup pays it.
+    Config::AddPendingReward(configPackData.configItemShopDatas);
     RewardPopup::OpenOnScreen(configPackData.configItemShopDatas, false);
     // The shop closes at once, without its hide animation.
     Close();

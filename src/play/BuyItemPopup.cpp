@@ -20,9 +20,13 @@ void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
 void BuyItemPopup::TouchBuyItem() {
     NotificationPopup* toast = NotificationPopup::instance;
     if (Config::currCoin >= configItemShop.price) {
-        // The price leaves before the booster arrives: a purchase is paid exactly once.
-        Config::SetCoin(Config::currCoin - configItemShop.price);
-        Config::BuySucces_ItemShop(configItemShop);
+        // The price leaves before the booster arrives, stored together: a purchase is paid
+        // exactly once, a kill keeps both or neither.
+        {
+            Config::Transaction transaction;
+            Config::SetCoin(Config::currCoin - configItemShop.price);
+            Config::BuySucces_ItemShop(configItemShop);
+        }
         if (GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
         if (toast) toast->AddNotification("Buy Success!");
         return;

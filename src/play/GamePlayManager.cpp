@@ -451,8 +451,11 @@ void GamePlayManager::SetGameWin() {
         if (star >= 0 && static_cast<size_t>(star) < values.size())
             coins = values[static_cast<size_t>(star)];
     }
-    if (winPopup) winPopup->ShowWinPopup(level, star, coins);
-    Config::SetCurrLevel(level + 1);
+    {
+        Config::Transaction transaction;  // the win's record and the next level, stored as one
+        if (winPopup) winPopup->ShowWinPopup(level, star, coins);
+        Config::SetCurrLevel(level + 1);
+    }
     Config::currSelectLevel = Config::currLevel;
     if (level >= 15 && level % 5 == 0 && !Config::GetRate()) OpenRatePopup();
 }

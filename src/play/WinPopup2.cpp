@@ -80,8 +80,11 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int /*_coinValue*/) {
     // level is 1 until a level is picked or won in this run: the first win of a run would be
     // compared with level 1's stars and add nothing to the chest.)
     addStar = std::max(0, countStar - Config::LevelStar(_level));
+    // The win and the coins it is owed are stored together; the claim pays them.
+    Config::Transaction transaction;
     Config::SetLevelStar(_level, _countStar);
     Config::SetChestCountStar(Config::GetChestCountStar() + addStar);
+    Config::AddPendingReward({Owed()});
     ShowClaimLabels();
     ShowViews();
 }
@@ -144,9 +147,13 @@ void WinPopup2::StopMarker() {
 
 // ---- claims -----------------------------------------------------------------------------------
 
-void WinPopup2::Claim(int coins) {
+ConfigItemShopData WinPopup2::Owed() const {
+    return {Config::SHOPITEM::COIN, coinValue, 0};
+}
+
+void WinPopup2::Claim(int factor) {
     isClaimed_ = true;
-    Config::SetCoin(Config::currCoin + coins);
+    Config::CollectReward({Owed()}, factor);
     StartCoroutine(Claim_Finished());
 }
 
@@ -154,7 +161,7 @@ void WinPopup2::TouchClaim() {
     if (isClaimed_ || isVideoPending_) return;
     SetActive(lockGroup, true);
     StopMarker();
-    Claim(coinValue);
+    Claim(1);
 }
 
 void WinPopup2::TouchClaimxReward_Start() {
@@ -178,7 +185,7 @@ void WinPopup2::TouchClaimxReward() {
         isVideoPending_ = false;
         if (isClaimed_) return;
         if (paid) {
-            Claim(xReward * coinValue);
+            Claim(xReward);
             return;
         }
         SetActive(lockGroup, false);

@@ -2,7 +2,8 @@
 // The win popup: books the stars (the best is kept, the new stars go to the chest), reveals the
 // earned stars one by one, offers the coins plainly or multiplied by the x-reward marker for a
 // rewarded video, then offers the next level and the way home (either may show an interstitial
-// first). Coins are credited once, at the successful claim.
+// first). Coins are credited once, at the successful claim; until then they are stored as owed,
+// together with the win, and a game that ends before the claim pays them when it starts again.
 //
 // The popup's own listeners live on its buttons and views, which are its children and are
 // destroyed with it; there is nothing to remove when it goes.
@@ -11,6 +12,7 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "progress/Config.h"
 
 namespace eng {
 class Slider;
@@ -70,8 +72,10 @@ class WinPopup2 : public eng::Component {
     eng::Co OpenPopup_Action();
     void StopMarker();
     void ShowClaimLabels();
-    // Pays `coins` once and leaves the reward panel.
-    void Claim(int coins);
+    // The coins owed for the win, as a reward line.
+    ConfigItemShopData Owed() const;
+    // Pays the coins owed `factor` times, once, and leaves the reward panel.
+    void Claim(int factor);
 
     bool isClaimed_ = false;
     bool isVideoPending_ = false;

@@ -64,6 +64,32 @@ std::string LevelStarRecord(const LevelStarMap& stars) {
     return record.dump();  // compact: ["1_3","2_1"]
 }
 
+// "COIN_150" -> a COIN line of 150.
+std::optional<ConfigItemShopData> ParseRewardEntry(const nlohmann::json& element) {
+    if (!element.is_string()) return std::nullopt;
+    const std::string_view text = element.get_ref<const std::string&>();
+    const size_t sep = text.rfind('_');
+    if (sep == std::string_view::npos) return std::nullopt;
+    const auto count = ParseWhole<int32_t>(text.substr(sep + 1));
+    if (!count || *count < 0) return std::nullopt;
+    for (const auto type : {Config::SHOPITEM::COIN, Config::SHOPITEM::UNDO,
+                            Config::SHOPITEM::SUGGEST, Config::SHOPITEM::SHUFFLE})
+        if (ToString(type) == text.substr(0, sep)) return ConfigItemShopData{type, *count, 0};
+    return std::nullopt;
+}
+
+void StorePendingReward(const std::vector<ConfigItemShopData>& lines) {
+    if (lines.empty()) {
+        Store().DeleteKey(Config::PENDING_REWARD);
+        return;
+    }
+    nlohmann::json record = nlohmann::json::array();
+    for (const ConfigItemShopData& line : lines)
+        record.push_back(std::string(ToString(line.shopItemType)) + "_" +
+                         std::to_string(line.countItem));
+    Store().SetString(Config::PENDING_REWARD, record.dump());
+}
+
 // Seconds from 1970-01-01 to 2020-01-01, both UTC.
 constexpr int64_t kEpoch2020 = 1577836800;
 
@@ -152,6 +178,8 @@ void Config::ResetRunTimeState() {
     INTERVAL_SHOW_FREEITEM_POPUP = 3;
 }
 
+Config::Transaction::Transaction() : batch_(Store()) {}
+
 // ---- Coins and boosters ------------------------------------------------------------------------
 
 int Config::GetCoin() {
@@ -209,6 +237,56 @@ int Config::GetCountItem_Pack_ItemType(SHOPITEM shopItemType,
     for (const auto& line : configPackData.configItemShopDatas)
         if (line.shopItemType == shopItemType) return line.countItem;
     return 0;
+}
+
+// ---- Prizes owed -------------------------------------------------------------------------------
+
+void Config::AddPendingReward(const std::vector<ConfigItemShopData>& lines) {
+    std::vector<ConfigItemShopData> owed = GetPendingReward();
+    const size_t before = owed.size();
+    for (const ConfigItemShopData& line : lines)
+        if (line.countItem != 0) owed.push_back(line);  // nothing to pay, nothing to tell
+    if (owed.size() == before) return;
+    StorePendingReward(owed);
+}
+
+std::vector<ConfigItemShopData> Config::GetPendingReward() {
+    std::vector<ConfigItemShopData> owed;
+    if (!Store().HasKey(PENDING_REWARD)) return owed;
+    const auto record =
+        nlohmann::json::parse(Store().GetString(PENDING_REWARD, ""), nullptr, false);
+    if (!record.is_array()) {
+        eng::LogLine("pending_reward: the stored record is not a JSON array; nothing is owed");
+        return owed;
+    }
+    for (const auto& element : record) {
+        if (const auto line = ParseRewardEntry(element))
+            owed.push_back(*line);
+        else
+            eng::LogLine("pending_reward: skipped malformed element ", element.dump());
+    }
+    return owed;
+}
+
+void Config::CollectReward(const std::vector<ConfigItemShopData>& lines, int factor) {
+    Transaction transaction;
+    std::vector<ConfigItemShopData> owed = GetPendingReward();
+    const bool wasOwed = Store().HasKey(PENDING_REWARD);
+    for (ConfigItemShopData line : lines) {
+        const auto it = std::find_if(owed.begin(), owed.end(), [&](const ConfigItemShopData& o) {
+            return o.shopItemType == line.shopItemType && o.countItem == line.countItem;
+        });
+        if (it != owed.end()) owed.erase(it);
+        line.countItem *= factor;
+        BuySucces_ItemShop(line);
+    }
+    if (wasOwed) StorePendingReward(owed);
+}
+
+std::vector<ConfigItemShopData> Config::PayPendingReward() {
+    std::vector<ConfigItemShopData> owed = GetPendingReward();
+    if (Store().HasKey(PENDING_REWARD)) CollectReward(owed, 1);
+    return owed;
 }
 
 // ---- Settings ----------------------------------------------------------------------------------

@@ -6,6 +6,14 @@
 // (each setter is one durable commit), enforces the small rules of each value, and raises the
 // change events that on-screen counters follow. Main thread only.
 //
+// Changes that must not be parted (a price and what it buys, a prize and the record that it is
+// owed) are made inside one Config::Transaction: a kill keeps all of them or none.
+//
+// A prize that is shown before it is paid (the reward popup, the win popup's claim) is first
+// written down as owed, together with whatever paid for it; collecting pays it and strikes it
+// from the record in one transaction, and a prize still owed when the game starts again is paid
+// then (PayPendingReward).
+//
 // Start-up: the loading screen calls Bind(store) and then loads the mirrors in this order:
 // GetSound(), GetMusic(), currCoin = GetCoin(), GetCurrLevel(),
 // currPiggyBankCoin = GetPiggyBank(), GetLevelStar(). The level stars must be loaded before the
@@ -20,11 +28,10 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/PrefsStore.h"
 #include "progress/LevelStarMap.h"
 
-namespace eng {
-class PrefsStore;
-}
+namespace eng {}
 
 struct ConfigItemShopData;
 struct ConfigPackData;
@@ -174,6 +181,9 @@ class Config {
     static constexpr std::string_view DAILY_VIDEOCOIN = "daily_videocoin";
     static constexpr std::string_view DAILY_VIDEOCOIN_COUNT = "daily_videocoin_count";
     static constexpr std::string_view DAILY_FREEREVIVE = "daily_freerevive";
+    // Prizes shown but not collected yet: a JSON array of "TYPE_COUNT" strings (SHOPITEM member
+    // names), e.g. ["COIN_150","UNDO_1"]; absent when nothing is owed.
+    static constexpr std::string_view PENDING_REWARD = "pending_reward";
 
     // ---- Events (each holds a do-nothing subscriber, so raising one never fails) ----------------
 
@@ -190,6 +200,16 @@ class Config {
     // bound store are left as they are.
     static void ResetRunTimeState();
 
+    // While one lives, the changes made through Config are stored together when the outermost
+    // one ends (reads see them at once). Needs a bound store.
+    class Transaction {
+      public:
+        Transaction();
+
+      private:
+        eng::PrefsStore::Batch batch_;
+    };
+
     // ---- Coins and boosters --------------------------------------------------------------------
 
     static int GetCoin();  // does not touch currCoin
@@ -203,6 +223,19 @@ class Config {
     // countItem of the pack's first line of that type; 0 when there is none.
     static int GetCountItem_Pack_ItemType(SHOPITEM shopItemType,
                                           const ConfigPackData& configPackData);
+
+    // ---- Prizes owed
+    // -----------------------------------------------------------------------------
+
+    // Adds lines to the prizes owed.
+    static void AddPendingReward(const std::vector<ConfigItemShopData>& lines);
+    // The prizes owed, in the order they were added; unreadable entries are skipped and logged.
+    static std::vector<ConfigItemShopData> GetPendingReward();
+    // In one transaction: credits every line `factor` times and strikes each line once from the
+    // prizes owed (a line that is not owed is credited all the same).
+    static void CollectReward(const std::vector<ConfigItemShopData>& lines, int factor);
+    // Credits every prize still owed and clears the record; returns what it paid.
+    static std::vector<ConfigItemShopData> PayPendingReward();
 
     // ---- Settings ------------------------------------------------------------------------------
 

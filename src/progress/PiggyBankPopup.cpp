@@ -95,6 +95,9 @@ void PiggyBankPopup::TouchBuy() {
 void PiggyBankPopup::BuyPiggyBankCoin_Success() {
     const std::vector<ConfigItemShopData> list{
         {Config::SHOPITEM::COIN, Config::currPiggyBankCoin * Config::PIGGYBANK_COIN_xVALUE, 0}};
+    // The bank is emptied and its coins are owed in one step: the reward popup pays them.
+    Config::Transaction transaction;
+    Config::AddPendingReward(list);
     RewardPopup::OpenOnScreen(list, false);
     Config::SetPiggyBank(0);
     gameObject().SetActive(false);

@@ -117,10 +117,7 @@ void RewardPopup::Credit(int factor) {
     credited_ = true;
     video_.Void();
     if (Sound()) Sound()->PlaySound_Cash();
-    for (ConfigItemShopData record : listDatas) {
-        record.countItem *= factor;
-        Config::BuySucces_ItemShop(record);
-    }
+    Config::CollectReward(listDatas, factor);
 }
 
 void RewardPopup::RefreshPlayCounters() {

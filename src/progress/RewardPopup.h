@@ -7,7 +7,9 @@
 //
 // Each opening pays at most once: by whichever collect completes first; both show lockGroup at
 // once, a video answer is taken only for this opening's request, and nothing is credited after
-// the popup has closed.
+// the popup has closed. The caller writes the prizes down as owed (Config::AddPendingReward)
+// together with what paid for them; collecting strikes them from that record as it pays, so a
+// game killed before the collect pays them when it starts again.
 #include <vector>
 
 #include "platform/GameObject.h"

@@ -142,6 +142,8 @@ void SpinPopup::TouchSpinCoin() {
             ShopPopup2::instance->OpenPopup();
         return;
     }
+    // The price and the prize it draws are stored together.
+    Config::Transaction transaction;
     Config::SetCoin(Config::currCoin - Config::SPIN_PRICE);
     WatchAds_Finished();
 }
@@ -171,6 +173,9 @@ void SpinPopup::WatchAds_Finished() {
     indexResult =
         SlotOfDraw(rules::RandomExtension::RandomPercentage(listPercents, eng::Random::Value()));
     LogLine("indexResult", indexResult);
+    // Owed from the draw on: the reward popup that shows it after the turn strikes it as it pays.
+    if (static_cast<size_t>(indexResult) < listSpinDatas.size())
+        Config::AddPendingReward({listSpinDatas[static_cast<size_t>(indexResult)]});
     popup::SetActive(lockGroup, true);
     isSpin = true;
     if (!spinObj) {

@@ -93,6 +93,9 @@ void StartPackPopup::TouchBuy() {
 }
 
 void StartPackPopup::BuyStartPackSuccess() {
+    // The purchase and its contents, owed until the reward popup pays them, are stored together.
+    Config::Transaction transaction;
+    Config::AddPendingReward(configPackData.configItemShopDatas);
     Config::SetRemoveAd();
     Config::SetBuyIAP(configPackData.idPack);
     NotificationPopup::Show("Buy Success!");

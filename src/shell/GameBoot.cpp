@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -18,6 +19,18 @@ void ShowNotices(std::vector<std::string>& notices) {
     if (!NotificationPopup::instance) return;
     for (const std::string& text : notices) NotificationPopup::instance->AddNotification(text);
     notices.clear();
+}
+
+// "Uncollected reward added:\n+150 Coins, +1 Hint".
+std::string PaidNotice(const std::vector<ConfigItemShopData>& paid) {
+    std::string text = "Uncollected reward added:\n";
+    for (size_t i = 0; i < paid.size(); ++i) {
+        static constexpr const char* kNames[] = {"Coins", "Undo", "Hint", "Shuffle"};
+        const auto type = static_cast<size_t>(paid[i].shopItemType);
+        text += (i ? ", +" : "+") + std::to_string(paid[i].countItem) + " " +
+                (type < std::size(kNames) ? kNames[type] : "");
+    }
+    return text;
 }
 
 }  // namespace
@@ -41,6 +54,11 @@ GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
     Config::ResetRunTimeState();
     Config::Bind(prefs_.get());
     LoadPlayerState();
+    // A prize shown but not collected when the game last ended is paid now, once.
+    if (const auto paid = Config::PayPendingReward(); !paid.empty()) {
+        eng::ReportLine("Reward: paid the prizes still owed from the last run");
+        notices_->push_back(PaidNotice(paid));
+    }
     if (options.levelsDir) eng::Resources::SetOverride("NewLevel/", options.levelsDir->string());
     seed_ = options.seed ? *options.seed : static_cast<uint64_t>(eng::Clock::NowUnixSeconds());
     eng::Random::Seed(seed_);

@@ -6,6 +6,9 @@
 // directory). The boot object owns the store and the client and must outlive the engine's
 // frames.
 //
+// A prize the last run showed but did not pay (the game ended before the player collected it) is
+// paid once the player state is loaded, and the player is told so.
+//
 // What the store finds that the player must know (progress that cannot be saved, a damaged file
 // moved aside) is shown as a toast: at once when a scene shows toasts, else when the next scene
 // that does is loaded. The store itself writes it to stderr.

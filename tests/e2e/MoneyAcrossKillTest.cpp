@@ -1,17 +1,19 @@
-// Money across SIGKILL: the driver is killed at random moments while a payment runs (a coin
-// spin, the piggy bank, a shop pack), then started again on the same data directory. Coins,
-// piggy bank and boosters come back as they were before the payment or after it, never with
-// half of it or twice.
+// Money across SIGKILL: the driver is killed at random moments while a payment runs, then
+// started again on the same data directory. Coins, piggy bank, boosters, the day's free coins and
+// coin videos, and a level won with its chest stars come back as they were before the payment or
+// after it, never with half of it or twice. A prize that was shown but not collected yet counts as
+// paid: the next start pays it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <tuple>
 
 #include "DriverProcess.h"
 
@@ -19,20 +21,50 @@ namespace {
 
 using nlohmann::json;
 
+// A number the game stores, read from the file as another program would (the game may hold it
+// open); `absent` when it is not there.
+int Stored(const std::string& dir, const char* key, int absent) {
+    sqlite3* db = nullptr;
+    int value = absent;
+    if (sqlite3_open_v2((dir + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = ?", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 struct Wallet {
     int coins, piggyBank, undo, suggest, shuffle;
+    int freeCoinDay, videoCoinsLeft;  // the day the free coins were taken; coin videos left
+    int unlockedLevel, chestStars;
     bool operator==(const Wallet&) const = default;
 };
 
-Wallet Read(const json& s) {
+Wallet Read(const json& s, const std::string& dir) {
     const json& b = s["boosters"];
-    return {s["coins"], s["piggyBank"], b["UNDO"], b["SUGGEST"], b["SHUFFLE"]};
+    return {s["coins"],
+            s["piggyBank"],
+            b["UNDO"],
+            b["SUGGEST"],
+            b["SHUFFLE"],
+            Stored(dir, "daily_freecoin", 0),
+            Stored(dir, "daily_videocoin_count", 10),
+            s["currLevel"],
+            s["chestStars"]};
 }
 
 std::string Show(const Wallet& w) {
     return "coins " + std::to_string(w.coins) + ", piggy bank " + std::to_string(w.piggyBank) +
            ", boosters " + std::to_string(w.undo) + "/" + std::to_string(w.suggest) + "/" +
-           std::to_string(w.shuffle);
+           std::to_string(w.shuffle) + ", free coins taken on " + std::to_string(w.freeCoinDay) +
+           ", coin videos left " + std::to_string(w.videoCoinsLeft) + ", level " +
+           std::to_string(w.unlockedLevel) + " unlocked, chest stars " +
+           std::to_string(w.chestStars);
 }
 
 // A fresh data directory, removed at the end.
@@ -52,82 +84,141 @@ std::vector<std::string> Args(const DataDir& dir) {
 // What the saved state holds when a driver starts on the directory (before any scene).
 Wallet Saved(const DataDir& dir) {
     e2e::DriverProcess p(Args(dir));
-    return Read(p.State());
+    return Read(p.State(), dir.path);
+}
+
+// Moves on the board that the setup needs, chosen from what the board shows; returns the
+// commands that begin the payment.
+using BoardMoves = std::string (*)(e2e::DriverProcess&);
+
+// Level 8 (one floor, eight items): one tile of each of seven items fills the row; the loss
+// and its revive offer follow.
+std::string FillTheRow(e2e::DriverProcess& p) {
+    const json s = p.State();
+    std::vector<int> taken;
+    for (const auto& t : s["board"]) {
+        const int item = t["item"];
+        if (!t["touchable"] || std::find(taken.begin(), taken.end(), item) != taken.end()) continue;
+        taken.push_back(item);
+        p.Send("tap tile " + t["name"].get<std::string>());
+        if (taken.size() == 7) break;
+    }
+    p.Send("wait 2.1");
+    return "";
+}
+
+// Level 7 (three items, nine tiles) can be taken in any order: the row never fills. Every tile
+// but the last is taken; the last, which wins, begins the payment. (With a full piggy bank, the
+// last triple adds nothing to it.)
+std::string AllButTheLastTile(e2e::DriverProcess& p) {
+    for (;;) {
+        const json s = p.State();
+        for (const auto& t : s["board"]) {
+            if (!t["touchable"] || t["state"] != "FLOOR") continue;
+            const std::string tap = "tap tile " + t["name"].get<std::string>();
+            if (s["board"].size() == 1) return tap + "\n";
+            p.Send(tap + "\nwait 0.6");
+            break;
+        }
+    }
 }
 
 struct Payment {
     const char* name;
     const char* setup;  // up to the moment before the payment
+    BoardMoves moves;   // after the setup, or nullptr
     const char* pay;    // the payment and its credit, up to the screen after it
 };
 
-const Payment kShopPack = {
-    "shop pack",
-    "set coin 0\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5\ntap SpinPopup/popup/btnCoin\n"
-    "wait 0.9",
-    "tap ItemShopIAP_qv_1000_coins/btnBuy\nwait 1.7\ntap RewardPopup/popup/buttons/btnClose\nwait "
-    "1"};
-// Paid when the reward popup is collected, after the spin or the piggy bank took its part: a kill
-// in between loses the prize (found by this harness, not mended yet).
-const Payment kPaidOnCollect[] = {
-    {"coin spin", "set coin 150\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5",
-     "tap SpinPopup/popup/btnCoin\nwait 7\ntap RewardPopup/popup/buttons/btnClose\nwait 1"},
-    {"piggy bank", "set coin 10\nset piggyBank 2000\nstart Play\nwait 2\ntap btnPigBank\nwait 1.5",
-     "tap PiggyBankPopup/popup/btnBuy\nwait 1.7\ntap RewardPopup/popup/buttons/btnClose\nwait 1"},
+// The shop, reached from the spin wheel without the coins for a spin.
+#define OPEN_THE_SHOP                                                                   \
+    "set CURR_LEVEL 8\nads fill\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5\ntap " \
+    "SpinPopup/popup/btnCoin\nwait 0.9\n"
+#define COLLECT "tap RewardPopup/popup/buttons/btnClose\nwait 1"
+
+const Payment kPayments[] = {
+    {"ShopPack", "set coin 0\n" OPEN_THE_SHOP, nullptr,
+     "tap ItemShopIAP_qv_1000_coins/btnBuy\nwait 1.7\n" COLLECT},
+    {"ShopBoosterForCoins", "set coin 100\n" OPEN_THE_SHOP, nullptr,
+     "tap ItemShop_Undo1/btnBuy\nwait 1"},
+    {"ShopFreeCoins", "set coin 100\n" OPEN_THE_SHOP, nullptr,
+     "tap ItemShop_FreeCoin/btnBuy\nwait 1"},
+    {"ShopCoinVideo", "set coin 100\n" OPEN_THE_SHOP, nullptr,
+     "tap ItemShop_VideoCoin/btnBuy\nwait 3"},
+    {"CoinSpin", "set coin 150\nset CURR_LEVEL 8\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5",
+     nullptr, "tap SpinPopup/popup/btnCoin\nwait 7\n" COLLECT},
+    {"PiggyBank",
+     "set coin 10\nset piggyBank 2000\nset CURR_LEVEL 8\nstart Play\nwait 2\ntap btnPigBank\nwait "
+     "1.5",
+     nullptr, "tap PiggyBankPopup/popup/btnBuy\nwait 1.7\n" COLLECT},
+    {"BoosterForCoinsInPlay",
+     "set coin 150\nset SUGGEST 0\nset CURR_LEVEL 8\nstart Play\nwait 2\ntap btnSuggest\nwait 1.5",
+     nullptr, "tap BuyItemPopup/popup/btnWatchAds\nwait 1"},
+    {"ReviveForCoins", "set coin 250\nset CURR_LEVEL 8\nstart Play\nwait 2", FillTheRow,
+     "tap btnContinue_Coin\nwait 1"},
+    {"WinClaim", "set coin 10\nset piggyBank 2000\nset CURR_LEVEL 7\nstart Play\nwait 2",
+     AllButTheLastTile, "wait 2\ntap btnClaim\nwait 1"},
 };
 
+#undef OPEN_THE_SHOP
+#undef COLLECT
+
+void PrintTo(const Payment& payment, std::ostream* out) {
+    *out << payment.name;
+}
+
+// Runs the setup on a fresh directory; returns the commands of the payment.
+std::string Prepare(e2e::DriverProcess& p, const Payment& payment) {
+    p.Send(payment.setup);
+    const std::string start = payment.moves ? payment.moves(p) : "";
+    return start + payment.pay;
+}
+
+class MoneyAcrossKill : public ::testing::TestWithParam<Payment> {};
+
 // Kills the driver at random moments of the payment and checks what comes back each time.
-void KillDuringPayment(const Payment& payment, std::mt19937& random) {
-    SCOPED_TRACE(payment.name);
+TEST_P(MoneyAcrossKill, KilledAtAnyMomentItIsKeptWholeOrNotAtAll) {
+    const Payment& payment = GetParam();
+    std::mt19937 random(17);
+    // The whole payment once, uninterrupted: the two states a kill may leave.
+    Wallet before{}, after{};
+    std::chrono::steady_clock::duration took{};
     {
-        // The whole payment once, uninterrupted: the two states a kill may leave.
-        Wallet before{}, after{};
-        std::chrono::steady_clock::duration took{};
-        {
-            DataDir dir;
-            e2e::DriverProcess p(Args(dir));
-            p.Send(std::string("set CURR_LEVEL 8\n") + payment.setup);
-            before = Read(p.State());
-            const auto start = std::chrono::steady_clock::now();
-            p.Send(payment.pay);
-            after = Read(p.State());
-            took = std::chrono::steady_clock::now() - start;
-        }
-        ASSERT_NE(before, after) << "the payment changed nothing: " << Show(before);
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
-        int kept = 0, undone = 0;
-        for (int kill = 0; kill < 6; ++kill) {
-            DataDir dir;
-            {
-                e2e::DriverProcess p(Args(dir));
-                p.Send(std::string("set CURR_LEVEL 8\n") + payment.setup);
-                ASSERT_EQ(Read(p.State()), before);
-                p.Send(payment.pay);
-                usleep(static_cast<useconds_t>(
-                    std::uniform_int_distribution<long>(0, micros + micros / 5)(random)));
-                p.Signal(SIGKILL);
-                p.Wait();
-            }
-            const Wallet back = Saved(dir);
-            EXPECT_TRUE(back == before || back == after)
-                << "after a kill: " << Show(back) << "; before " << Show(before) << ", after "
-                << Show(after);
-            kept += back == after;
-            undone += back == before;
-        }
-        ::testing::Test::RecordProperty(std::string(payment.name) + " kept/undone",
-                                        std::to_string(kept) + "/" + std::to_string(undone));
+        DataDir dir;
+        e2e::DriverProcess p(Args(dir));
+        const std::string pay = Prepare(p, payment);
+        before = Read(p.State(), dir.path);
+        const auto start = std::chrono::steady_clock::now();
+        p.Send(pay);
+        after = Read(p.State(), dir.path);
+        took = std::chrono::steady_clock::now() - start;
     }
+    ASSERT_NE(before, after) << "the payment changed nothing: " << Show(before);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+    int kept = 0, undone = 0;
+    for (int kill = 0; kill < 6; ++kill) {
+        DataDir dir;
+        {
+            e2e::DriverProcess p(Args(dir));
+            const std::string pay = Prepare(p, payment);
+            ASSERT_EQ(Read(p.State(), dir.path), before);
+            p.Send(pay);
+            usleep(static_cast<useconds_t>(
+                std::uniform_int_distribution<long>(0, micros + micros / 5)(random)));
+            p.Signal(SIGKILL);
+            p.Wait();
+        }
+        const Wallet back = Saved(dir);
+        EXPECT_TRUE(back == before || back == after)
+            << "after a kill: " << Show(back) << "; before " << Show(before) << ", after "
+            << Show(after);
+        kept += back == after;
+        undone += back == before;
+    }
+    RecordProperty("kept/undone", std::to_string(kept) + "/" + std::to_string(undone));
 }
 
-TEST(MoneyAcrossKill, APurchaseKilledAtAnyMomentIsKeptWholeOrNotAtAll) {
-    std::mt19937 random(17);
-    KillDuringPayment(kShopPack, random);
-}
-
-TEST(MoneyAcrossKill, DISABLED_APrizePaidOnCollectSurvivesAKill) {
-    std::mt19937 random(17);
-    for (const Payment& payment : kPaidOnCollect) KillDuringPayment(payment, random);
-}
+INSTANTIATE_TEST_SUITE_P(Payments, MoneyAcrossKill, ::testing::ValuesIn(kPayments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
         EXPECT_EQ(Config::LevelStar(c.level), std::max(c.stored, c.stars)) << "the best is kept";
         EXPECT_EQ(Config::GetChestCountStar(), c.chest);
         EXPECT_EQ(win().txtClaimCoin->text, c.plain);
+        // Owed with the win, until the claim pays it.
+        EXPECT_EQ(Config::GetPendingReward().size(), c.coins ? 1u : 0u);
         if (c.video) {
             MarkerAt(0.45f, 0.55f);
             Press(win().btnClaimxReward);
@@ -87,6 +89,7 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
         }
         Frames(2);  // the video's answer
         EXPECT_EQ(Config::currCoin, c.coins);
+        EXPECT_TRUE(Config::GetPendingReward().empty());
         if (c.video) {
             EXPECT_EQ(win().txtClaimxRewardCoin->text, c.multiplied);
         }

@@ -1,5 +1,5 @@
 // Player state rules of Config over a real store: defaults, the one-way rules, the level-star
-// record, caps, the spin timer, day stamps, formatting and crediting.
+// record, caps, the spin timer, day stamps, formatting, crediting and the prizes owed.
 #include "progress/Config.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +201,45 @@ TEST_F(ConfigTest, CreditingRewardLines) {
     EXPECT_EQ(Config::GetCountItem_Pack_ItemType(Config::SHOPITEM::UNDO, pack), 5);
     EXPECT_EQ(Config::GetCountItem_Pack_ItemType(Config::SHOPITEM::SHUFFLE, pack), 0);
     EXPECT_EQ(Config::ConvertItemHelpTypeToShopItem(IH::SUGGEST), Config::SHOPITEM::SUGGEST);
+}
+
+// A prize is owed from the moment it is shown; its collect pays it (multiplied, for a video) and
+// strikes it off; what is still owed at the next start is paid once.
+TEST_F(ConfigTest, PrizesOwedArePaidOnceAndStruckOffAsTheyArePaid) {
+    using Item = Config::SHOPITEM;
+    Config::AddPendingReward({{Item::COIN, 50, 0}, {Item::UNDO, 0, 0}});
+    Config::AddPendingReward({{Item::UNDO, 1, 0}, {Item::COIN, 50, 0}});
+    EXPECT_EQ(store_->GetString(Config::PENDING_REWARD, ""), R"(["COIN_50","UNDO_1","COIN_50"])");
+
+    Config::CollectReward({{Item::COIN, 50, 0}}, 2);
+    EXPECT_EQ(Config::currCoin, 200);
+    EXPECT_EQ(store_->GetString(Config::PENDING_REWARD, ""), R"(["UNDO_1","COIN_50"])");
+    Config::CollectReward({{Item::SHUFFLE, 2, 0}}, 1);  // not owed: paid, the record unchanged
+    EXPECT_EQ(Config::GetCount_ItemHelp(IH::SHUFFLE), 6);
+    EXPECT_EQ(Config::GetPendingReward().size(), 2u);
+
+    const auto paid = Config::PayPendingReward();
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].shopItemType, Item::UNDO);
+    EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), 4);
+    EXPECT_EQ(Config::currCoin, 250);
+    EXPECT_FALSE(store_->HasKey(Config::PENDING_REWARD));
+    EXPECT_TRUE(Config::PayPendingReward().empty());
+    EXPECT_EQ(Config::currCoin, 250);
+}
+
+TEST_F(ConfigTest, AnUnreadableRecordOfPrizesOwedPaysWhatItCanAndIsCleared) {
+    testsupport::LogCapture log;
+    for (const auto& [record, coins] : std::vector<std::pair<std::string, int>>{
+             {R"(["COIN_50","GEM_3","UNDO_-1","SHUFFLE_x",7,"COIN"])", 150}, {"not json", 150}}) {
+        SCOPED_TRACE(record);
+        store_->SetString(Config::PENDING_REWARD, record);
+        Config::PayPendingReward();
+        EXPECT_EQ(Config::currCoin, coins);
+        EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), 3);
+        EXPECT_FALSE(store_->HasKey(Config::PENDING_REWARD));
+    }
+    EXPECT_FALSE(log.lines.empty());
 }
 
 TEST(ConfigUnbound, UsingPlayerStateWithoutAStoreThrows) {

@@ -1,5 +1,6 @@
 // What the preferences store finds is told to the player on screen: a damaged file moved aside
-// (with its new name) and progress that cannot be saved (once per failure, not per change).
+// (with its new name), progress that cannot be saved (once per failure, not per change) and a
+// prize the last run showed but did not pay, paid now.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,6 +71,19 @@ TEST_F(SaveNotice, ProgressThatCannotBeSavedIsToldOncePerFailure) {
         Config::SetCoin(50);
     }
     EXPECT_EQ(Toasts().size(), 2u);
+}
+
+TEST_F(SaveNotice, APrizeStillOwedFromTheLastRunIsPaidOnceAndTold) {
+    {
+        eng::PrefsStore last(dir.path());
+        last.SetInt(Config::COIN, 10);
+        last.SetString(Config::PENDING_REWARD, R"(["COIN_150","SUGGEST_2"])");
+    }
+    Boot();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Uncollected reward added:\n+150 Coins, +2 Hint"});
+    EXPECT_EQ(Config::currCoin, 160);
+    EXPECT_EQ(Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::SUGGEST), 6);
+    EXPECT_FALSE(boot->prefs().HasKey(Config::PENDING_REWARD));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The reward popup: what each collect path pays, once, and where the game state goes.
+// The reward popup: what each collect path pays, once, and where the game state goes; the prizes
+// owed are struck off by the collect that pays them, not before.
 #include "RewardFixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ TEST_F(Rewards, CollectAndCollectDoublePayOnceEach) {
         Play();
         SetAds(c.ads);
         const int coins = Config::currCoin, hints = Config::GetCount_ItemHelp(Help::SUGGEST);
+        Config::AddPendingReward(c.list);  // as the screens that hand it prizes do
         gpm().OpenRewardPopup(c.list, true);
         EXPECT_EQ(Config::gameState, Game::WIN) << c.name;
         Seconds(1.5);  // both buttons show at 1.0 s
@@ -41,12 +43,14 @@ TEST_F(Rewards, CollectAndCollectDoublePayOnceEach) {
         if (reward().IsOpen()) {
             // Without a video the normal collect still works.
             EXPECT_FALSE(reward().lockGroup->activeSelf()) << c.name;
+            EXPECT_EQ(Config::GetPendingReward().size(), c.list.size()) << c.name;
             Press(reward().btnClose);
             Seconds(1);
             EXPECT_EQ(Config::currCoin - coins, 50) << c.name;
             EXPECT_FALSE(reward().IsOpen()) << c.name;
         }
         EXPECT_EQ(Config::gameState, Game::PLAYING) << c.name;
+        EXPECT_TRUE(Config::GetPendingReward().empty()) << c.name;
     }
 }
 

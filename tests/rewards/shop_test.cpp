@@ -249,6 +249,9 @@ TEST_F(Shop, TheStarterPackRecordsItselfRemovesAdvertsAndListsItsContents) {
         EXPECT_EQ(Config::GetRemoveAd(), c.bought);
         EXPECT_EQ(pack->IsOpen(), !c.bought);
         EXPECT_EQ(reward().IsOpen(), c.bought);
+        // Bought: the contents are owed until the reward popup pays them.
+        EXPECT_EQ(Config::GetPendingReward().size(),
+                  c.bought ? pack->configPackData.configItemShopDatas.size() : 0u);
         if (c.toast) {
             EXPECT_EQ(std::count(toasts.begin(), toasts.end(), c.toast), 1) << c.toast;
         }
