@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -208,6 +209,20 @@ inline bool Active(const nlohmann::json& s, const std::string& suffix) {
             return true;
     }
     return false;
+}
+
+// Taps one tile of each of seven items: on level 8 (one floor, eight items) the row is then full
+// without a triple, and the level is lost once the last tile has landed.
+inline void FillTheRow(DriverProcess& p) {
+    const nlohmann::json s = p.State();
+    std::vector<int> taken;
+    for (const auto& t : s["board"]) {
+        const int item = t["item"];
+        if (!t["touchable"] || std::find(taken.begin(), taken.end(), item) != taken.end()) continue;
+        taken.push_back(item);
+        p.Send("tap tile " + t["name"].get<std::string>());
+        if (taken.size() == 7) break;
+    }
 }
 
 }  // namespace e2e

@@ -91,18 +91,9 @@ Wallet Saved(const DataDir& dir) {
 // commands that begin the payment.
 using BoardMoves = std::string (*)(e2e::DriverProcess&);
 
-// Level 8 (one floor, eight items): one tile of each of seven items fills the row; the loss
-// and its revive offer follow.
-std::string FillTheRow(e2e::DriverProcess& p) {
-    const json s = p.State();
-    std::vector<int> taken;
-    for (const auto& t : s["board"]) {
-        const int item = t["item"];
-        if (!t["touchable"] || std::find(taken.begin(), taken.end(), item) != taken.end()) continue;
-        taken.push_back(item);
-        p.Send("tap tile " + t["name"].get<std::string>());
-        if (taken.size() == 7) break;
-    }
+// Level 8: the row filled, the loss and its revive offer.
+std::string LoseLevel8(e2e::DriverProcess& p) {
+    e2e::FillTheRow(p);
     p.Send("wait 2.1");
     return "";
 }
@@ -154,7 +145,7 @@ const Payment kPayments[] = {
     {"BoosterForCoinsInPlay",
      "set coin 150\nset SUGGEST 0\nset CURR_LEVEL 8\nstart Play\nwait 2\ntap btnSuggest\nwait 1.5",
      nullptr, "tap BuyItemPopup/popup/btnWatchAds\nwait 1"},
-    {"ReviveForCoins", "set coin 250\nset CURR_LEVEL 8\nstart Play\nwait 2", FillTheRow,
+    {"ReviveForCoins", "set coin 250\nset CURR_LEVEL 8\nstart Play\nwait 2", LoseLevel8,
      "tap btnContinue_Coin\nwait 1"},
     {"WinClaim", "set coin 10\nset piggyBank 2000\nset CURR_LEVEL 7\nstart Play\nwait 2",
      AllButTheLastTile, "wait 2\ntap btnClaim\nwait 1"},

@@ -12,24 +12,16 @@ namespace {
 using e2e::Active;
 using nlohmann::json;
 
-// Taps one tile of each of seven items (level 8: one floor, eight items) and waits for the loss.
-void FillTheRow(e2e::DriverProcess& p) {
-    json s = p.State();
-    std::vector<int> taken;
-    for (const auto& t : s["board"]) {
-        const int item = t["item"];
-        if (!t["touchable"] || std::find(taken.begin(), taken.end(), item) != taken.end()) continue;
-        taken.push_back(item);
-        p.Send("tap tile " + t["name"].get<std::string>());
-        if (taken.size() == 7) break;
-    }
+// Fills the row and waits for the loss.
+void LoseByAFullRow(e2e::DriverProcess& p) {
+    e2e::FillTheRow(p);
     p.Send("wait 1.6");
 }
 
 TEST(PlayScreenStory, LossOffersOneReviveThatEmptiesTheRow) {
     e2e::DriverProcess p({"--levels", e2e::FixtureLevels(), "--seed", "7"});
     p.Send("set CURR_LEVEL 8\nset coin 250\nstart Play\nwait 2");
-    FillTheRow(p);
+    LoseByAFullRow(p);
     p.Send("wait 0.5");
     json s = p.State();
     ASSERT_EQ(s["gameState"], "LOSE") << s.dump();
@@ -42,7 +34,7 @@ TEST(PlayScreenStory, LossOffersOneReviveThatEmptiesTheRow) {
     EXPECT_EQ(s["board"].size(), 24u);
     EXPECT_FALSE(Active(s, "LosePopup2"));
 
-    FillTheRow(p);
+    LoseByAFullRow(p);
     p.Send("wait 0.5");
     s = p.State();
     ASSERT_EQ(s["gameState"], "LOSE");
