@@ -12,7 +12,8 @@ struct DriverOptions {
     uint64_t seed = 1;  // a fixed default: two runs of one script agree unless asked otherwise
     double fps = 60;
     // Adverts and purchases show the window's stand-in dialogs, which wait for their buttons or
-    // Escape, in place of answering on the next frame.
+    // Escape, in place of answering on the next frame. For programs built on the driver (the
+    // soak); the command line keeps the protocol's stand-in that shows nothing.
     bool standIns = false;
 };
 
