@@ -173,9 +173,14 @@ void SpinPopup::WatchAds_Finished() {
     indexResult =
         SlotOfDraw(rules::RandomExtension::RandomPercentage(listPercents, eng::Random::Value()));
     LogLine("indexResult", indexResult);
-    // Owed from the draw on: the reward popup that shows it after the turn strikes it as it pays.
-    if (static_cast<size_t>(indexResult) < listSpinDatas.size())
+    // Owed from the draw on, stored with the spin's time stamp (a game killed during the turn
+    // pays the prize at its next start and has used the spin): the reward popup that shows the
+    // prize after the turn strikes it as it pays, and the stamp is renewed when the turn ends.
+    if (static_cast<size_t>(indexResult) < listSpinDatas.size()) {
+        Config::Transaction transaction;
         Config::AddPendingReward({listSpinDatas[static_cast<size_t>(indexResult)]});
+        Config::SetSpin_LastTime();
+    }
     popup::SetActive(lockGroup, true);
     isSpin = true;
     if (!spinObj) {

@@ -1,8 +1,8 @@
 // Money across SIGKILL: the driver is killed at random moments while a payment runs, then
-// started again on the same data directory. Coins, piggy bank, boosters, the day's free coins and
-// coin videos, and a level won with its chest stars come back as they were before the payment or
-// after it, never with half of it or twice. A prize that was shown but not collected yet counts as
-// paid: the next start pays it.
+// started again on the same data directory. Coins, piggy bank, boosters, the day's free coins,
+// coin videos and spin, and a level won with its chest stars come back as they were before the
+// payment or after it, never with half of it or twice. A prize that was shown but not collected yet
+// counts as paid: the next start pays it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -21,17 +21,19 @@ namespace {
 
 using nlohmann::json;
 
-// A number the game stores, read from the file as another program would (the game may hold it
-// open); `absent` when it is not there.
-int Stored(const std::string& dir, const char* key, int absent) {
+// A value the game stores, as text, read from the file as another program would (the game may
+// hold it open); "absent" when it is not there.
+std::string Stored(const std::string& dir, const char* key) {
     sqlite3* db = nullptr;
-    int value = absent;
+    std::string value = "absent";
     if (sqlite3_open_v2((dir + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = ?", -1, &s, nullptr);
+        sqlite3_prepare_v2(db, "SELECT coalesce(int_value, text_value) FROM prefs WHERE key = ?",
+                           -1, &s, nullptr);
         sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
     }
     sqlite3_close(db);
@@ -40,7 +42,8 @@ int Stored(const std::string& dir, const char* key, int absent) {
 
 struct Wallet {
     int coins, piggyBank, undo, suggest, shuffle;
-    int freeCoinDay, videoCoinsLeft;  // the day the free coins were taken; coin videos left
+    std::string freeCoinDay, videoCoinsLeft;  // the day the free coins were taken; videos left
+    bool spinUsed;                            // the spin timer has been stamped
     int unlockedLevel, chestStars;
     bool operator==(const Wallet&) const = default;
 };
@@ -52,8 +55,9 @@ Wallet Read(const json& s, const std::string& dir) {
             b["UNDO"],
             b["SUGGEST"],
             b["SHUFFLE"],
-            Stored(dir, "daily_freecoin", 0),
-            Stored(dir, "daily_videocoin_count", 10),
+            Stored(dir, "daily_freecoin"),
+            Stored(dir, "daily_videocoin_count"),
+            Stored(dir, "spin_lastTime") != "absent",
             s["currLevel"],
             s["chestStars"]};
 }
@@ -61,9 +65,9 @@ Wallet Read(const json& s, const std::string& dir) {
 std::string Show(const Wallet& w) {
     return "coins " + std::to_string(w.coins) + ", piggy bank " + std::to_string(w.piggyBank) +
            ", boosters " + std::to_string(w.undo) + "/" + std::to_string(w.suggest) + "/" +
-           std::to_string(w.shuffle) + ", free coins taken on " + std::to_string(w.freeCoinDay) +
-           ", coin videos left " + std::to_string(w.videoCoinsLeft) + ", level " +
-           std::to_string(w.unlockedLevel) + " unlocked, chest stars " +
+           std::to_string(w.shuffle) + ", free coins taken on " + w.freeCoinDay +
+           ", coin videos left " + w.videoCoinsLeft + (w.spinUsed ? ", spin used" : "") +
+           ", level " + std::to_string(w.unlockedLevel) + " unlocked, chest stars " +
            std::to_string(w.chestStars);
 }
 
@@ -136,6 +140,8 @@ const Payment kPayments[] = {
      "tap ItemShop_FreeCoin/btnBuy\nwait 1"},
     {"ShopCoinVideo", "set coin 100\n" OPEN_THE_SHOP, nullptr,
      "tap ItemShop_VideoCoin/btnBuy\nwait 3"},
+    {"FreeSpin", "set CURR_LEVEL 8\nads fill\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5",
+     nullptr, "tap SpinPopup/popup/btnWatchAds\nwait 7\n" COLLECT},
     {"CoinSpin", "set coin 150\nset CURR_LEVEL 8\nstart Play\nwait 2\ntap btnWatchVideo\nwait 2.5",
      nullptr, "tap SpinPopup/popup/btnCoin\nwait 7\n" COLLECT},
     {"PiggyBank",

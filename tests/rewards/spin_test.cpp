@@ -52,13 +52,13 @@ TEST_F(Rewards, ACoinSpinWithExactlyThePriceTurnsFiveSecondsAndHandsThePrizeOn) 
     ASSERT_TRUE(spin().IsOpen());
     EXPECT_EQ(Config::gameState, Game::SHOP);
     Seconds(2);  // the buttons show by 2 s
+    const int64_t before = Config::GetSpinLastTime();
     TapUi(spin().btnCoin);
     TapUi(spin().btnCoin);  // a double tap spins once
     Seconds(0.25);
     EXPECT_EQ(Config::currCoin, 0);
     EXPECT_TRUE(spin().isSpin);
     EXPECT_TRUE(spin().lockGroup->activeSelf());
-    const int64_t before = Config::GetSpinLastTime();
 
     Seconds(4.9);
     EXPECT_TRUE(spin().isSpin) << "the turn lasts 5 s";
