@@ -78,8 +78,9 @@ class PrefsStore {
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;
 
-    // Each setter is one durable transaction; a value of the other kind under the key is replaced.
-    // A change that cannot be stored is kept in memory and tried again with the next change.
+    // Each setter is one durable transaction (inside a Batch, part of the batch's); a value of the
+    // other kind under the key is replaced. A change that cannot be stored is kept in memory and
+    // tried again with the next change.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);

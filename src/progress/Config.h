@@ -7,7 +7,8 @@
 // change events that on-screen counters follow. Main thread only.
 //
 // Changes that must not be parted (a price and what it buys, a prize and the record that it is
-// owed) are made inside one Config::Transaction: a kill keeps all of them or none.
+// owed) are made inside one Config::Transaction: they are committed together when it ends, so a
+// kill keeps all of them or none.
 //
 // A prize that is shown before it is paid (the reward popup, the win popup's claim) is first
 // written down as owed, together with whatever paid for it; collecting pays it and strikes it
@@ -30,8 +31,6 @@
 #include "platform/Event.h"
 #include "platform/PrefsStore.h"
 #include "progress/LevelStarMap.h"
-
-namespace eng {}
 
 struct ConfigItemShopData;
 struct ConfigPackData;
@@ -224,8 +223,7 @@ class Config {
     static int GetCountItem_Pack_ItemType(SHOPITEM shopItemType,
                                           const ConfigPackData& configPackData);
 
-    // ---- Prizes owed
-    // -----------------------------------------------------------------------------
+    // ---- Prizes owed ---------------------------------------------------------------------------
 
     // Adds lines to the prizes owed.
     static void AddPendingReward(const std::vector<ConfigItemShopData>& lines);
