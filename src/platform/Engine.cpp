@@ -71,6 +71,7 @@ void Engine::RegisterComponent(Component* c) {
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
     c->behaviourIndex_ = static_cast<uint32_t>(behaviours_.size());
     behaviours_.push_back(c);
+    LiveChanged();
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -101,6 +102,7 @@ void Engine::Destroy(GameObject& go) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->MarkDestroyed();
+        LiveChanged();
         for (Transform* c : g->transform_->children()) stack.push_back(&c->gameObject());
     }
     pendingDestroy_.push_back(&go);
@@ -111,6 +113,7 @@ void Engine::DestroyNow(GameObject& go) {
     const std::vector<Transform*> kids = go.transform_->children();
     for (Transform* c : kids) DestroyNow(c->gameObject());
     go.MarkDestroyed();
+    LiveChanged();
     for (auto& c : go.components_) c->RunDestroy();
     if (Transform* p = go.transform_->parent_) std::erase(p->children_, go.transform_);
     go.transform_->parent_ = nullptr;
@@ -154,6 +157,7 @@ void Engine::Sweep() {
 void Engine::CompactBehaviours() {
     if (!behaviourHoles_) return;
     behaviourHoles_ = false;
+    LiveChanged();  // places move
     size_t out = 0;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         if (!behaviours_[i]) continue;
@@ -249,16 +253,39 @@ void Engine::ApplySceneLoad(const std::string& name) {
 
 // ---- the frame ----------------------------------------------------------------------------
 
+// Calls f with every component of behaviours_[0, n), in order, that may be active and enabled:
+// the live list while nothing changes, every place after the last one visited once a hook has
+// changed something.
+template <class F>
+void Engine::ForEachLive(size_t n, F&& f) {
+    if (liveBuiltAt_ != liveSerial_) {
+        live_.clear();
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i] && behaviours_[i]->isActiveAndEnabled())
+                live_.push_back(static_cast<uint32_t>(i));
+        liveBuiltAt_ = liveSerial_;
+    }
+    const uint64_t serial = liveSerial_;
+    size_t next = 0;  // first place not visited yet
+    for (size_t j = 0; j < live_.size() && liveSerial_ == serial; ++j) {
+        const size_t i = live_[j];
+        if (i >= n) break;
+        next = i + 1;
+        if (Component* c = behaviours_[i]) f(c);
+    }
+    if (liveSerial_ == serial) return;
+    for (size_t i = next; i < n; ++i)
+        if (Component* c = behaviours_[i]) f(c);
+}
+
 void Engine::RunUpdates() {
     const size_t n = behaviours_.size();  // components added during this phase start next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && !c->started_ && c->isActiveAndEnabled()) c->RunStart();
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->RunUpdate();
-    }
+    ForEachLive(n, [](Component* c) {
+        if (!c->started_ && c->isActiveAndEnabled()) c->RunStart();
+    });
+    ForEachLive(n, [](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->RunUpdate();
+    });
 }
 
 void Engine::Tick(double realDeltaSeconds) {

@@ -135,6 +135,15 @@ class Engine {
     std::vector<uint32_t> freeSlots_;
     std::vector<Component*> behaviours_;  // every component in creation order; null when gone
     bool behaviourHoles_ = false;         // some entry of behaviours_ is null
+    // Places in behaviours_ of the components active and enabled when liveSerial_ was
+    // liveBuiltAt_. Every change of a component's or object's active, enabled or destroyed
+    // state (and every new component) moves liveSerial_, so while it stands still the others
+    // are still idle and the frame's Start and Update passes need not look at them.
+    std::vector<uint32_t> live_;
+    uint64_t liveSerial_ = 1, liveBuiltAt_ = 0;
+    void LiveChanged() { ++liveSerial_; }
+    template <class F>
+    void ForEachLive(size_t n, F&& f);
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Camera*> cameras_;

@@ -16,6 +16,7 @@ Engine& Component::engine() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (go_) engine().LiveChanged();  // not yet attached: not in the engine's lists either
     if (!awoken_ || destroyed_ || !go_->activeInHierarchy()) return;
     if (on)
         RunEnable();
@@ -53,6 +54,7 @@ void Component::RunDestroy() {
     if (destroyed_) return;
     RunDisable();
     destroyed_ = true;
+    engine().LiveChanged();
     engine().coroutines.StopAll(this);
     if (awoken_) OnDestroy();
 }
@@ -316,6 +318,7 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_->LiveChanged();
     if (now) {
         // Parents first: a child's OnEnable may rely on its parent's.
         if (engine_->buildDepth_ == 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,47 @@ TEST_F(Lifecycle, RootsFollowCreationReparentingAndDestruction) {
     EXPECT_EQ(roots(), Names{"b"});
     e.CreateObject("d", &b.transform());
     EXPECT_EQ(roots(), Names{"b"});
+}
+
+// The update pass skips idle components while nothing changes; a hook that switches a later
+// component on or off is still seen in the same pass.
+TEST_F(Lifecycle, AnUpdateThatSwitchesALaterComponentIsSeenInTheSamePass) {
+    struct Switcher : Component {
+        std::function<void()> act = [] {};
+        void Update() override { act(); }
+    };
+    using Act = std::function<void(Engine&, Probe&)>;
+    struct Case {
+        const char* what;
+        Act idle;  // before the pass (nothing: the later probe is live)
+        Act act;   // in the pass, from the earlier component's Update
+        bool updated;
+    };
+    const Case cases[] = {
+        {"enabled", [](Engine&, Probe& p) { p.SetEnabled(false); },
+         [](Engine&, Probe& p) { p.SetEnabled(true); }, true},
+        {"disabled", nullptr, [](Engine&, Probe& p) { p.SetEnabled(false); }, false},
+        {"its object activated", [](Engine&, Probe& p) { p.gameObject().SetActive(false); },
+         [](Engine&, Probe& p) { p.gameObject().SetActive(true); }, true},
+        {"its object deactivated", nullptr,
+         [](Engine&, Probe& p) { p.gameObject().SetActive(false); }, false},
+        {"its object destroyed", nullptr, [](Engine& e, Probe& p) { e.Destroy(p.gameObject()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        auto& switcher = engine.CreateObject("switcher").AddComponent<Switcher>();
+        auto& later = engine.CreateObject("later").AddComponent<Probe>("later");
+        engine.Tick(1.0 / 60);  // both started
+        if (c.idle) c.idle(engine, later);
+        engine.Tick(1.0 / 60);  // a frame with nothing changing in it
+        g_log.clear();
+        switcher.act = [&] { c.act(engine, later); };
+        engine.Tick(1.0 / 60);
+        const bool updated = std::find(g_log.begin(), g_log.end(), "later.Update") != g_log.end();
+        EXPECT_EQ(updated, c.updated);
+    }
 }
 
 }  // namespace

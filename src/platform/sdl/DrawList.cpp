@@ -246,6 +246,10 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
     if (!go.activeInHierarchy()) return;
+    // The walk is a chain of reads from object to object: ask for the children's transforms
+    // now, so that they arrive while this object is being read.
+    const std::vector<Transform*>& children = go.transform().children();
+    for (const Transform* child : children) __builtin_prefetch(child);
     // What this object draws and what it changes for itself and its subtree, in component
     // order. A leaf that draws nothing changes nothing (most objects of a board are such).
     constexpr int kMax = 8;
@@ -266,7 +270,7 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
             changes[changeCount++] = {c.get(), kind};
         }
     }
-    const bool leaf = go.transform().children().empty();
+    const bool leaf = children.empty();
     if (leaf && drawnCount == 0) return;
 
     // A leaf without changes reads its parent's context as it is; others take a copy.
@@ -364,8 +368,8 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
         if (ctx.clipped) e.clip = ctx.clip;
         e.seq = v.seq++;
     }
-    for (const Transform* child : go.transform().children())
-        VisitObject(v, child->gameObject(), ctx);
+    for (const Transform* child : children) __builtin_prefetch(&child->gameObject());
+    for (const Transform* child : children) VisitObject(v, child->gameObject(), ctx);
 }
 
 }  // namespace
