@@ -921,7 +921,10 @@ struct TweenManager::Impl {
         const double deltas[2] = {dt, udt};   // by Node::unscaled
         const bool forward = dt > 0 && udt > 0;
         uint64_t gone = GameObject::GoneCount();
+        // A step's cost is mostly waiting for its target's memory: ask for a later one's now.
+        constexpr size_t kAhead = 8;
         for (size_t k = 0; k < count; ++k) {
+            if (k + kAhead < count) __builtin_prefetch(running[k + kAhead].node->component, 1);
             const Running r = running[k];  // a callback may grow the list
             if (forward && StepWithinLoop(*r.node, r.index, deltas, gone)) continue;
             if (!r.node->alive || r.node->parent != kNone) continue;

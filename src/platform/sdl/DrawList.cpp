@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
+#include <new>
+#include <type_traits>
 
 #include "platform/ComponentKind.h"
 #include "platform/Engine.h"
@@ -156,6 +157,9 @@ void Radial(std::vector<DrawVertex>& verts, std::vector<int>& idx, const Affine2
 }  // namespace drawgeo
 
 struct DrawList::Entry {
+    // Every field has its initialiser; a written-out constructor keeps emplace_back() from
+    // zero-filling the entry first.
+    Entry() {}
     // Sort key.
     int pass = 1;  // 0: through a background camera
     int layer = 0;
@@ -219,6 +223,7 @@ struct Context {
     bool clipped = false;
     Rect clip;  // screen pixels
 };
+static_assert(std::is_trivially_destructible_v<Context>, "copies are dropped without a destructor");
 
 // The screen box of a local rectangle.
 Rect ScreenBox(const Affine2& m, const Rect& r) {
@@ -273,9 +278,10 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
     const bool leaf = children.empty();
     if (leaf && drawnCount == 0) return;
 
-    // A leaf without changes reads its parent's context as it is; others take a copy.
-    std::optional<Context> copy;
-    if (!leaf || changeCount > 0) copy.emplace(parent);
+    // A leaf without changes reads its parent's context as it is; others take a copy. Raw
+    // storage: an empty std::optional would be zero-filled on every visit.
+    alignas(Context) unsigned char storage[sizeof(Context)];
+    Context* copy = !leaf || changeCount > 0 ? new (storage) Context(parent) : nullptr;
     const Context& ctx = copy ? *copy : parent;
     float localZ = 0;
     const Affine2 world = parent.world * LocalOf(go.transform(), &localZ);
