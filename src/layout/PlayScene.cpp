@@ -2,9 +2,11 @@
 
 #include "layout/BackgroundCover.h"
 #include "layout/LevelObject.h"
+#include "layout/MenuPopups.h"
 #include "layout/PlayHud.h"
 #include "layout/PlayPopups.h"
 #include "layout/RewardLayouts.h"
+#include "layout/ShellParts.h"
 #include "layout/ShopLayout.h"
 #include "layout/Toast.h"
 #include "platform/Engine.h"
@@ -13,6 +15,7 @@
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
 #include "services/NotificationPopup.h"
+#include "services/RatePopup.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 
@@ -47,6 +50,10 @@ void BuildPlayScene(eng::Engine& e) {
     gpm.chestPopup = &BuildChestPopup(e);
     gpm.rewardPopup = &BuildRewardPopup(e);
     BuildPlayPopups(e, gpm);
+    // The rating popup opens over the pause popup, which stays open under it.
+    eng::GameObject& rateCanvas = BuildShellCanvas(e, "RateCanvas", 100);
+    gpm.ratePopup = &BuildRatePopup(e, rateCanvas);
+    gpm.ratePopup->ownCanvas = &rateCanvas;
 
     // Toasts above every popup, unless a long-lived toast canvas came with the services.
     if (!NotificationPopup::instance) CreateToastCanvas(e);

@@ -25,6 +25,7 @@
 #include "progress/RewardPopup.h"
 #include "progress/SpinPopup.h"
 #include "services/FirebaseManager.h"
+#include "services/RatePopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -422,7 +423,7 @@ void GamePlayManager::OpenRatePopup() {
 
 eng::Co GamePlayManager::OpenRatePopupLater() {
     co_await eng::WaitForSeconds(0.5f);
-    OpenPlaceholder(ratePopup, "RatePopup", "RatePopup", {}, nullptr);
+    if (ratePopup) ratePopup->OpenRatePopup();
 }
 
 void GamePlayManager::SetUnPause() {

@@ -6,10 +6,8 @@
 //
 // The board reports to it through BoardListener (it registers itself while it lives). The
 // result, pause, booster and reward popups (spin wheel, piggy bank, reward, star chest) and the
-// shop are built by the scene's layout. Popups whose screens are not built yet are plain
-// stand-ins (PlaceholderPopup) created on first use from the "PlaceholderPopup" template and
-// named after the popup they stand for; each keeps its entry point's game state and calls the
-// return path when it closes.
+// shop and the rating popup are built by the scene's layout. The notice that a level cannot be
+// played is created on first use from the "PlaceholderPopup" template.
 //
 // The back input (Escape) pauses while playing, unless the result is already settled.
 //
@@ -33,6 +31,7 @@ class Text;
 class StarGroup;
 class PVUIButton;
 class PlaceholderPopup;
+class RatePopup;
 class SpinPopup;
 class ChestPopup;
 class RewardPopup;
@@ -98,7 +97,7 @@ class GamePlayManager : public eng::Component, public BoardListener {
     eng::GameObject* handGuild = nullptr;
     eng::GameObject* tut3Obj = nullptr;
     eng::GameObject* tut4Obj = nullptr;
-    PlaceholderPopup* ratePopup = nullptr;  // RatePopup
+    RatePopup* ratePopup = nullptr;
     eng::Transform* slotBGTranform = nullptr;
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;

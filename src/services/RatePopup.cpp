@@ -31,6 +31,7 @@ void RatePopup::Wire() {
 }
 
 void RatePopup::OpenRatePopup() {
+    if (ownCanvas) popup::BringToFront(*ownCanvas);
     gameObject().SetActive(true);
     Wire();
     popup::SetActive(lockGroup, false);

@@ -18,6 +18,9 @@ class RatePopup : public eng::Component {
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnLike = nullptr;
     eng::GameObject* lockGroup = nullptr;
+    // The canvas of its own it sits on in the play scene, raised above the popups already open
+    // (the pause popup stays open under it); null in the menu, where it shares the menu's.
+    eng::GameObject* ownCanvas = nullptr;
 
     void OpenRatePopup();
     void TouchClose();

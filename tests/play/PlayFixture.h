@@ -13,6 +13,7 @@
 #include "play/PlaceholderPopup.h"
 #include "play/StarGroup.h"
 #include "play/WinPopup2.h"
+#include "services/RatePopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

@@ -340,10 +340,12 @@ TEST_F(PlayScene, RatingIsAskedHalfASecondAfterWinsOnEveryFifthLevelFromFifteen)
                                 [](const std::string& l) { return l.starts_with("coinValue "); }),
                   1)
             << "taken once";
+        ASSERT_NE(gpm().ratePopup, nullptr) << "the play scene has the real rating popup";
         Seconds(0.45);
-        EXPECT_EQ(OpenPopup("RatePopup"), nullptr) << c.level;
+        EXPECT_FALSE(gpm().ratePopup->gameObject().activeInHierarchy()) << c.level;
         Seconds(0.1);
-        EXPECT_EQ(OpenPopup("RatePopup") != nullptr, c.asked) << c.level;
+        EXPECT_EQ(gpm().ratePopup->gameObject().activeInHierarchy(), c.asked) << c.level;
+        gpm().ratePopup->gameObject().SetActive(false);
         EXPECT_GE(Config::currLevel, c.level + 1);
     }
 }

@@ -246,6 +246,34 @@ TEST_F(Popups, PauseTogglesAreStoredAtOnceAndResumeWaitsForTheHide) {
     EXPECT_FALSE(IsOpen("PausePopup2"));
 }
 
+TEST_F(Popups, RateFromPauseOpensTheRatingPopupOverThePausedGame) {
+    Play();
+    Press(gpm().btnPause);
+    Seconds(1);
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        Press(pause().btnRate);
+        EXPECT_FALSE(Shown(gpm().ratePopup)) << "half a second after the click";
+        Seconds(0.6);
+        ASSERT_TRUE(Shown(gpm().ratePopup));
+        EXPECT_TRUE(IsOpen("PausePopup2")) << "the pause popup stays open under it";
+        Seconds(1);
+        engine.back.Press();  // the topmost close is the rating popup's, each time it opens
+        Seconds(0.6);
+        EXPECT_FALSE(Shown(gpm().ratePopup));
+        EXPECT_TRUE(IsOpen("PausePopup2"));
+        EXPECT_EQ(Config::gameState, Game::PAUSE);
+    }
+    EXPECT_FALSE(Config::GetRate());
+
+    Press(pause().btnRate);
+    Seconds(1.5);
+    Press(gpm().ratePopup->btnLike);
+    EXPECT_TRUE(Config::GetRate());
+    EXPECT_FALSE(Shown(gpm().ratePopup));
+    EXPECT_EQ(Config::gameState, Game::PAUSE);
+}
+
 TEST_F(Popups, HomeFromPauseAsksForAnInterstitialOnlyFromLevelTwo) {
     for (int reached : {1, 2}) {
         SCOPED_TRACE(reached);
