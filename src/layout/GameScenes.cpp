@@ -1,7 +1,7 @@
 #include "layout/GameScenes.h"
 
+#include "layout/LevelUnavailablePopup.h"
 #include "layout/MenuScene.h"
-#include "layout/PlaceholderPopup.h"
 #include "layout/PlayScene.h"
 #include "layout/PresetsDemo.h"
 #include "layout/RewardShowcase.h"
@@ -11,7 +11,7 @@
 
 void RegisterGameScenes(eng::Engine& engine) {
     RegisterTileTemplates(engine);
-    RegisterPlaceholderPopupTemplate(engine);
+    RegisterLevelUnavailablePopupTemplate(engine);
     // The scenes of the game in the order they follow each other.
     if (!engine.HasScene(kStartScene)) engine.RegisterScene(kStartScene, BuildStartScene);
     if (!engine.HasScene("LoadScene")) engine.RegisterScene("LoadScene", BuildLoadScene);

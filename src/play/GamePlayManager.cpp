@@ -12,9 +12,9 @@
 #include "play/ButtonItemLockManager.h"
 #include "play/BuyItemPopup.h"
 #include "play/FreeItemPopup.h"
+#include "play/LevelUnavailablePopup.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
-#include "play/PlaceholderPopup.h"
 #include "play/SoundManager.h"
 #include "play/StarGroup.h"
 #include "play/UnavailableLevelText.h"
@@ -37,7 +37,7 @@ GamePlayManager* GamePlayManager::instance = nullptr;
 
 namespace {
 
-const char* kPlaceholderTemplate = "PlaceholderPopup";
+const char* kLevelUnavailableTemplate = "LevelUnavailablePopup";
 
 using popup::ObjectOf;
 using popup::SetActive;
@@ -340,24 +340,6 @@ void GamePlayManager::SetAddScore() {
 
 // ---- popups -----------------------------------------------------------------------------------
 
-PlaceholderPopup* GamePlayManager::Placeholder(PlaceholderPopup*& field, const char* name) {
-    if (field) return field;
-    if (!engine().HasTemplate(kPlaceholderTemplate)) return nullptr;
-    eng::GameObject& go = engine().Instantiate(kPlaceholderTemplate);
-    go.SetName(name);
-    field = go.GetComponent<PlaceholderPopup>();
-    return field;
-}
-
-void GamePlayManager::OpenPlaceholder(PlaceholderPopup*& field, const char* name,
-                                      const std::string& title, const std::string& detail,
-                                      std::function<void()> onClose) {
-    if (PlaceholderPopup* p = Placeholder(field, name)) {
-        p->onClose = std::move(onClose);
-        p->OpenPopup(title, detail);
-    }
-}
-
 void GamePlayManager::OfferPlayableLevel(const LevelLoad& refusal) {
     // The player is told which file was refused and why, and closing plays the nearest level
     // below that can be read (the levels after the last one shipped, or a level file that was
@@ -365,15 +347,20 @@ void GamePlayManager::OfferPlayableLevel(const LevelLoad& refusal) {
     int playable = level - 1;
     while (playable > 1 && !LoadLevelFile(playable)) --playable;
     const int target = std::max(playable, 1);
-    OpenPlaceholder(
-        levelUnavailablePopup, "LevelUnavailablePopup",
+    if (!levelUnavailablePopup) {
+        if (!engine().HasTemplate(kLevelUnavailableTemplate)) return;
+        levelUnavailablePopup =
+            engine().Instantiate(kLevelUnavailableTemplate).GetComponent<LevelUnavailablePopup>();
+        if (!levelUnavailablePopup) return;
+    }
+    levelUnavailablePopup->onClose = [this, target] {
+        Config::isSelectLevel = true;
+        Config::currSelectLevel = target;
+        SetReplayGame();
+    };
+    levelUnavailablePopup->OpenPopup(
         "Level " + std::to_string(level) + " is not available",
-        refusal.file.empty() ? std::string() : UnavailableLevelText(refusal.file, refusal.fault),
-        [this, target] {
-            Config::isSelectLevel = true;
-            Config::currSelectLevel = target;
-            SetReplayGame();
-        });
+        refusal.file.empty() ? std::string() : UnavailableLevelText(refusal.file, refusal.fault));
 }
 
 bool GamePlayManager::IsOpen(const eng::Component* popup) {

@@ -7,7 +7,7 @@
 // The board reports to it through BoardListener (it registers itself while it lives). The
 // result, pause, booster and reward popups (spin wheel, piggy bank, reward, star chest) and the
 // shop and the rating popup are built by the scene's layout. The notice that a level cannot be
-// played is created on first use from the "PlaceholderPopup" template.
+// played is created on first use from the "LevelUnavailablePopup" template.
 //
 // The back input (Escape) pauses while playing, unless the result is already settled.
 //
@@ -30,7 +30,7 @@ class Text;
 }  // namespace eng
 class StarGroup;
 class PVUIButton;
-class PlaceholderPopup;
+class LevelUnavailablePopup;
 class RatePopup;
 class SpinPopup;
 class ChestPopup;
@@ -102,7 +102,7 @@ class GamePlayManager : public eng::Component, public BoardListener {
     float timeAutoSuggest_Shuffle = 0;
     bool isShowAutoSuggest_Shuffle = false;
     ShopPopup2* shopPopup = nullptr;
-    PlaceholderPopup* levelUnavailablePopup = nullptr;
+    LevelUnavailablePopup* levelUnavailablePopup = nullptr;
 
     LevelLoader levelLoader;
 
@@ -186,12 +186,9 @@ class GamePlayManager : public eng::Component, public BoardListener {
     eng::Co InitViews_ShowView();
     eng::Co OpenRatePopupLater();
     eng::Vec3 SlotAnchor() const;
-    // The stand-in for a popup, created on first use; null without the template.
-    PlaceholderPopup* Placeholder(PlaceholderPopup*& field, const char* name);
-    void OpenPlaceholder(PlaceholderPopup*& field, const char* name, const std::string& title,
-                         const std::string& detail, std::function<void()> onClose);
     static bool IsOpen(const eng::Component* popup);
-    // A level that cannot be played says so; closing plays the nearest playable level below.
+    // A level that cannot be played says so (the notice is created on first use, when the scene
+    // has its template); closing plays the nearest playable level below.
     void OfferPlayableLevel(const LevelLoad& refusal);
     // Booster tutorials: raise the button above the overlay, and put it back.
     bool RaiseBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);

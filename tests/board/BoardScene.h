@@ -17,7 +17,7 @@
 #include "platform/Render.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
-#include "play/PlaceholderPopup.h"
+#include "play/LevelUnavailablePopup.h"
 #include "progress/SpinPopup.h"
 
 namespace boardtest {

@@ -8,9 +8,9 @@
 #include "play/ButtonItemLockManager.h"
 #include "play/BuyItemPopup.h"
 #include "play/FreeItemPopup.h"
+#include "play/LevelUnavailablePopup.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
-#include "play/PlaceholderPopup.h"
 #include "play/StarGroup.h"
 #include "play/WinPopup2.h"
 #include "services/RatePopup.h"
@@ -29,8 +29,8 @@ class PlayScene : public boardtest::BoardScene {
         return go && go->activeInHierarchy();
     }
     // A placeholder popup by name, null unless it is open.
-    PlaceholderPopup* OpenPopup(const std::string& name) {
-        for (PlaceholderPopup* p : engine.FindObjectsOfType<PlaceholderPopup>(true))
+    LevelUnavailablePopup* OpenPopup(const std::string& name) {
+        for (LevelUnavailablePopup* p : engine.FindObjectsOfType<LevelUnavailablePopup>(true))
             if (p->gameObject().name() == name && p->IsOpen()) return p;
         return nullptr;
     }

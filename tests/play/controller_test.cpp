@@ -427,7 +427,7 @@ TEST_F(PlayScene, AnUnavailableLevelSaysSoAndOffersTheNearestPlayableOne) {
     Start(8);
     Frames(2);
     EXPECT_EQ(Config::gameState, Game::START);
-    PlaceholderPopup* p = OpenPopup("LevelUnavailablePopup");
+    LevelUnavailablePopup* p = OpenPopup("LevelUnavailablePopup");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtTitle->text, "Level 8 is not available");
     // The panel names the file and the fault, as stderr does.

@@ -7,7 +7,7 @@
 #include "ShellGame.h"
 #include "monetisation/ShopItems.h"
 #include "monetisation/ShopPopup2.h"
-#include "play/PlaceholderPopup.h"
+#include "play/LevelUnavailablePopup.h"
 #include "progress/ChestPopup.h"
 #include "progress/CountDownTimeGroup.h"
 #include "progress/PiggyBankPopup.h"
@@ -56,7 +56,7 @@ TEST(MenuShop, EachButtonOpensItsOwnScreen) {
         ShellGame::Click(menu.*c.button);
         g.Seconds(1.0);
         EXPECT_TRUE(c.open(menu)) << c.name;
-        EXPECT_EQ(g.Find<PlaceholderPopup>(), nullptr) << c.name;
+        EXPECT_EQ(g.Find<LevelUnavailablePopup>(), nullptr) << c.name;
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "ShellGame.h"
 #include "play/GamePlayManager.h"
+#include "play/LevelUnavailablePopup.h"
 #include "play/MusicManager.h"
-#include "play/PlaceholderPopup.h"
 #include "services/FirebaseManager.h"
 #include "shell/LoadSceneManager.h"
 #include "shell/MenuManager.h"

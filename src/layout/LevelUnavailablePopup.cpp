@@ -1,4 +1,4 @@
-#include "layout/PlaceholderPopup.h"
+#include "layout/LevelUnavailablePopup.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
-#include "play/PlaceholderPopup.h"
+#include "play/LevelUnavailablePopup.h"
 #include "ui/BackButton.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
@@ -40,10 +40,10 @@ PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name,
     return b;
 }
 
-eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
+eng::GameObject& BuildLevelUnavailablePopup(eng::Engine& e, eng::Transform* parent) {
     eng::Engine::BuildScope scope(e);
-    auto& root = e.CreateUIObject(kPlaceholderPopupTemplate, parent);
-    auto& popup = root.AddComponent<PlaceholderPopup>();
+    auto& root = e.CreateUIObject(kLevelUnavailablePopupTemplate, parent);
+    auto& popup = root.AddComponent<LevelUnavailablePopup>();
     popup.canvas = &root.AddComponent<eng::Canvas>();
     // Created after the scene was fitted: the popup fits its canvas itself.
     root.AddComponent<PVCanvasScaler>();
@@ -65,7 +65,7 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     title.rectTransform()->SetAnchoredPosition({0, 300});
     popup.txtTitle = &AddLabel(e, title, "txtTitle", "", 72);
 
-    // Between the title and the close button; only the notice of a refused level fills it.
+    // Between the title and the close button: the refused file and its fault.
     auto& detail = e.CreateUIObject("detail", &panel.transform());
     detail.rectTransform()->sizeDelta = {720, 480};
     detail.rectTransform()->SetAnchoredPosition({0, -30});
@@ -73,9 +73,6 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
     popup.txtDetail->resizeTextForBestFit = true;
     popup.txtDetail->resizeTextMinSize = 24;
 
-    popup.btnNext = &AddButton(e, panel, "btnNext", "Next", "button_green", {0, 110});
-    popup.btnReplay = &AddButton(e, panel, "btnReplay", "Replay", "button_green", {0, -50});
-    popup.btnRevive = &AddButton(e, panel, "btnRevive", "Revive", "button_green", {0, -210});
     popup.btnClose = &AddButton(e, panel, "btnClose", "Close", "button_red", {0, -370});
     popup.btnClose->gameObject().AddComponent<BackButton>();
     root.SetActive(false);
@@ -84,7 +81,7 @@ eng::GameObject& BuildPlaceholderPopup(eng::Engine& e, eng::Transform* parent) {
 
 }  // namespace
 
-void RegisterPlaceholderPopupTemplate(eng::Engine& engine) {
-    if (!engine.HasTemplate(kPlaceholderPopupTemplate))
-        engine.RegisterTemplate(kPlaceholderPopupTemplate, BuildPlaceholderPopup);
+void RegisterLevelUnavailablePopupTemplate(eng::Engine& engine) {
+    if (!engine.HasTemplate(kLevelUnavailablePopupTemplate))
+        engine.RegisterTemplate(kLevelUnavailablePopupTemplate, BuildLevelUnavailablePopup);
 }
