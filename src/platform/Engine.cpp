@@ -253,22 +253,27 @@ void Engine::ApplySceneLoad(const std::string& name) {
 
 // ---- the frame ----------------------------------------------------------------------------
 
-// Calls f with every component of behaviours_[0, n), in order, that may be active and enabled:
-// the live list while nothing changes, every place after the last one visited once a hook has
-// changed something.
-template <class F>
-void Engine::ForEachLive(size_t n, F&& f) {
-    if (liveBuiltAt_ != liveSerial_) {
-        live_.clear();
-        for (size_t i = 0; i < behaviours_.size(); ++i)
-            if (behaviours_[i] && behaviours_[i]->isActiveAndEnabled())
-                live_.push_back(static_cast<uint32_t>(i));
-        liveBuiltAt_ = liveSerial_;
+void Engine::RebuildLive() {
+    live_.clear();
+    liveUpdating_.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        const Component* c = behaviours_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        live_.push_back(static_cast<uint32_t>(i));
+        if (c->updates_) liveUpdating_.push_back(static_cast<uint32_t>(i));
     }
+    liveBuiltAt_ = liveSerial_;
+}
+
+// Calls f with every component of behaviours_[0, n), in order, that may be active and enabled
+// (and be one f is meant for): the given live list while nothing changes, every place after
+// the last one visited once a hook has changed something.
+template <class F>
+void Engine::ForEachLive(const std::vector<uint32_t>& live, size_t n, F&& f) {
     const uint64_t serial = liveSerial_;
     size_t next = 0;  // first place not visited yet
-    for (size_t j = 0; j < live_.size() && liveSerial_ == serial; ++j) {
-        const size_t i = live_[j];
+    for (size_t j = 0; j < live.size() && liveSerial_ == serial; ++j) {
+        const size_t i = live[j];
         if (i >= n) break;
         next = i + 1;
         if (Component* c = behaviours_[i]) f(c);
@@ -280,11 +285,13 @@ void Engine::ForEachLive(size_t n, F&& f) {
 
 void Engine::RunUpdates() {
     const size_t n = behaviours_.size();  // components added during this phase start next frame
-    ForEachLive(n, [](Component* c) {
+    if (liveBuiltAt_ != liveSerial_) RebuildLive();
+    ForEachLive(live_, n, [](Component* c) {
         if (!c->started_ && c->isActiveAndEnabled()) c->RunStart();
     });
-    ForEachLive(n, [](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->RunUpdate();
+    if (liveBuiltAt_ != liveSerial_) RebuildLive();
+    ForEachLive(liveUpdating_, n, [](Component* c) {
+        if (c->updates_ && c->started_ && c->isActiveAndEnabled()) c->RunUpdate();
     });
 }
 

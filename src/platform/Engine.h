@@ -139,11 +139,13 @@ class Engine {
     // liveBuiltAt_. Every change of a component's or object's active, enabled or destroyed
     // state (and every new component) moves liveSerial_, so while it stands still the others
     // are still idle and the frame's Start and Update passes need not look at them.
-    std::vector<uint32_t> live_;
+    // liveUpdating_ is the part of them whose type has an Update.
+    std::vector<uint32_t> live_, liveUpdating_;
     uint64_t liveSerial_ = 1, liveBuiltAt_ = 0;
     void LiveChanged() { ++liveSerial_; }
+    void RebuildLive();
     template <class F>
-    void ForEachLive(size_t n, F&& f);
+    void ForEachLive(const std::vector<uint32_t>& live, size_t n, F&& f);
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Camera*> cameras_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Coroutine.h"
@@ -103,6 +104,9 @@ class Component {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    // Its type has an Update of its own: the Update pass skips the others (most components
+    // only draw).
+    bool updates_ = true;
     friend class ComponentKinds;
     mutable uint8_t hostKind_ = 0;  // what ComponentKinds found, plus one; 0: not asked yet
 };
@@ -283,6 +287,8 @@ class GameObject {
     friend class Transform;
     GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
     void Attach(std::unique_ptr<Component> c);
+    template <class T>
+    static constexpr bool HasOwnUpdate();
     void RefreshHierarchyActive(bool parentActive);
 
     // What every frame's walks read comes first, close together.
@@ -320,10 +326,21 @@ T* Component::GetComponent() const {
     return go_->GetComponent<T>();
 }
 
+// `&T::Update` names the base's empty hook unless T or a class between overrides it; an
+// override out of reach here (protected or private in T) counts as one.
+template <class T>
+constexpr bool GameObject::HasOwnUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+
 template <class T, class... A>
 T& GameObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
+    c->updates_ = HasOwnUpdate<T>();
     Attach(std::move(c));
     return ref;
 }

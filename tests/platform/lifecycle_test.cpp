@@ -7,6 +7,7 @@
 
 #include "EngineTestUtil.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 
 using namespace eng;
 
@@ -194,6 +195,36 @@ TEST_F(Lifecycle, AnUpdateThatSwitchesALaterComponentIsSeenInTheSamePass) {
         const bool updated = std::find(g_log.begin(), g_log.end(), "later.Update") != g_log.end();
         EXPECT_EQ(updated, c.updated);
     }
+}
+
+// The Update pass skips types without an Update of their own; every way of having one is seen.
+TEST_F(Lifecycle, EveryTypeWithAnUpdateOfItsOwnIsUpdatedAndTheOthersStillStart) {
+    class Private : public Component {
+        void Update() override { g_log.push_back("private"); }
+    };
+    class Protected : public Component {
+      protected:
+        void Update() override { g_log.push_back("protected"); }
+    };
+    struct Inherited : Private {};
+    struct Drawn : SpriteRenderer {
+        void Update() override { g_log.push_back("drawn"); }
+    };
+    struct Still : Component {
+        void Start() override { g_log.push_back("still.Start"); }
+    };
+    GameObject& go = e.CreateObject("a");
+    go.AddComponent<Still>();
+    go.AddComponent<Private>();
+    go.AddComponent<Protected>();
+    go.AddComponent<Inherited>();
+    go.AddComponent<Drawn>();
+    go.AddComponent<SpriteRenderer>();
+    e.Tick(1.0 / 60);
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"still.Start", "private", "protected", "private", "drawn",
+                                        "private", "protected", "private", "drawn"}));
 }
 
 }  // namespace
