@@ -166,7 +166,7 @@ void ItemTile::SetOrderLayer_Move(int indexSlot) {
 }
 
 const std::string& ItemTile::sortingLayerName() const {
-    return bg ? bg->sortingLayerName : kNoLayer;
+    return bg ? bg->sortingLayerName.name() : kNoLayer;
 }
 int ItemTile::sortingOrder() const {
     return bg ? bg->sortingOrder : 0;

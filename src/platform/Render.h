@@ -32,11 +32,29 @@ int SortingLayerIndex(std::string_view name);  // unknown names sort as "Default
 const char* SortingLayerName(int index);
 int SortingLayerCount();
 
+// A sorting layer's name with its place in that order, found once when the name is set: the
+// draw list reads the place of every sprite every frame.
+class SortingLayer {
+  public:
+    SortingLayer(std::string_view name) : name_(name), index_(SortingLayerIndex(name_)) {}
+    SortingLayer(const std::string& name) : SortingLayer(std::string_view(name)) {}
+    SortingLayer(const char* name) : SortingLayer(std::string_view(name)) {}
+
+    const std::string& name() const { return name_; }
+    operator const std::string&() const { return name_; }
+    int index() const { return index_; }
+    friend bool operator==(const SortingLayer& a, std::string_view b) { return a.name_ == b; }
+
+  private:
+    std::string name_;
+    int index_;
+};
+
 class SpriteRenderer : public Component {
   public:
     SpritePtr sprite;
     Color color = Color::White();
-    std::string sortingLayerName = "Default";
+    SortingLayer sortingLayerName = "Default";
     int sortingOrder = 0;
     // Drawn size in world units; when zero the sprite's own size (pixels / pixelsPerUnit).
     // With a nine-slice sprite the borders keep their size and the middle stretches.

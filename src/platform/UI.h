@@ -14,7 +14,7 @@ namespace eng {
 
 class Canvas : public Component {
   public:
-    std::string sortingLayerName = "UI";
+    SortingLayer sortingLayerName = "UI";
     int sortingOrder = 0;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0: match width, 1: match height (log-space blend)

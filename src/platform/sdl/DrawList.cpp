@@ -304,7 +304,7 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
                 if (!own.canvas) {
                     const auto& canvas = static_cast<const Canvas&>(c);
                     own.canvas = &canvas;
-                    own.canvasLayer = SortingLayerIndex(canvas.sortingLayerName);
+                    own.canvasLayer = canvas.sortingLayerName.index();
                     own.canvasOrder = canvas.sortingOrder;
                     own.canvasScale = canvas.scaleFactor;
                     const float sf = canvas.scaleFactor;
@@ -334,7 +334,7 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
             DrawList::Entry& e = v.out->emplace_back();  // in place: entries are large
             e.toScreen = ctx.worldToScreen * world;
             e.pass = ctx.pass;
-            e.layer = SortingLayerIndex(sr->sortingLayerName);
+            e.layer = sr->sortingLayerName.index();
             e.order = sr->sortingOrder;
             e.depth = -worldZ;
             e.spriteRenderer = sr;
