@@ -135,15 +135,10 @@ Transform::Affine Transform::WorldMatrix() const {
     return m;
 }
 
-const Transform::Affine& Transform::WorldInverse() const {
-    if (inverseKept_) return inverse_;  // kept only with the world matrix it inverts
-    const Affine m = WorldMatrix();
-    if (!worldKept_) {
-        inverse_ = m.Inverse();
-    } else if (!inverseKept_) {
-        inverse_ = m.Inverse();
-        inverseKept_ = true;
-    }
+// The inverse is kept only with the world matrix it inverts.
+const Transform::Affine& Transform::KeepWorldInverse() const {
+    inverse_ = WorldMatrix().Inverse();
+    inverseKept_ = worldKept_;
     return inverse_;
 }
 
@@ -168,14 +163,6 @@ void Transform::SetRectLocalPosition(Vec3 p) {
 
 Vec3 Transform::position() const {
     return WorldMatrix().Apply({0, 0, 0});
-}
-
-void Transform::SetPosition(Vec3 world) {
-    if (!parent_) {
-        SetLocalPosition(world);
-        return;
-    }
-    SetLocalPosition(parent_->WorldInverse().Apply(world));
 }
 
 float Transform::rotationZ() const {

@@ -150,7 +150,10 @@ class Transform : public Component {
     }
 
     Vec3 position() const;
-    void SetPosition(Vec3 world);
+    // Inline for tweens that move many children in world space: the parent's inverse is kept.
+    void SetPosition(Vec3 world) {
+        SetLocalPosition(parent_ ? parent_->WorldInverse().Apply(world) : world);
+    }
     float rotationZ() const;  // world rotation about the viewing axis, degrees
     void SetRotationZ(float degrees);
     Vec3 lossyScale() const;
@@ -167,7 +170,8 @@ class Transform : public Component {
     friend class GameObject;
     friend class Engine;
     friend class RectTransform;
-    struct Affine {  // x' = a x + c y + tx ; y' = b x + d y + ty ; z' = z + tz
+    friend class TweenManager;  // writes the local position of plain transforms directly
+    struct Affine {             // x' = a x + c y + tx ; y' = b x + d y + ty ; z' = z + tz
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
         Affine operator*(const Affine& o) const;
         Vec3 Apply(Vec3 p) const {
@@ -179,7 +183,8 @@ class Transform : public Component {
     void SetRectLocalPosition(Vec3 p);
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
-    const Affine& WorldInverse() const;
+    const Affine& WorldInverse() const { return inverseKept_ ? inverse_ : KeepWorldInverse(); }
+    const Affine& KeepWorldInverse() const;
     // The world matrix (and its inverse) is kept until this transform or a parent changes.
     // Only plain transforms under plain parents keep it: a rect transform's place follows
     // fields written directly (anchors, size). A kept matrix's parent keeps its own.

@@ -77,56 +77,66 @@ bool IsRotation(Prop p) {
 
 enum Cb : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnStep = 4, kOnComplete = 8, kOnKill = 16 };
 
-// The fields a running tween reads every frame fill the first two cache lines, so the
-// per-frame walk over the pool touches as little memory as it can.
+// What a write inside a loop does, settled when the loop's stretch is marked (stepUntil): the
+// moves most tweens make skip the general sampling and dispatch.
+enum class ShortWrite : uint8_t { General, LocalMove, WorldMove };
+
+// The short step (StepWithinLoop) reads the first cache line and the values on the second;
+// the rest of the node is read when a tween starts, ends, loops or is controlled.
 struct alignas(64) Node {
-    double time = 0;         // position on the timeline, delay included
-    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
-    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
+    double time = 0;  // position on the timeline, delay included
     // Value tweens: while the next time stays below this, a step stays inside the current
     // loop with nothing due but the new value (see StepWithinLoop). -inf: take the full path.
     double stepUntil = -kInf;
-    float duration = 0;  // one loop (sequences: derived from their content)
-    float delay = 0;
+    // While stepUntil holds, the loop numbered `pass` (see LoopShape) as the short step reads
+    // it: its progress is loopBias + (time - loopBase) * loopRate, unclamped (a backward loop
+    // runs from 1 down), and its values are shifted by loopOffset whole changes.
+    double loopBase = 0;  // delay + loopStart
+    double loopRate = 0;  // invDuration, negated for a backward loop
     void* component = nullptr;
     EaseFn ease = nullptr;
     // The target was there when GameObject::GoneCount() was `goneSeen`.
     uint64_t goneSeen = UINT64_MAX;
+    float loopBias = 0;  // 1 for a backward loop, else 0
+    float loopOffset = 0;
     float from[4] = {};
     float to[4] = {};
-    uint32_t parent = kNone;  // the sequence driving this one
-    int pass = 0;             // value: completed loops; sequence: index of the current pass
-    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    ShortWrite shortWrite = ShortWrite::General;
     Kind kind = Kind::Value;
     Prop prop = Prop::None;
     bool alive = false;
     bool paused = false;
-    bool unscaled = false;
-    // The shape of the loop numbered `pass` while stepUntil holds (see LoopShape).
-    bool loopBackward = false;
-    float loopOffset = 0;
-    double end = 0;         // EndTime, kept up to date by Retime
-    int loops = 1;          // -1: endless
     uint8_t callbacks = 0;  // Cb bits of the callbacks set
     bool started = false;
     bool finished = false;
-    // Read when a tween starts, ends or is controlled, and by sequences.
-    ObjectHandle target;
-    uint32_t generation = 1;
     uint8_t dims = 0;
     bool busy = false;  // being stepped right now (re-entry guard)
     bool relative = false;
     bool fixedFrom = false;  // Float: `from` is given, not read
     bool completeRequested = false;
-    bool passEnded = false;    // sequence: the current pass reached its end
-    bool touched = false;      // sequence: the current pass has been entered
+    bool passEnded = false;  // sequence: the current pass reached its end
+    bool touched = false;    // sequence: the current pass has been entered
+    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
+    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
+    double end = 0;          // EndTime, kept up to date by Retime
+    float delay = 0;
+    float duration = 0;       // one loop (sequences: derived from their content)
+    uint32_t parent = kNone;  // the sequence driving this one
+    int pass = 0;             // value: completed loops; sequence: index of the current pass
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;  // -1: endless
+    // Read when a tween starts, ends or is controlled, and by sequences.
+    ObjectHandle target;
+    uint32_t generation = 1;
     bool updateFired = false;  // sequence: OnUpdate ran in this step
     double local = 0;          // sequence: position inside the current pass
     int swings = 0;            // punch
     float elasticity = 1;
 };
-static_assert(offsetof(Node, end) <= 128 && sizeof(Node) == 192,
-              "the per-frame fields fill two cache lines of a three-line node");
+static_assert(offsetof(Node, loopOffset) < 64 && offsetof(Node, shortWrite) < 128 &&
+                  sizeof(Node) == 192,
+              "the short step reads the first line and the values on the second");
 
 struct Child {
     uint32_t index;
@@ -543,29 +553,39 @@ struct TweenManager::Impl {
                 n.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0};
     }
 
-    // The value at `frac` of a loop of that shape, eased.
-    static Float4 Sample(const Node& n, LoopShape shape, double frac) {
-        const float f = static_cast<float>(shape.backward ? 1 - frac : frac);
-        const float k = f <= 0                  ? 0.f
-                        : f >= 1                ? 1.f
-                        : n.ease == EaseOutQuad ? EaseOutQuad(f)  // the default, without a call
-                                                : n.ease(f);
-        if (n.kind == Kind::Punch) {
-            const float p = PunchCurve(k, n.swings, n.elasticity);
-            float v[4] = {};
-            for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
-            return Load4(v);
-        }
-        const float offset = shape.offset;
-        // All four lanes at once (unused ones stay zero). The ends are written exactly
-        // (from + (to - from) need not round to `to`).
-        const float along = offset + k;
+    // Eased progress at `frac` of a loop played forwards or backwards.
+    static float Eased(const Node& n, bool backward, double frac) {
+        return EaseAt(n, static_cast<float>(backward ? 1 - frac : frac));
+    }
+    // Progress outside (0, 1) stops at the nearer end.
+    static float EaseAt(const Node& n, float f) {
+        if (!(f > 0 && f < 1)) return f <= 0 ? 0.f : 1.f;
+        return n.ease == EaseOutQuad ? EaseOutQuad(f) : n.ease(f);  // the default, without a call
+    }
+
+    // A value tween's value at eased progress k of a loop shifted by `offset` whole changes.
+    // All four lanes at once (unused ones stay zero). The ends are written exactly
+    // (from + (to - from) need not round to `to`).
+    static Float4 Lerp(const Node& n, float offset, float k) {
         const Float4 from = Load4(n.from), to = Load4(n.to);
         if (!(k > 0 && k < 1) && offset == 0) {
             if (k == 1) return to;
             if (k == 0) return from;
         }
-        return from + (to - from) * along;
+        return from + (to - from) * (offset + k);
+    }
+
+    // The value at `frac` of a loop of that shape, eased.
+    static Float4 Sample(const Node& n, LoopShape shape, double frac) {
+        const float k = Eased(n, shape.backward, frac);
+        return n.kind == Kind::Punch ? PunchAt(n, k) : Lerp(n, shape.offset, k);
+    }
+
+    static Float4 PunchAt(const Node& n, float k) {
+        const float p = PunchCurve(k, n.swings, n.elasticity);
+        float v[4] = {};
+        for (int d = 0; d < n.dims; ++d) v[d] = n.from[d] + n.to[d] * p;
+        return Load4(v);
     }
 
     // The common frame of a running tween: its time stays inside the current loop, so only
@@ -577,23 +597,41 @@ struct TweenManager::Impl {
     bool StepWithinLoop(Node& n, uint32_t i, const double* deltas, uint64_t gone) {
         const double t = n.time + deltas[n.unscaled];
         if (!(t < n.stepUntil) || !ComponentTargetAlive(n, gone)) return false;
-        // Time only grows, so e stays >= loopStart, as it was when stepUntil was set.
-        const double e = t - n.delay;
         n.time = t;
-        // e >= loopStart: the full path's clamp to [0, 1] only has the top end to cut.
-        const Float4 v = Sample(n, {n.loopBackward, n.loopOffset},
-                                std::min((e - n.loopStart) * n.invDuration, 1.0));
-        // The moves most tweens make, without the general dispatch.
-        if (n.prop == Prop::LocalPosition) {
-            static_cast<Transform*>(n.component)->SetLocalPosition({v[0], v[1], v[2]});
-        } else if (n.prop == Prop::Position) {
-            static_cast<Transform*>(n.component)->SetPosition({v[0], v[1], v[2]});
-        } else {
-            float values[4];
-            std::memcpy(values, &v, sizeof values);
-            Write(n, i, values);
+        // Time only grows, so t stays >= loopBase, as it was when stepUntil was set: the full
+        // path's clamp of the progress to [0, 1] only has the top end to cut (a backward
+        // loop's bottom end), which EaseAt does.
+        const float f = static_cast<float>(n.loopBias + (t - n.loopBase) * n.loopRate);
+        const float k = EaseAt(n, f);
+        auto* tr = static_cast<Transform*>(n.component);
+        switch (n.shortWrite) {
+            case ShortWrite::LocalMove: {  // a plain transform: no anchors to go through
+                const Float4 v = Lerp(n, n.loopOffset, k);
+                tr->localPosition_ = {v[0], v[1], v[2]};
+                tr->Moved();
+                return true;
+            }
+            case ShortWrite::WorldMove: {
+                const Float4 v = Lerp(n, n.loopOffset, k);
+                tr->SetPosition({v[0], v[1], v[2]});
+                return true;
+            }
+            case ShortWrite::General:
+                break;
         }
+        const Float4 v = n.kind == Kind::Punch ? PunchAt(n, k) : Lerp(n, n.loopOffset, k);
+        float values[4];
+        std::memcpy(values, &v, sizeof values);
+        Write(n, i, values);
         return true;
+    }
+
+    static ShortWrite ShortWriteOf(const Node& n) {
+        if (n.kind != Kind::Value) return ShortWrite::General;
+        if (n.prop == Prop::LocalPosition && !static_cast<Transform*>(n.component)->isRect())
+            return ShortWrite::LocalMove;
+        if (n.prop == Prop::Position) return ShortWrite::WorldMove;
+        return ShortWrite::General;
     }
 
     void Goto(uint32_t i, double t, bool fire) {
@@ -655,8 +693,11 @@ struct TweenManager::Impl {
                 if (n.loops >= 0) until = std::min(until, n.delay + D * n.loops);
                 n.stepUntil = until - 2 * kEps;
                 const LoopShape shape = ShapeOf(n, loop);
-                n.loopBackward = shape.backward;
+                n.loopBase = n.delay + n.loopStart;
+                n.loopRate = shape.backward ? -n.invDuration : n.invDuration;
+                n.loopBias = shape.backward ? 1.f : 0.f;
                 n.loopOffset = shape.offset;
+                n.shortWrite = ShortWriteOf(n);
             }
         }
         float v[4];
@@ -917,19 +958,28 @@ struct TweenManager::Impl {
     // One frame of every tween running when it begins. Paused, dead and sequenced tweens have
     // no stepUntil: they always take the full path.
     void StepAll(double dt, double udt) {
+        if (dt > 0 && udt > 0)
+            StepRunning<true>(dt, udt);
+        else
+            StepRunning<false>(dt, udt);
+    }
+
+    template <bool kForward>
+    void StepRunning(double dt, double udt) {
         const size_t count = running.size();  // tweens made by callbacks wait for next frame
         const double deltas[2] = {dt, udt};   // by Node::unscaled
-        const bool forward = dt > 0 && udt > 0;
         uint64_t gone = GameObject::GoneCount();
+        const Running* list = running.data();  // read again after a full step: it may grow
         // A step's cost is mostly waiting for its target's memory: ask for a later one's now.
         constexpr size_t kAhead = 8;
         for (size_t k = 0; k < count; ++k) {
-            if (k + kAhead < count) __builtin_prefetch(running[k + kAhead].node->component, 1);
-            const Running r = running[k];  // a callback may grow the list
-            if (forward && StepWithinLoop(*r.node, r.index, deltas, gone)) continue;
+            if (k + kAhead < count) __builtin_prefetch(list[k + kAhead].node->component, 1);
+            const Running r = list[k];
+            if (kForward && StepWithinLoop(*r.node, r.index, deltas, gone)) continue;
             if (!r.node->alive || r.node->parent != kNone) continue;
             FullStep(r.index, dt, udt);
             gone = GameObject::GoneCount();  // its callbacks may have destroyed objects
+            list = running.data();
         }
     }
 
