@@ -97,14 +97,15 @@ struct alignas(64) Node {
     EaseFn ease = nullptr;
     // The target was there when GameObject::GoneCount() was `goneSeen`.
     uint64_t goneSeen = UINT64_MAX;
-    float loopBias = 0;  // 1 for a backward loop, else 0
-    float loopOffset = 0;
+    double loopBias = 0;  // 1 for a backward loop, else 0
     float from[4] = {};
     float to[4] = {};
+    float loopOffset = 0;
     bool unscaled = false;
     ShortWrite shortWrite = ShortWrite::General;
     Kind kind = Kind::Value;
     Prop prop = Prop::None;
+    LoopType loopType = LoopType::Restart;
     bool alive = false;
     bool paused = false;
     uint8_t callbacks = 0;  // Cb bits of the callbacks set
@@ -115,26 +116,25 @@ struct alignas(64) Node {
     bool relative = false;
     bool fixedFrom = false;  // Float: `from` is given, not read
     bool completeRequested = false;
-    bool passEnded = false;  // sequence: the current pass reached its end
-    bool touched = false;    // sequence: the current pass has been entered
-    double loopStart = 0;    // value tweens: where the loop numbered `pass` begins
-    double invDuration = 0;  // value tweens: 1 / duration (0 when instant), saves divisions
-    double end = 0;          // EndTime, kept up to date by Retime
+    bool passEnded = false;    // sequence: the current pass reached its end
+    bool touched = false;      // sequence: the current pass has been entered
+    bool updateFired = false;  // sequence: OnUpdate ran in this step
+    double loopStart = 0;      // value tweens: where the loop numbered `pass` begins
+    double invDuration = 0;    // value tweens: 1 / duration (0 when instant), saves divisions
+    double end = 0;            // EndTime, kept up to date by Retime
+    double local = 0;          // sequence: position inside the current pass
     float delay = 0;
     float duration = 0;       // one loop (sequences: derived from their content)
     uint32_t parent = kNone;  // the sequence driving this one
     int pass = 0;             // value: completed loops; sequence: index of the current pass
-    LoopType loopType = LoopType::Restart;
-    int loops = 1;  // -1: endless
+    int loops = 1;            // -1: endless
     // Read when a tween starts, ends or is controlled, and by sequences.
     ObjectHandle target;
     uint32_t generation = 1;
-    bool updateFired = false;  // sequence: OnUpdate ran in this step
-    double local = 0;          // sequence: position inside the current pass
-    int swings = 0;            // punch
+    int swings = 0;  // punch
     float elasticity = 1;
 };
-static_assert(offsetof(Node, loopOffset) < 64 && offsetof(Node, shortWrite) < 128 &&
+static_assert(offsetof(Node, loopBias) < 64 && offsetof(Node, shortWrite) < 128 &&
                   sizeof(Node) == 192,
               "the short step reads the first line and the values on the second");
 
@@ -684,7 +684,8 @@ struct TweenManager::Impl {
                 loop = static_cast<int>((e + kEps) * n.invDuration);  // e >= 0: truncation floors
                 n.loopStart = loop * D;
             }
-            frac = std::clamp((e - n.loopStart) * n.invDuration, 0.0, 1.0);
+            // Measured from delay + loopStart, as the short step does (loopBase).
+            frac = std::clamp((t - (n.delay + n.loopStart)) * n.invDuration, 0.0, 1.0);
             completed = loop;
             if (e >= n.loopStart && n.parent == kNone && !(n.callbacks & kOnUpdate) &&
                 n.prop != Prop::Setter && n.prop != Prop::SliderValue) {
@@ -695,7 +696,7 @@ struct TweenManager::Impl {
                 const LoopShape shape = ShapeOf(n, loop);
                 n.loopBase = n.delay + n.loopStart;
                 n.loopRate = shape.backward ? -n.invDuration : n.invDuration;
-                n.loopBias = shape.backward ? 1.f : 0.f;
+                n.loopBias = shape.backward ? 1 : 0;
                 n.loopOffset = shape.offset;
                 n.shortWrite = ShortWriteOf(n);
             }

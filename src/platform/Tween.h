@@ -53,7 +53,7 @@ class Image;
 class Slider;
 class TweenManager;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 // Names one tween or sequence; stays valid (and inert) after the tween ends.
 struct TweenId {
