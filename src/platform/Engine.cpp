@@ -254,12 +254,12 @@ void Engine::ApplySceneLoad(const std::string& name) {
 // ---- the frame ----------------------------------------------------------------------------
 
 void Engine::RebuildLive() {
-    live_.clear();
+    liveUnstarted_.clear();
     liveUpdating_.clear();
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         const Component* c = behaviours_[i];
         if (!c || !c->isActiveAndEnabled()) continue;
-        live_.push_back(static_cast<uint32_t>(i));
+        if (!c->started_) liveUnstarted_.push_back(static_cast<uint32_t>(i));
         if (c->updates_) liveUpdating_.push_back(static_cast<uint32_t>(i));
     }
     liveBuiltAt_ = liveSerial_;
@@ -286,9 +286,12 @@ void Engine::ForEachLive(const std::vector<uint32_t>& live, size_t n, F&& f) {
 void Engine::RunUpdates() {
     const size_t n = behaviours_.size();  // components added during this phase start next frame
     if (liveBuiltAt_ != liveSerial_) RebuildLive();
-    ForEachLive(live_, n, [](Component* c) {
+    ForEachLive(liveUnstarted_, n, [](Component* c) {
         if (!c->started_ && c->isActiveAndEnabled()) c->RunStart();
     });
+    // A pass that changed nothing started every one of them (added ones wait for their own
+    // change of the list).
+    if (liveBuiltAt_ == liveSerial_) liveUnstarted_.clear();
     if (liveBuiltAt_ != liveSerial_) RebuildLive();
     ForEachLive(liveUpdating_, n, [](Component* c) {
         if (c->updates_ && c->started_ && c->isActiveAndEnabled()) c->RunUpdate();

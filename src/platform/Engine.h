@@ -136,11 +136,11 @@ class Engine {
     std::vector<Component*> behaviours_;  // every component in creation order; null when gone
     bool behaviourHoles_ = false;         // some entry of behaviours_ is null
     // Places in behaviours_ of the components active and enabled when liveSerial_ was
-    // liveBuiltAt_. Every change of a component's or object's active, enabled or destroyed
-    // state (and every new component) moves liveSerial_, so while it stands still the others
-    // are still idle and the frame's Start and Update passes need not look at them.
-    // liveUpdating_ is the part of them whose type has an Update.
-    std::vector<uint32_t> live_, liveUpdating_;
+    // liveBuiltAt_: those not started yet, and those whose type has an Update. Every change of
+    // a component's or object's active, enabled or destroyed state (and every new component)
+    // moves liveSerial_, so while it stands still the others are still idle and the frame's
+    // Start and Update passes need not look at them.
+    std::vector<uint32_t> liveUnstarted_, liveUpdating_;
     uint64_t liveSerial_ = 1, liveBuiltAt_ = 0;
     void LiveChanged() { ++liveSerial_; }
     void RebuildLive();

@@ -197,7 +197,8 @@ TEST_F(Lifecycle, AnUpdateThatSwitchesALaterComponentIsSeenInTheSamePass) {
     }
 }
 
-// The Update pass skips types without an Update of their own; every way of having one is seen.
+// The Update pass skips types without an Update of their own; every way of having one is seen,
+// and one enabled after still frames still starts.
 TEST_F(Lifecycle, EveryTypeWithAnUpdateOfItsOwnIsUpdatedAndTheOthersStillStart) {
     class Private : public Component {
         void Update() override { g_log.push_back("private"); }
@@ -220,11 +221,18 @@ TEST_F(Lifecycle, EveryTypeWithAnUpdateOfItsOwnIsUpdatedAndTheOthersStillStart) 
     go.AddComponent<Inherited>();
     go.AddComponent<Drawn>();
     go.AddComponent<SpriteRenderer>();
+    auto& late = e.CreateObject("late").AddComponent<Still>();
+    late.SetEnabled(false);
     e.Tick(1.0 / 60);
     e.Tick(1.0 / 60);
     EXPECT_EQ(g_log,
               (std::vector<std::string>{"still.Start", "private", "protected", "private", "drawn",
                                         "private", "protected", "private", "drawn"}));
+    g_log.clear();
+    late.SetEnabled(true);  // after frames where nothing was left to start
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"still.Start", "private", "protected", "private",
+                                               "drawn"}));
 }
 
 }  // namespace
