@@ -440,7 +440,8 @@ struct TweenManager::Impl {
         }
     }
 
-    void Write(const Node& n, uint32_t i, const float* v) {
+    // Inline: the full step of every tween in a sequence writes through it.
+    [[gnu::always_inline]] void Write(const Node& n, uint32_t i, const float* v) {
         void* c = n.component;
         switch (n.prop) {
             case Prop::Position:
