@@ -144,6 +144,7 @@ const Transform::Affine& Transform::KeepWorldInverse() const {
 
 void Transform::ForgetWorld() {
     worldKept_ = inverseKept_ = false;
+    ++worldLetGo_;
     for (Transform* c : children_)
         if (c->worldKept_) c->ForgetWorld();
 }

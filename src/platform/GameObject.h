@@ -162,6 +162,10 @@ class Transform : public Component {
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     bool isRect() const { return isRect_; }
+    // While the world matrix is kept, every change of this transform or a parent lets it go
+    // and counts here: a kept one whose count stands still has not moved.
+    bool worldKept() const { return worldKept_; }
+    uint32_t worldLetGo() const { return worldLetGo_; }
 
   protected:
     explicit Transform(bool isRect = false) : isRect_(isRect) {}
@@ -204,6 +208,7 @@ class Transform : public Component {
     std::vector<Transform*> children_;
     mutable bool inverseKept_ = false;
     mutable Affine world_, inverse_;
+    uint32_t worldLetGo_ = 0;
 };
 
 // A UI node: a rectangle placed by anchors inside its parent's rectangle (canvas units, y up).

@@ -85,6 +85,10 @@ struct Physics2D::Impl {
         bool inWorld = false;
         bool trigger = false;
         Box box;
+        // The box was measured with the transform's world matrix kept, from these fields.
+        bool placeKept = false;
+        uint32_t worldLetGo = 0;
+        Vec2 offset, size;
         std::vector<Collider2D*> now;   // partners overlapping it as of the last step
         std::vector<Collider2D*> told;  // partners it was told of
     };
@@ -197,12 +201,27 @@ void Physics2D::Impl::Measure() {
     for (size_t i = 0; i < records.size(); ++i) {
         Record& r = records[i];
         Box b;
-        bool in = false;
-        if (r.collider->isActiveAndEnabled()) {  // false: destroyed, not yet removed
-            const Rect w = r.collider->WorldBounds();
-            in = w.width > 0 && w.height > 0;
-            b = {w.xMin, w.xMax(), w.yMin, w.yMax()};
+        bool in = false, kept = false;
+        if (const Collider2D& c = *r.collider; c.isActiveAndEnabled()) {  // false: destroyed
+            const Transform& t = c.transform();
+            if (r.placeKept && t.worldLetGo() == r.worldLetGo && c.offset == r.offset &&
+                c.size == r.size) {
+                // Neither the transform nor a parent has moved since: most boxes stand still.
+                in = r.inWorld;
+                b = r.box;
+                kept = true;
+            } else {
+                const Rect w = c.WorldBounds();
+                in = w.width > 0 && w.height > 0;
+                b = {w.xMin, w.xMax(), w.yMin, w.yMax()};
+                (void)t.position();  // keeps the world matrix, so that a move lets it go
+                kept = t.worldKept();
+                r.worldLetGo = t.worldLetGo();
+                r.offset = c.offset;
+                r.size = c.size;
+            }
         }
+        r.placeKept = kept;
         const bool trigger = r.collider->isTrigger;
         if (in != r.inWorld || (in && (!(b == r.box) || trigger != r.trigger))) {
             dirty.push_back(static_cast<int>(i));

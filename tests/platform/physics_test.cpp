@@ -148,6 +148,24 @@ TEST(Physics, EnterAndExitAsBoxesMove) {
     EXPECT_EQ(T(a).faults + T(b).faults, 0);
 }
 
+// A box that stood still keeps its place until it or a parent moves, whoever asks for its
+// world place in between.
+TEST(Physics, BoxesFollowMovesOfParentsBetweenSteps) {
+    World w;
+    GameObject& parent = w.e.CreateObject("parent");
+    w.Box("A", {0, 0});
+    Collider2D& b = w.Box("B", {5, 0}, {1, 1}, true, &parent.transform());
+    EXPECT_EQ(w.Step(), Log{});
+    EXPECT_EQ(w.Step(), Log{});
+    parent.transform().SetLocalPosition({-4.5f, 0, 0});
+    (void)b.transform().position();  // the world matrix kept again before the step
+    EXPECT_EQ(w.Step(), (Log{"A+B", "B+A"}));
+    parent.transform().SetLocalScale({3, 1, 1});  // B at 10.5: apart
+    EXPECT_EQ(w.Step(), (Log{"A-B", "B-A"}));
+    b.size = {30, 1};  // its own field: wide enough to reach A again
+    EXPECT_EQ(w.Step(), (Log{"A+B", "B+A"}));
+}
+
 // Switching off: the other side hears the exit at the next step, the switched-off side hears
 // nothing; switched on, both hear the enter at the next step.
 TEST(Physics, SwitchingOffAndOn) {
