@@ -657,6 +657,18 @@ TEST_F(TweenTest, PropertyTweensEndOnTheirTargets) {
          [&] { return ui.rectTransform()->anchoredPosition().y; }, -15, -30},
         {"world x", [&] { return tw.MoveX(child.transform(), 12, 0.5f); },
          [&] { return child.transform().localPosition().x; }, 1, 2},
+        // Moves between loop ends take a short way: through the parent's inverse, and through
+        // the anchors of a UI node.
+        {"world move of a child",
+         [&] {
+             return tw.Move(child.transform(), {14, 0, 0}, 0.5f);
+         },
+         [&] { return child.transform().localPosition().x; }, 3, 4},
+        {"local move of a UI node",
+         [&] {
+             return tw.LocalMove(*ui.rectTransform(), {20, 0, 0}, 0.5f);
+         },
+         [&] { return ui.rectTransform()->anchoredPosition().x; }, 10, 20},
         {"float", [&] { return tw.Float(go, 2, 4, 0.5f, [&](float v) { driven = v; }); },
          [&] { return driven; }, 3, 4},
     };
