@@ -96,7 +96,9 @@ LockFile AcquireLock(const fs::path& dir) {
     const int n = std::snprintf(pid, sizeof pid, "%-11ld\n", static_cast<long>(::getpid()));
     struct stat st {};
     if (n > 0 && ::pwrite(fd, pid, static_cast<size_t>(n), 0) == n && ::fstat(fd, &st) == 0 &&
-        st.st_size > n && ::ftruncate(fd, n) != 0) {
+        st.st_size > n) {
+        // A longer record left by an earlier holder is cut to size; a failure here is harmless.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, n);
     }
     return lock;
 }
