@@ -125,10 +125,7 @@ void GamePlayManager::Start() {
         {btnShuffle, &GamePlayManager::TouchShuffle},
         {btnWatchVideo, &GamePlayManager::TouchWatchVideo},
         {btnPigBank, &GamePlayManager::TouchPiggyBank}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler = handler] { (this->*handler)(); });
+    WireClicks(this, handlers);
     engine().back.Set(eng::BackInput::Level::Screen, [this] {
         const bool wasPlaying = Config::gameState == Game::PLAYING;
         TouchPause();

@@ -36,10 +36,7 @@ void LosePopup2::Start() {
         {btnNoThanks, &LosePopup2::TouchNoThank},
         {btnRestart, &LosePopup2::TouchRestart},
         {btnHome, &LosePopup2::TouchHome}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler = handler] { (this->*handler)(); });
+    WireClicks(this, handlers);
 }
 
 void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {

@@ -33,10 +33,7 @@ void PausePopup2::Start() {
         {btnHome, &PausePopup2::TouchHome},   {btnRestart, &PausePopup2::TouchRestart},
         {btnClose, &PausePopup2::TouchClose}, {btnSound, &PausePopup2::TouchSound},
         {btnMusic, &PausePopup2::TouchMusic}, {btnRate, &PausePopup2::TouchRate}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler = handler] { (this->*handler)(); });
+    WireClicks(this, handlers);
     ShowIconMusic();
     ShowIconSound();
 }

@@ -53,10 +53,7 @@ void SpinPopup::Wire() {
         {btnCoin, &SpinPopup::TouchSpinCoin},
         {btnWatchAds, &SpinPopup::TouchWatchAds},
         {btnClose, &SpinPopup::TouchClose}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, handler = handler] { (this->*handler)(); });
+    WireClicks(this, handlers);
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }

@@ -31,10 +31,7 @@ void SettingPopup::Wire() {
         {btnSound, &SettingPopup::TouchSound},
         {btnMusic, &SettingPopup::TouchMusic},
         {btnRate, &SettingPopup::TouchRate}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, h = handler] { (this->*h)(); });
+    WireClicks(this, handlers);
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
 }

@@ -44,10 +44,7 @@ void MenuManager::Start() {
         {btnPiggyBank, &MenuManager::TouchPiggyBank},
         // The remove-ads offer is sold in the shop.
         {btnRemoveAd, &MenuManager::OpenShopCoin}};
-    for (auto [button, handler] : handlers)
-        if (button)
-            button->OnPointerClickCallBack_Completed.AddListener(
-                [this, h = handler] { (this->*h)(); });
+    WireClicks(this, handlers);
     // The chest button's own component opens the chest (OpenChestPopup) when it is full.
     if (startPackPopup) startPackPopup->onBought = [this] { SetBuyStarterPackSuccess(); };
     if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);

@@ -8,6 +8,9 @@
 // owned by the button would leave every button of the game dead).
 //
 // Waits run on real time when eng::UIAnimSettings::ignoreTimeScale is set, else on game time.
+#include <cstddef>
+#include <utility>
+
 #include "platform/Coroutine.h"
 #include "platform/Event.h"
 #include "platform/UIAnimation.h"
@@ -70,3 +73,13 @@ class PVUIButton : public eng::UIAnimComponent {
 
 // A wait of the button framework: real time when the toolkit ignores the time scale.
 eng::Co PVUIWait(float seconds);
+
+// Has each listed button call its owner's handler when the button's click has finished;
+// a button that is not set is skipped.
+template <class Owner, std::size_t N>
+void WireClicks(Owner* owner, const std::pair<PVUIButton*, void (Owner::*)()> (&handlers)[N]) {
+    for (const auto& entry : handlers)
+        if (PVUIButton* button = entry.first)
+            button->OnPointerClickCallBack_Completed.AddListener(
+                [owner, handler = entry.second] { (owner->*handler)(); });
+}
