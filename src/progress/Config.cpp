@@ -263,7 +263,8 @@ std::vector<ConfigItemShopData> Config::GetPendingReward() {
         if (const auto line = ParseRewardEntry(element))
             owed.push_back(*line);
         else
-            eng::LogLine("pending_reward: skipped malformed element ", element.dump());
+            eng::LogLine("pending_reward: skipped malformed element ",
+                         eng::Excerpt(element.dump()));
     }
     return owed;
 }
