@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/LevelFile.h"
+#include "layout/GameBoot.h"
 #include "layout/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "progress/Config.h"
-#include "shell/GameBoot.h"
 #include "ui/ScreenFitting.h"
 
 namespace bench {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "PlayScene.h"
+#include "layout/GameBoot.h"
 #include "layout/GameScenes.h"
 #include "layout/LongLivedServices.h"
 #include "platform/PrefsStore.h"
 #include "platform/sdl/NullRenderer.h"
 #include "shell/BasicGridAdapter.h"
-#include "shell/GameBoot.h"
 #include "shell/LevelPopup.h"
 #include "shell/MenuManager.h"
 #include "ui/ScreenFitting.h"

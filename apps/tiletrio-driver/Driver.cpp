@@ -8,6 +8,7 @@
 
 #include "StopSignals.h"
 #include "Targets.h"
+#include "layout/GameBoot.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
@@ -22,7 +23,6 @@
 #include "platform/UrlOpener.h"
 #include "platform/Viewport.h"
 #include "platform/android/JavaMessages.h"
-#include "shell/GameBoot.h"
 #include "ui/ScreenFitting.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // then the window, the engine last.
 #include <memory>
 
+#include "layout/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlHost.h"
-#include "shell/GameBoot.h"
 
 struct GameSession {
     eng::Engine engine;

@@ -9,6 +9,7 @@
 #include "DevPopup.h"
 #include "GameSession.h"
 #include "Targets.h"
+#include "layout/GameBoot.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
@@ -18,7 +19,6 @@
 #include "platform/android/DesktopPlugin.h"
 #include "platform/sdl/SdlHost.h"
 #include "progress/Config.h"
-#include "shell/GameBoot.h"
 #include "shell/PreLoadScenManager.h"
 #include "ui/ScreenFitting.h"
 

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "board/ConfigLevelGame.h"
 #include "board/ItemTileData.h"
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
-#include "play/ConfigLevelGame.h"
 #include "progress/Config.h"
 
 class CellGridLayer;

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "board/CellGridLayer.h"
+#include "board/ConfigLevelGame.h"
 #include "board/ItemTileData.h"
 #include "platform/Math.h"
-#include "play/ConfigLevelGame.h"
 #include "progress/Config.h"
 #include "rules/LevelLimits.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
-#include "play/MusicManager.h"
-#include "play/SoundManager.h"
 
 namespace {
 

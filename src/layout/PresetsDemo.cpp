@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "layout/AudioManagers.h"
 #include "layout/MonetisationServices.h"
 #include "layout/Presets.h"
@@ -12,7 +13,6 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
-#include "play/SoundManager.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

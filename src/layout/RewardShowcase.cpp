@@ -12,11 +12,11 @@
 #include "platform/Render.h"
 #include "platform/Resources.h"
 #include "platform/UI.h"
-#include "progress/ChestPopup.h"
-#include "progress/PiggyBankPopup.h"
-#include "progress/RewardPopup.h"
-#include "progress/SpinPopup.h"
-#include "progress/StartPackPopup.h"
+#include "rewards/ChestPopup.h"
+#include "rewards/PiggyBankPopup.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/SpinPopup.h"
+#include "rewards/StartPackPopup.h"
 #include "ui/PVCanvasScaler.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "monetisation/ShopItems.h"
 
+#include "audio/SoundManager.h"
 #include "monetisation/ShopPopup2.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
-#include "play/SoundManager.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

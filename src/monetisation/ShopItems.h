@@ -8,8 +8,8 @@
 //   RemoveAdButton       the removal of adverts, sold outside the shop
 #include "platform/GameObject.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
-#include "progress/RewardRequests.h"
+#include "rewards/PopupSteps.h"
+#include "rewards/RewardRequests.h"
 
 namespace eng {
 class Text;

@@ -11,8 +11,8 @@
 
 #include "platform/GameObject.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
-#include "progress/RewardRequests.h"
+#include "rewards/PopupSteps.h"
+#include "rewards/RewardRequests.h"
 
 class PVUIView;
 class PVUIButton;

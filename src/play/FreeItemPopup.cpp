@@ -1,10 +1,10 @@
 #include "play/FreeItemPopup.h"
 
+#include "audio/SoundManager.h"
 #include "platform/Log.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "play/SoundManager.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "services/FirebaseManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

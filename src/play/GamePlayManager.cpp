@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/LevelFile.h"
 #include "monetisation/ShopPopup2.h"
@@ -15,15 +16,14 @@
 #include "play/LevelUnavailablePopup.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
-#include "play/SoundManager.h"
 #include "play/StarGroup.h"
 #include "play/UnavailableLevelText.h"
 #include "play/WinPopup2.h"
-#include "progress/ChestPopup.h"
-#include "progress/PiggyBankPopup.h"
-#include "progress/PopupSteps.h"
-#include "progress/RewardPopup.h"
-#include "progress/SpinPopup.h"
+#include "rewards/ChestPopup.h"
+#include "rewards/PiggyBankPopup.h"
+#include "rewards/PopupSteps.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/SpinPopup.h"
 #include "services/FirebaseManager.h"
 #include "services/RatePopup.h"
 #include "ui/PVUIButton.h"

@@ -1,9 +1,9 @@
 #include "play/ItemOfferPopup.h"
 
+#include "audio/SoundManager.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
-#include "play/SoundManager.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

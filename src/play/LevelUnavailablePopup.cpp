@@ -1,8 +1,8 @@
 #include "play/LevelUnavailablePopup.h"
 
+#include "audio/SoundManager.h"
 #include "platform/UI.h"
-#include "play/SoundManager.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

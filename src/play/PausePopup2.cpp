@@ -1,13 +1,13 @@
 #include "play/PausePopup2.h"
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "play/MusicManager.h"
-#include "play/SoundManager.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

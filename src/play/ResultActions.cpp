@@ -3,7 +3,7 @@
 #include "platform/CoroutineScheduler.h"
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/ConfigLevelGame.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
 #include "platform/Tween.h"
-#include "play/ConfigLevelGame.h"
 #include "rules/StarScore.h"
 
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
@@ -9,9 +10,8 @@
 #include "play/Adverts.h"
 #include "play/GamePlayManager.h"
 #include "play/ResultActions.h"
-#include "play/SoundManager.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

@@ -648,3 +648,12 @@ std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v) {
 }
 
 #undef MEMBER_NAME
+
+void LoadPlayerState() {
+    Config::GetSound();
+    Config::GetMusic();
+    Config::currCoin = Config::GetCoin();
+    Config::GetCurrLevel();
+    Config::currPiggyBankCoin = Config::GetPiggyBank();
+    Config::GetLevelStar();
+}

@@ -355,3 +355,7 @@ std::string_view ToString(Config::IAP_ID v);
 std::string_view ToString(Config::TUT v);
 std::string_view ToString(Config::THEME_TYPE v);
 std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v);
+
+// Loads every stored mirror of `Config` (what the loading screen does on its first frame), so
+// that a scene started directly sees the saved state.
+void LoadPlayerState();

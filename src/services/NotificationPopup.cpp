@@ -1,7 +1,7 @@
 #include "services/NotificationPopup.h"
 
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
-#include "play/SoundManager.h"
 #include "services/ItemNotification.h"
 
 NotificationPopup* NotificationPopup::instance = nullptr;

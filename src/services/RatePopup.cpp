@@ -2,7 +2,7 @@
 
 #include "platform/UrlOpener.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 

@@ -1,10 +1,10 @@
 #include "services/SettingPopup.h"
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "platform/UI.h"
-#include "play/MusicManager.h"
-#include "play/SoundManager.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

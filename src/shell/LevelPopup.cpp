@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "shell/AdvertGate.h"
 #include "shell/BasicGridAdapter.h"
 #include "ui/PVUIButton.h"

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "audio/MusicManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
-#include "play/MusicManager.h"
 #include "progress/Config.h"
-#include "shell/GameBoot.h"
 
 LoadSceneManager* LoadSceneManager::instance = nullptr;
 

@@ -1,8 +1,8 @@
 #include "ui/PVUIButton.h"
 
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
-#include "play/SoundManager.h"
 #include "ui/SettingPVUIButton.h"
 
 namespace {

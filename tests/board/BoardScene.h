@@ -18,7 +18,7 @@
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
 #include "play/LevelUnavailablePopup.h"
-#include "progress/SpinPopup.h"
+#include "rewards/SpinPopup.h"
 
 namespace boardtest {
 

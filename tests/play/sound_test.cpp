@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "layout/AudioManagers.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "play/MusicManager.h"
-#include "play/SoundManager.h"
 #include "progress/Config.h"
 
 namespace {

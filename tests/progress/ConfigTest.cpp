@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "layout/GameBoot.h"
 #include "platform/Clock.h"
 #include "platform/PrefsStore.h"
-#include "shell/GameBoot.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "../support/FileSizeLimit.h"
 #include "TestSupport.h"
+#include "layout/GameBoot.h"
 #include "layout/Toast.h"
 #include "platform/Engine.h"
 #include "platform/PrefsStore.h"
 #include "platform/UI.h"
 #include "progress/Config.h"
 #include "services/ItemNotification.h"
-#include "shell/GameBoot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "RewardFixture.h"
 #include "layout/RewardLayouts.h"
 #include "monetisation/ShopItems.h"
-#include "progress/StartPackPopup.h"
+#include "rewards/StartPackPopup.h"
 
 namespace {
 

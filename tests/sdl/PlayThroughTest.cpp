@@ -15,6 +15,7 @@
 
 #include "../progress/TestSupport.h"
 #include "board/ItemTile.h"
+#include "layout/GameBoot.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
@@ -22,7 +23,6 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "progress/Config.h"
-#include "shell/GameBoot.h"
 
 namespace {
 

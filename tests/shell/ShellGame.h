@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../progress/TestSupport.h"
+#include "layout/GameBoot.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
 #include "layout/StartScenes.h"
@@ -20,7 +21,6 @@
 #include "platform/android/JavaInterop.h"
 #include "platform/android/JavaMessages.h"
 #include "progress/Config.h"
-#include "shell/GameBoot.h"
 #include "ui/PVUIButton.h"
 #include "ui/ScreenFitting.h"
 

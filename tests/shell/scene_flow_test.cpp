@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "ShellGame.h"
+#include "audio/MusicManager.h"
 #include "play/GamePlayManager.h"
 #include "play/LevelUnavailablePopup.h"
-#include "play/MusicManager.h"
 #include "services/FirebaseManager.h"
 #include "shell/LoadSceneManager.h"
 #include "shell/MenuManager.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellGame.h"
+#include "audio/MusicManager.h"
 #include "platform/UrlOpener.h"
-#include "play/MusicManager.h"
 #include "services/RatePopup.h"
 #include "services/SettingPopup.h"
 #include "shell/MenuManager.h"

@@ -7,7 +7,7 @@
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "progress/Config.h"
-#include "progress/RewardRequests.h"
+#include "rewards/RewardRequests.h"
 
 namespace eng {
 class Text;

@@ -1,7 +1,7 @@
-#include "progress/RewardItem.h"
+#include "rewards/RewardItem.h"
 
 #include "platform/UI.h"
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 #include "ui/PVUIView.h"
 
 void RewardItem::InitSpinItem(const ConfigItemShopData& _configItemShopData) {

@@ -3,7 +3,7 @@
 // PIGGYBANK_COIN_MIN coins it can be broken by buying the store product qv_piggy_bank. Its
 // content then goes to the reward popup (credited when collected) and the bank is emptied.
 #include "platform/GameObject.h"
-#include "progress/RewardRequests.h"
+#include "rewards/RewardRequests.h"
 
 namespace eng {
 class Text;

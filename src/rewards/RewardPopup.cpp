@@ -1,10 +1,10 @@
-#include "progress/RewardPopup.h"
+#include "rewards/RewardPopup.h"
 
+#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "play/GamePlayManager.h"
-#include "play/SoundManager.h"
-#include "progress/RewardItem.h"
+#include "rewards/RewardItem.h"
 #include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"

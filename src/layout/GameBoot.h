@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/Config.h"  // LoadPlayerState, which the boot runs
+
 namespace eng {
 class Engine;
 class PrefsStore;
@@ -53,7 +55,3 @@ class GameBoot {
     // Toasts waiting for a scene that shows them; shared with the engine's scene-load hook.
     std::shared_ptr<std::vector<std::string>> notices_;
 };
-
-// Loads every stored mirror of `Config` (what the loading screen does on its first frame), so
-// that a scene started directly sees the saved state.
-void LoadPlayerState();

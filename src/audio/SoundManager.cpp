@@ -1,4 +1,4 @@
-#include "play/SoundManager.h"
+#include "audio/SoundManager.h"
 
 #include "platform/Engine.h"
 #include "progress/Config.h"

@@ -1,4 +1,4 @@
-#include "progress/RewardRequests.h"
+#include "rewards/RewardRequests.h"
 
 #include "monetisation/AdmobManager.h"
 #include "monetisation/PurchaserManager.h"

@@ -1,4 +1,4 @@
-#include "play/MusicManager.h"
+#include "audio/MusicManager.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"

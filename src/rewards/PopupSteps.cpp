@@ -1,4 +1,4 @@
-#include "progress/PopupSteps.h"
+#include "rewards/PopupSteps.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 #include "progress/Config.h"
-#include "progress/PopupSteps.h"
-#include "progress/RewardRequests.h"
+#include "rewards/PopupSteps.h"
+#include "rewards/RewardRequests.h"
 
 namespace eng {
 class Text;

@@ -1,16 +1,16 @@
-#include "progress/SpinPopup.h"
+#include "rewards/SpinPopup.h"
 
 #include <cmath>
 
+#include "audio/SoundManager.h"
 #include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
-#include "play/SoundManager.h"
 #include "progress/CountDownTimeGroup.h"
-#include "progress/RewardPopup.h"
+#include "rewards/RewardPopup.h"
 #include "rules/RandomPercentage.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"

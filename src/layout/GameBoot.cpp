@@ -1,4 +1,4 @@
-#include "shell/GameBoot.h"
+#include "layout/GameBoot.h"
 
 #include "layout/GameScenes.h"
 #include "platform/AnalyticsClient.h"
@@ -69,13 +69,4 @@ GameBoot::~GameBoot() {
     Config::Bind(nullptr);
     if (eng::AnalyticsClient::Current() == analytics_.get())
         eng::AnalyticsClient::SetCurrent(nullptr);
-}
-
-void LoadPlayerState() {
-    Config::GetSound();
-    Config::GetMusic();
-    Config::currCoin = Config::GetCoin();
-    Config::GetCurrLevel();
-    Config::currPiggyBankCoin = Config::GetPiggyBank();
-    Config::GetLevelStar();
 }
