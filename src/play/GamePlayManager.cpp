@@ -93,6 +93,14 @@ void GamePlayManager::Awake() {
     Config::playingLevelProvider = [] { return instance ? instance->level : 0; };
 }
 
+void GamePlayManager::OnEnable() {
+    PopupHost::Register(*this);
+}
+
+void GamePlayManager::OnDisable() {
+    PopupHost::Unregister(*this);
+}
+
 void GamePlayManager::OnDestroy() {
     if (BoardListener::current == this) BoardListener::current = nullptr;
     if (instance != this) return;

@@ -4,7 +4,8 @@
 // buttons, shows the booster counts and locks, runs the booster tutorials and the idle hand,
 // takes the win and the loss once each, opens the popups and reloads the scene.
 //
-// The board reports to it through BoardListener (it registers itself while it lives). The
+// The board reports to it through BoardListener (it registers itself while it lives); the reward
+// popups and the shop over it reach it as their PopupHost (registered while it is active). The
 // result, pause, booster and reward popups (spin wheel, piggy bank, reward, star chest) and the
 // shop and the rating popup are built by the scene's layout. The notice that a level cannot be
 // played is created on first use from the "LevelUnavailablePopup" template.
@@ -23,6 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "progress/Config.h"
+#include "ui/PopupHost.h"
 
 namespace eng {
 class Engine;
@@ -45,7 +47,7 @@ class BuyItemPopup;
 struct LevelLoad;
 struct ConfigItemShopData;
 
-class GamePlayManager : public eng::Component, public BoardListener {
+class GamePlayManager : public eng::Component, public BoardListener, public PopupHost {
   public:
     static GamePlayManager* instance;
 
@@ -121,7 +123,7 @@ class GamePlayManager : public eng::Component, public BoardListener {
     // ---- start-up and display ----
     void LoadLevelGame();
     void InitViews();
-    void SetUpdate_CountItem();
+    void SetUpdate_CountItem() override;
 
     // ---- buttons ----
     void TouchPause();
@@ -137,14 +139,15 @@ class GamePlayManager : public eng::Component, public BoardListener {
     void OpenPiggyBankPopup();
     void OpenBuyItemPopup(Config::ITEMHELP_TYPE type);
     void OpenFreeItemPopup(Config::ITEMHELP_TYPE type);
-    void OpenShopPopup();
-    void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
-    void OpenChestPopup(bool isFullStar);
-    void CloseChestPopup();
+    void OpenShopPopup() override;
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& list,
+                         bool isShowCollectx2) override;
+    void OpenChestPopup(bool isFullStar) override;
+    void CloseChestPopup() override;
     void OpenRatePopup();
     void SetUnPause();
-    void CloseShopSucces();
-    void SetRewardPpopup_Finished();
+    void CloseShopSucces() override;
+    void SetRewardPpopup_Finished() override;
 
     // ---- results ----
     void SetFinishedGame();
@@ -175,8 +178,10 @@ class GamePlayManager : public eng::Component, public BoardListener {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

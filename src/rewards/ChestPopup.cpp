@@ -6,12 +6,11 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/UI.h"
-#include "play/GamePlayManager.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardItem.h"
-#include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/PopupHost.h"
 
 ChestPopup* ChestPopup::instance = nullptr;
 
@@ -19,12 +18,6 @@ namespace {
 
 SoundManager* Sound() {
     return SoundManager::instance;
-}
-
-// The play screen, when it is the scene the chest is on.
-GamePlayManager* PlayScreen() {
-    GamePlayManager* g = GamePlayManager::instance;
-    return g && g->isActiveAndEnabled() ? g : nullptr;
 }
 
 }  // namespace
@@ -174,7 +167,7 @@ void ChestPopup::WatchAds_Finished() {
     for (const ConfigItemShopData& record : listDatas) Config::BuySucces_ItemShop(record);
     popup::SetActive(lockGroup, true);
     popup::Hide(popup);
-    if (GamePlayManager* play = PlayScreen()) play->SetUpdate_CountItem();
+    if (PopupHost* host = PopupHost::current) host->SetUpdate_CountItem();
 }
 
 void ChestPopup::TouchClose() {
@@ -184,7 +177,7 @@ void ChestPopup::TouchClose() {
 }
 
 void ChestPopup::HidePopup_Finished() {
-    if (GamePlayManager* play = PlayScreen()) play->CloseChestPopup();
+    if (PopupHost* host = PopupHost::current) host->CloseChestPopup();
     turning_.Kill();
     for (eng::ParticleSystem* fx : {fx1, fx2, fx3}) popup::SetActive(popup::ObjectOf(fx), false);
     gameObject().SetActive(false);
@@ -239,8 +232,8 @@ void StarChestButton::TouchChest() {
     if (imgChest) imgChest->fillAmount = 0;
     engine().tweens().Kill(transform());
     transform().SetLocalScale({1, 1, 1});
-    if (MenuManager* menu = MenuManager::instance; menu && menu->isActiveAndEnabled())
-        menu->OpenChestPopup(true);
-    else if (ChestPopup::instance)  // a chest button outside the menu (the showcase)
+    if (PopupHost* host = PopupHost::current)
+        host->OpenChestPopup(true);
+    else if (ChestPopup::instance)  // a chest button without a screen (the showcase)
         ChestPopup::instance->OpenChestPopup(true);
 }

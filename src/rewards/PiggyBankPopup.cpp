@@ -3,13 +3,13 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
-#include "play/GamePlayManager.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardPopup.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/PopupHost.h"
 
 PiggyBankPopup* PiggyBankPopup::instance = nullptr;
 
@@ -110,6 +110,6 @@ void PiggyBankPopup::TouchClose() {
 }
 
 void PiggyBankPopup::HidePopup_Finished() {
-    if (GamePlayManager::instance) GamePlayManager::instance->CloseShopSucces();
+    if (PopupHost::current) PopupHost::current->CloseShopSucces();
     gameObject().SetActive(false);
 }

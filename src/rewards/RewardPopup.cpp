@@ -3,11 +3,10 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "play/GamePlayManager.h"
 #include "rewards/RewardItem.h"
-#include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/PopupHost.h"
 
 RewardPopup* RewardPopup::instance = nullptr;
 
@@ -20,10 +19,8 @@ SoundManager* Sound() {
 }  // namespace
 
 void RewardPopup::OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) {
-    if (MenuManager* menu = MenuManager::instance; menu && menu->isActiveAndEnabled())
-        menu->OpenRewardPopup(list, isShowCollectx2);
-    else if (GamePlayManager* play = GamePlayManager::instance; play && play->isActiveAndEnabled())
-        play->OpenRewardPopup(list, isShowCollectx2);
+    if (PopupHost* host = PopupHost::current)
+        host->OpenRewardPopup(list, isShowCollectx2);
     else if (instance)
         instance->OpenRewardPopup(list, isShowCollectx2);
 }
@@ -121,7 +118,7 @@ void RewardPopup::Credit(int factor) {
 }
 
 void RewardPopup::RefreshPlayCounters() {
-    if (GamePlayManager::instance) GamePlayManager::instance->SetUpdate_CountItem();
+    if (PopupHost::current) PopupHost::current->SetUpdate_CountItem();
 }
 
 void RewardPopup::TouchClose() {
@@ -158,10 +155,7 @@ void RewardPopup::WatchAds_Finished() {
 
 void RewardPopup::HidePopup_Finished() {
     turning_.Kill();
-    // The menu, when there is one, only hears of it; the play screen goes back to playing.
-    if (MenuManager::instance)
-        MenuManager::instance->SetRewardPpopup_Finished();
-    else if (GamePlayManager::instance)
-        GamePlayManager::instance->SetRewardPpopup_Finished();
+    // The menu only hears of it; the play screen goes back to playing.
+    if (PopupHost::current) PopupHost::current->SetRewardPpopup_Finished();
     gameObject().SetActive(false);
 }

@@ -49,8 +49,8 @@ class RewardPopup : public eng::Component {
     void HidePopup_Finished();
     bool IsOpen() const;
 
-    // Opens the reward popup of the screen in use through its controller (the menu's, else
-    // the play screen's, which also set the game state), or the popup itself without one.
+    // Opens the reward popup of the screen in use through its host (which also sets the game
+    // state), or this popup itself without one.
     static void OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
 
   protected:

@@ -8,13 +8,13 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/UI.h"
-#include "play/GamePlayManager.h"
 #include "progress/CountDownTimeGroup.h"
 #include "rewards/RewardPopup.h"
 #include "rules/RandomPercentage.h"
 #include "services/NotificationPopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/PopupHost.h"
 
 using eng::LogLine;
 
@@ -133,9 +133,9 @@ void SpinPopup::TouchSpinCoin() {
     if (Config::currCoin < Config::SPIN_PRICE) {
         if (NotificationPopup::instance)
             NotificationPopup::instance->AddNotification("Not enough Coin!");
-        if (GamePlayManager::instance)
-            GamePlayManager::instance->OpenShopPopup();
-        else if (ShopPopup2::instance)  // the menu's wheel
+        if (PopupHost* host = PopupHost::current)
+            host->OpenShopPopup();
+        else if (ShopPopup2::instance)  // a wheel without a screen (the showcase)
             ShopPopup2::instance->OpenPopup();
         return;
     }
@@ -222,7 +222,7 @@ void SpinPopup::TouchClose() {
 }
 
 void SpinPopup::HidePopup_Finished() {
-    if (GamePlayManager::instance) GamePlayManager::instance->CloseShopSucces();
+    if (PopupHost::current) PopupHost::current->CloseShopSucces();
     gameObject().SetActive(false);
 }
 

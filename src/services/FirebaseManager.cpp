@@ -2,11 +2,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "shell/LoadSceneManager.h"
 
 using eng::LogLine;
 
 FirebaseManager* FirebaseManager::instance = nullptr;
+eng::Event<> FirebaseManager::onAnalyticsReady;
 
 void FirebaseManager::Awake() {
     if (instance) return;
@@ -55,13 +55,7 @@ void FirebaseManager::InitializeFirebase() {
     client_->RequestPermissionAsync([this](const eng::AnalyticsTask& task) {
         LogTaskCompletion(task, "RequestPermissionAsync");
     });
-    // The other way out of the loading screen besides its own 2 s timer; the flag keeps the
-    // menu from loading twice.
-    LoadSceneManager* loading = LoadSceneManager::instance;
-    if (loading && loading->isActiveAndEnabled() && !loading->isLoadMenu) {
-        loading->isLoadMenu = true;
-        engine().LoadSceneAsync("Menu");
-    }
+    onAnalyticsReady.Invoke();
 }
 
 bool FirebaseManager::LogTaskCompletion(const eng::AnalyticsTask& task,

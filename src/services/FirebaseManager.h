@@ -1,8 +1,8 @@
 #pragma once
 // FirebaseManager: the game's one gateway to the analytics and push-messaging client. It sends
-// the game's small, fixed vocabulary of events, logs push messages and registration tokens, and,
-// once the client has started, releases the loading screen into the menu. It is created in the
-// start scene and survives every scene load.
+// the game's small, fixed vocabulary of events, logs push messages and registration tokens, and
+// raises onAnalyticsReady once the client has started (the loading screen then goes on to the
+// menu). It is created in the start scene and survives every scene load.
 //
 // Every event is dropped (not queued) until the client's dependency check has answered
 // "available"; after a failed check the run goes on without analytics.
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/AnalyticsClient.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 
 class FirebaseManager : public eng::Component {
@@ -24,6 +25,9 @@ class FirebaseManager : public eng::Component {
     static FirebaseManager* instance;
 
     bool firebaseInitialized = false;
+
+    // Raised once the client has started and collects events.
+    static eng::Event<> onAnalyticsReady;
 
     static constexpr const char* POWERUP_UNDO = "Undo";
     static constexpr const char* POWERUP_HINT = "Hint";

@@ -5,11 +5,11 @@
 #include "platform/UI.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
-#include "shell/MenuManager.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
 SettingPopup* SettingPopup::instance = nullptr;
+eng::Event<> SettingPopup::onRateRequested;
 
 void SettingPopup::Awake() {
     instance = this;
@@ -96,7 +96,6 @@ void SettingPopup::TouchRate() {
 }
 
 void SettingPopup::PopupHideView_Finished() {
-    if (stateClosePopup == STATE_CLOSEPOPUP::RATE && MenuManager::instance)
-        MenuManager::instance->OpenRatePopup();
+    if (stateClosePopup == STATE_CLOSEPOPUP::RATE) onRateRequested.Invoke();
     gameObject().SetActive(false);
 }

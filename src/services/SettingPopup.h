@@ -1,7 +1,9 @@
 #pragma once
 // The settings popup of the menu: sound and music switches (stored at once; music stops or
-// starts at once) and the way to the rating popup, which opens only once this popup has hidden.
+// starts at once) and the way to the rating popup, which opens only once this popup has hidden:
+// it then raises onRateRequested, which the screen that shows the rating popup listens to.
 #include "platform/CoroutineScheduler.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
 
@@ -15,6 +17,8 @@ class SettingPopup : public eng::Component {
     enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
 
     static SettingPopup* instance;
+    // Raised when the popup has hidden after "Rate" was tapped.
+    static eng::Event<> onRateRequested;
 
     eng::GameObject* popup = nullptr;  // carries a PVUIView
     PVUIButton* btnClose = nullptr;

@@ -6,14 +6,20 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "progress/Config.h"
+#include "services/FirebaseManager.h"
 
 LoadSceneManager* LoadSceneManager::instance = nullptr;
 
 void LoadSceneManager::Awake() {
     instance = this;
+    // The other way out of the loading screen besides its own 2 s timer.
+    analyticsReady_ = FirebaseManager::onAnalyticsReady.Add([this] {
+        if (isActiveAndEnabled()) LoadMenuScene();
+    });
 }
 
 void LoadSceneManager::OnDestroy() {
+    FirebaseManager::onAnalyticsReady.Remove(analyticsReady_);
     if (instance == this) instance = nullptr;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The loading screen: on its first frame it loads the saved player state into Config, starts
-// the background music and, 2.0 s of game time later, loads the menu. The analytics gateway
-// loads the menu earlier when its client is ready; `isLoadMenu` makes the later request a no-op.
+// the background music and, 2.0 s of game time later, loads the menu. It loads the menu earlier
+// when the analytics gateway reports its client ready (FirebaseManager::onAnalyticsReady);
+// `isLoadMenu` makes the later request a no-op.
 // The bar (when the layout gives one) fills over the 2.0 s and is full once the menu is on its
 // way.
 #include "platform/CoroutineScheduler.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 
 namespace eng {
@@ -29,5 +31,6 @@ class LoadSceneManager : public eng::Component {
 
   private:
     eng::Co LoadMenuLater();
+    eng::ListenerId analyticsReady_ = 0;
     float elapsed_ = 0;
 };

@@ -26,9 +26,19 @@ MenuManager* MenuManager::instance = nullptr;
 
 void MenuManager::Awake() {
     instance = this;
+    rateRequested_ = SettingPopup::onRateRequested.Add([this] { OpenRatePopup(); });
+}
+
+void MenuManager::OnEnable() {
+    PopupHost::Register(*this);
+}
+
+void MenuManager::OnDisable() {
+    PopupHost::Unregister(*this);
 }
 
 void MenuManager::OnDestroy() {
+    SettingPopup::onRateRequested.Remove(rateRequested_);
     if (instance == this) instance = nullptr;
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 // The main menu: its buttons appear one after another when the menu opens (the logo then bobs),
 // "Play" starts the current level, the level button opens the level list, the gear the settings
-// (and through them the rating popup). From level 2 on the starter pack offer opens by itself on
-// every visit. Ten taps on the hidden party button (in this layout it shares the logo's object)
-// open every level of the list until the game ends.
+// (and through them the rating popup: the menu opens it when the settings ask for it). From
+// level 2 on the starter pack offer opens by itself on every visit. Ten taps on the hidden party
+// button (in this layout it shares the logo's object) open every level of the list until the
+// game ends.
 //
 // The shop, the starter pack, the spin wheel, the piggy bank, the reward popup and the star chest
-// are built into the menu scene by its layout, as on the play screen. The chest button shows the
-// stars collected toward the chest and pulses, once the buttons are in, while the chest is full.
+// are built into the menu scene by its layout, as on the play screen; they reach the menu as
+// their PopupHost (registered while it is active). The chest button shows the stars collected
+// toward the chest and pulses, once the buttons are in, while the chest is full.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "progress/Config.h"
+#include "ui/PopupHost.h"
 
 namespace eng {
 class Text;
@@ -32,7 +36,7 @@ class SettingPopup;
 class RatePopup;
 class LevelPopup;
 
-class MenuManager : public eng::Component {
+class MenuManager : public eng::Component, public PopupHost {
   public:
     static MenuManager* instance;
 
@@ -80,10 +84,15 @@ class MenuManager : public eng::Component {
     void HideView();
     void SelectLevel(int _levelSelect);
     void OpenRatePopup();
-    void OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas, bool _isShowCollectx2);
-    void SetRewardPpopup_Finished() {}
-    void OpenChestPopup(bool isFullStar);
-    void CloseChestPopup() {}
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas,
+                         bool _isShowCollectx2) override;
+    void OpenShopPopup() override { OpenShopCoin(); }
+    void OpenChestPopup(bool isFullStar) override;
+    // The menu has no game state to resume and shows no booster counts.
+    void SetRewardPpopup_Finished() override {}
+    void CloseShopSucces() override {}
+    void CloseChestPopup() override {}
+    void SetUpdate_CountItem() override {}
     void SetBuyStarterPackSuccess();
     void TouchResetScene();
 
@@ -91,9 +100,12 @@ class MenuManager : public eng::Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
     void InitViews_ShowView();
+    eng::ListenerId rateRequested_ = 0;
 };

@@ -8,9 +8,11 @@
 #include "audio/MusicManager.h"
 #include "play/GamePlayManager.h"
 #include "play/LevelUnavailablePopup.h"
+#include "rewards/RewardPopup.h"
 #include "services/FirebaseManager.h"
 #include "shell/LoadSceneManager.h"
 #include "shell/MenuManager.h"
+#include "ui/PopupHost.h"
 
 using shelltest::ShellGame;
 
@@ -84,6 +86,24 @@ TEST(SceneFlow, TheLoadingScreenLoadsTheSavedStateAndStartsTheMusicAndTheService
     EXPECT_EQ(FirebaseManager::instance, analytics);
     EXPECT_EQ(g.engine.FindObjectsOfType<FirebaseManager>(true).size(), 1u);
     EXPECT_EQ(g.engine.FindObjectsOfType<MusicManager>(true).size(), 1u);
+}
+
+TEST(SceneFlow, PopupsReachTheScreenThatIsUpAcrossSceneChanges) {
+    ShellGame g;
+    g.Start("Menu");
+    g.Seconds(1.2);
+    EXPECT_EQ(PopupHost::current, static_cast<PopupHost*>(MenuManager::instance));
+    g.Click(MenuManager::instance->btnPlay);
+    g.Frames(3);
+    ASSERT_EQ(g.engine.activeScene(), "Play");
+    EXPECT_EQ(PopupHost::current, static_cast<PopupHost*>(GamePlayManager::instance));
+    GamePlayManager::instance->SetHomeGame();
+    g.Frames(3);
+    ASSERT_EQ(g.engine.activeScene(), "Menu");
+    // The play screen that went is not reached any more: the new menu is.
+    ASSERT_EQ(PopupHost::current, static_cast<PopupHost*>(MenuManager::instance));
+    RewardPopup::OpenOnScreen({{Config::SHOPITEM::COIN, 5, 0}}, false);
+    EXPECT_TRUE(MenuManager::instance->rewardPopup->IsOpen());
 }
 
 TEST(SceneFlow, TheStarterPackOpensByItselfFromLevelTwoOnly) {
