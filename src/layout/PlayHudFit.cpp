@@ -1,10 +1,9 @@
 #include "layout/PlayHudFit.h"
 
-#include <algorithm>
-
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "rules/PlayArea.h"
 
 void PlayHudFit::Awake() {
     if (!camera) camera = eng::Camera::Main(engine());
@@ -17,10 +16,7 @@ float PlayHudFit::CanvasUnitsPerWorldUnit() const {
 }
 
 float PlayHudFit::TopInset(eng::Vec2 canvasSize) {
-    // Phones taller than 9:16 have their extra height at the top and bottom edges, where the
-    // notch and the status bar sit; a wider screen has none.
-    const float extra = canvasSize.y - canvasSize.x * 16.f / 9.f;
-    return std::clamp(extra * 0.25f, 0.f, 64.f);
+    return rules::TopBarInset(canvasSize.x, canvasSize.y);
 }
 
 void PlayHudFit::Fit() {

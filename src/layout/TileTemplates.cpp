@@ -7,16 +7,14 @@
 #include "platform/Physics2D.h"
 #include "platform/Render.h"
 #include "platform/Resources.h"
+#include "rules/PlayArea.h"
 
 namespace {
 
-// Sprite/ui/tile.png is 248 x 272 pixels with a 200 x 200 face whose centre lies 20 pixels above
-// the picture's centre; the face is drawn 1.14 units wide, a little under the 1.2 cell.
-constexpr float kFace = 1.14f;
-constexpr float kUnitsPerPixel = kFace / 200.0f;
-const eng::Vec2 kBodySize{248 * kUnitsPerPixel, 272 * kUnitsPerPixel};
-constexpr float kBodyDrop = -20 * kUnitsPerPixel;
-const eng::Vec2 kIconSize{152 * kUnitsPerPixel, 152 * kUnitsPerPixel};
+// The tile picture's figures are shared with the play area's fitting (rules/PlayArea.h).
+const eng::Vec2 kBodySize{rules::kTilePictureWidth, rules::kTilePictureHeight};
+constexpr float kBodyDrop = rules::kTilePictureDrop;
+const eng::Vec2 kIconSize{152 * rules::kTileUnitsPerPixel, 152 * rules::kTileUnitsPerPixel};
 
 eng::SpriteRenderer& AddRenderer(eng::Engine& e, const char* name, eng::Transform& parent,
                                  const char* sprite, eng::Vec2 size, eng::Vec3 at) {

@@ -2,6 +2,8 @@
 
 #include "PlayModel.h"
 #include "SearchBoard.h"
+#include "board/BoardBounds.h"
+#include "rules/PlayArea.h"
 
 namespace levels {
 
@@ -13,6 +15,13 @@ uint64_t DealSeed(uint64_t seed, int level, int deal) {
     return x ^ (x >> 29);
 }
 
+void MeasureFit(const LevelFile& level, LevelMeasure& m) {
+    const rules::Box board = BoardBounds(level);
+    float* fits[] = {&m.fit9x16, &m.fit3x4, &m.fit9x19_5};
+    for (size_t i = 0; i < std::size(kMeasuredShapes); ++i)
+        *fits[i] = rules::ScaleNeeded(board, kMeasuredShapes[i].width, kMeasuredShapes[i].height);
+}
+
 LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const MeasureOptions& options,
                           Solver& solver, bool greedyOnly) {
     const SearchBoard board = MakeSearchBoard(level, levelNumber);
@@ -22,6 +31,7 @@ LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const Measure
     m.floors = static_cast<int>(level.floors.size());
     m.kinds = static_cast<int>(level.items.size());
     m.openAtStart = OpenAtStart(board);
+    MeasureFit(level, m);
     m.deals = options.deals;
     int failures = 0;
     for (int d = 0; d < options.deals; ++d) {

@@ -1,6 +1,7 @@
 #include "LevelReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -15,8 +16,10 @@ namespace levels {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelMeasure, level, tiles, floors, kinds, openAtStart,
-                                   largestOpen, deals, greedyWins, solved, noWin, unknown, nodes)
+// Records written before the fit figures were measured read as fitting everywhere.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelMeasure, level, tiles, floors, kinds,
+                                                openAtStart, largestOpen, deals, greedyWins, solved,
+                                                noWin, unknown, nodes, fit9x16, fit3x4, fit9x19_5)
 
 namespace {
 
@@ -24,6 +27,12 @@ std::string Pct(double v) {
     char b[16];
     std::snprintf(b, sizeof b, "%.1f", 100 * v);
     return b;
+}
+
+std::string Scale(float v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%.2f", std::floor(v * 100) / 100);
+    return v >= 1 ? "1" : b;
 }
 
 // The measures of levels 1..last as lines over the target bands.
@@ -96,13 +105,14 @@ void WriteReport(const fs::path& docs) {
     DrawChart(ms, 1000000, docs / "curve.png");
     DrawChart(ms, 100, docs / "curve-first-100.png");
     std::ofstream md(docs / "README.md");
-    int inBand = 0, fair = 0;
+    int inBand = 0, fair = 0, shrunk[3] = {0, 0, 0};
     double greedySum = 0;
     for (const LevelMeasure& m : ms) {
         const Band b = TargetBand(m.level);
         inBand += m.greedyRate() >= b.greedyMin - 1e-9 && m.greedyRate() <= b.greedyMax + 1e-9;
         fair += m.solvableRate() >= kSolvableBar;
         greedySum += m.greedyRate();
+        shrunk[0] += m.fit9x16 < 1, shrunk[1] += m.fit3x4 < 1, shrunk[2] += m.fit9x19_5 < 1;
     }
     md << "# Levels: the difficulty curve\n\n"
        << "Made by `tiletrio-levels report` from `measures.json` (written by `generate` and "
@@ -118,14 +128,20 @@ void WriteReport(const fs::path& docs) {
        << ms.size() << " levels; " << fair << " at least " << Pct(kSolvableBar)
        << " % provably winnable; " << inBand << " inside their band; mean greedy win rate "
        << Pct(greedySum / static_cast<double>(ms.size())) << " %.\n\n"
+       << "*Scale* is what the play screen shrinks the board to so that it stays between the top "
+          "bar and the slot row (1: it fits as the file places it) at 9:16 (540 x 960), 3:4 "
+          "(720 x 960) and 9:19.5 (540 x 1170). Levels shrunk: "
+       << shrunk[0] << " at 9:16, " << shrunk[1] << " at 3:4, " << shrunk[2] << " at 9:19.5.\n\n"
        << "| level | tiles | floors | kinds | open at start | largest open | deals | winnable % "
-          "| greedy % | band % |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+          "| greedy % | band % | scale 9:16 | scale 3:4 | scale 9:19.5 |\n"
+          "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|---:|---:|\n";
     for (const LevelMeasure& m : ms) {
         const Band b = TargetBand(m.level);
         md << "| " << m.level << " | " << m.tiles << " | " << m.floors << " | " << m.kinds << " | "
            << m.openAtStart << " | " << m.largestOpen << " | " << m.deals << " | "
            << Pct(m.solvableRate()) << " | " << Pct(m.greedyRate()) << " | " << Pct(b.greedyMin)
-           << "–" << Pct(b.greedyMax) << " |\n";
+           << "–" << Pct(b.greedyMax) << " | " << Scale(m.fit9x16) << " | " << Scale(m.fit3x4)
+           << " | " << Scale(m.fit9x19_5) << " |\n";
     }
 }
 

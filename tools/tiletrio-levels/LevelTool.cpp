@@ -194,10 +194,19 @@ class Progress {
     std::chrono::steady_clock::time_point start_;
 };
 
+// The play area's scale at each measured shape: "1 / 0.84 / 1".
+std::string FitText(const LevelMeasure& m) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.3g / %.3g / %.3g at 9:16 / 3:4 / 9:19.5", m.fit9x16, m.fit3x4,
+                  m.fit9x19_5);
+    return b;
+}
+
 std::string Describe(const LevelMeasure& m) {
     return "level " + std::to_string(m.level) + ": " + std::to_string(m.tiles) + " tiles, " +
            std::to_string(m.floors) + " floors, " + std::to_string(m.kinds) + " kinds, greedy " +
-           Percent(m.greedyRate()) + ", solvable " + Percent(m.solvableRate());
+           Percent(m.greedyRate()) + ", solvable " + Percent(m.solvableRate()) + ", scale " +
+           FitText(m);
 }
 
 int Generate(const Args& a) {
@@ -384,6 +393,12 @@ int PreviewCommand(const Args& a) {
 }
 
 int Report(const Args& a) {
+    // The play area's scales follow the level files as they are now (reading them is cheap).
+    std::vector<LevelMeasure> measures = ReadMeasures(DocsDir(a));
+    for (LevelMeasure& m : measures)
+        if (const fs::path file = LevelPath(LevelsDir(a), m.level); fs::exists(file))
+            MeasureFit(ReadLevelOrThrow(file, m.level), m);
+    RecordMeasures(DocsDir(a), measures);
     WriteReport(DocsDir(a));
     return 0;
 }

@@ -5,28 +5,29 @@
 #include <cstdio>
 
 #include "SearchBoard.h"
+#include "board/BoardBounds.h"
 #include "board/ItemTileCheckCollision.h"
+#include "rules/PlayArea.h"
 
 namespace levels {
 
 Canvas DrawPreview(const LevelFile& level, int levelNumber) {
-    // The 9:16 screen at nine cells across; the board stands where the level places it.
+    // What the board camera shows at 9:16; the board stands where the level places it.
     constexpr int kPixelsPerUnit = 40;
-    constexpr float kAreaW = 9 * 1.2f, kAreaH = 16 * 1.2f;  // 9:16 at nine cells across
-    const int w = static_cast<int>(kAreaW * kPixelsPerUnit),
-              h = static_cast<int>(kAreaH * kPixelsPerUnit);
+    const rules::ScreenView view = rules::ViewFor(540, 960);
+    const int w = static_cast<int>(2 * view.halfWidth * kPixelsPerUnit),
+              h = static_cast<int>(2 * view.halfHeight * kPixelsPerUnit);
     Canvas c(w, h + 40, {250, 244, 230});
     const Rgb floorColours[] = {
         {232, 200, 150}, {150, 200, 232}, {170, 222, 160}, {232, 160, 190}, {200, 170, 232}};
     const SearchBoard board = MakeSearchBoard(level, levelNumber);
     const float half = ItemTileCheckCollision::kProbeSize * level.scale / 2;
-    auto px = [&](float x) {
-        return static_cast<int>(std::lround(w / 2.0f + (level.position.x + x) * kPixelsPerUnit));
+    auto wx = [&](float x) { return static_cast<int>(std::lround(w / 2.0f + x * kPixelsPerUnit)); };
+    auto wy = [&](float y) {
+        return static_cast<int>(std::lround(40 + h / 2.0f - y * kPixelsPerUnit));
     };
-    auto py = [&](float y) {
-        return static_cast<int>(
-            std::lround(40 + h / 2.0f - (level.position.y + y) * kPixelsPerUnit));
-    };
+    auto px = [&](float x) { return wx(level.position.x + x); };
+    auto py = [&](float y) { return wy(level.position.y + y); };
     char scale[16];
     std::snprintf(scale, sizeof scale, "%.2f", level.scale);
     c.Text(10, 8, "LEVEL " + std::to_string(levelNumber), 3, {80, 60, 40});
@@ -41,6 +42,16 @@ Canvas DrawPreview(const LevelFile& level, int levelNumber) {
         return board.tiles[static_cast<size_t>(a)].floor <
                board.tiles[static_cast<size_t>(b)].floor;
     });
+    // The play area at 9:16 (green) and at 3:4 (orange), in the same world units: a board
+    // reaching past one is shrunk there to fit it.
+    auto outline = [&](const rules::Box& b, Rgb colour) {
+        const int x0 = wx(b.xMin), x1 = wx(b.xMax), y0 = wy(b.yMax), y1 = wy(b.yMin);
+        c.Fill(x0, y0, x1, y0 + 2, colour), c.Fill(x0, y1 - 2, x1, y1, colour);
+        c.Fill(x0, y0, x0 + 2, y1, colour), c.Fill(x1 - 2, y0, x1, y1, colour);
+    };
+    const rules::Box phone = rules::PlayAreaFor(540, 960), tablet = rules::PlayAreaFor(720, 960);
+    c.Shade(0, 40, w, wy(phone.yMax), {60, 60, 60}, 0.25f);      // the top bar
+    c.Shade(0, wy(phone.yMin), w, h + 40, {60, 60, 60}, 0.25f);  // slot row and boosters
     for (int i : order) {
         const BoardTile& t = board.tiles[static_cast<size_t>(i)];
         const int x0 = px(t.x - half), x1 = px(t.x + half), y0 = py(t.y + half),
@@ -52,6 +63,13 @@ Canvas DrawPreview(const LevelFile& level, int levelNumber) {
         if (!board.coveredBy[static_cast<size_t>(i)].empty())
             c.Shade(x0, y0, x1, y1, {30, 20, 10}, 0.45f);
     }
+    outline(phone, {40, 160, 70});
+    outline(tablet, {235, 130, 30});
+    const rules::Box bounds = BoardBounds(level);
+    char fits[96];
+    std::snprintf(fits, sizeof fits, "FITS AT 9:16 (GREEN) %.2f  3:4 (ORANGE) %.2f",
+                  rules::FitBoard(bounds, phone).scale, rules::FitBoard(bounds, tablet).scale);
+    c.Text(10, h + 20, fits, 2, {80, 60, 40});
     return c;
 }
 
