@@ -21,10 +21,14 @@ eng::Co PVUIWait(float seconds) {
 
 namespace {
 
-// The game-wide click lock. Runs on the global runner and touches nothing but the flag.
+// The game-wide click lock. Runs on the global runner and touches nothing but the flag, which it
+// releases however the wait ends: run out, or dropped with the engine that ran it (the flag
+// outlives every engine; a lock left on would block every later click).
 eng::Co ReleaseClickLockAfter(float duration) {
+    struct Release {
+        ~Release() { SettingPVUIButton::isClickAvaiable = true; }
+    } release;
     co_await PVUIWait(duration);
-    SettingPVUIButton::isClickAvaiable = true;
 }
 
 }  // namespace
