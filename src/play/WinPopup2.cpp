@@ -116,7 +116,8 @@ eng::Co WinPopup2::ShowViews_IEnumerator() {
         Show(listStars[static_cast<size_t>(i)]);
     }
     if (countStar > 0) co_await eng::WaitForSeconds(0.1f);
-    Show(btnClaimxReward);
+    // A video is offered only for something: nothing multiplied is still nothing.
+    if (coinValue > 0) Show(btnClaimxReward);
     InitSlider_Reward();
     SetActive(lockGroup, false);
     co_await eng::WaitForSeconds(0.3f);
@@ -172,7 +173,7 @@ void WinPopup2::TouchClaimxReward_Start() {
 }
 
 void WinPopup2::TouchClaimxReward() {
-    if (isClaimed_ || isVideoPending_) return;
+    if (isClaimed_ || isVideoPending_ || coinValue <= 0) return;
     SetActive(lockGroup, true);
     StopMarker();
     if (!adverts::RewardReady()) {

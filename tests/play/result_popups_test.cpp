@@ -54,14 +54,15 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
         int chest;
         const char* plain;
         const char* multiplied;  // the label at the moment the marker stopped
+        bool videoOffered;       // nothing multiplied is nothing: no video for "+0"
     };
     const Case cases[] = {
-        {"first win, 3 stars, plain", 6, 6, 0, 3, false, 5, 3, "+5", "+25"},
-        {"first win, 3 stars, x5", 7, 7, 0, 3, true, 25, 3, "+5", "+25"},
-        {"replay with fewer stars", 8, 8, 3, 1, false, 2, 0, "+2", "+10"},
-        {"no star", 9, 9, 0, 0, false, 0, 0, "+0", "+0"},
+        {"first win, 3 stars, plain", 6, 6, 0, 3, false, 5, 3, "+5", "+25", true},
+        {"first win, 3 stars, x5", 7, 7, 0, 3, true, 25, 3, "+5", "+25", true},
+        {"replay with fewer stars", 8, 8, 3, 1, false, 2, 0, "+2", "+10", true},
+        {"no star", 9, 9, 0, 0, false, 0, 0, "+0", "+0", false},
         // Nothing picked or won yet in this run, and level 1 has 3 stars: the new stars count.
-        {"first win of a run", 10, 1, 0, 3, false, 5, 3, "+5", "+25"},
+        {"first win of a run", 10, 1, 0, 3, false, 5, 3, "+5", "+25", true},
     };
     Config::SetLevelStar(1, 3);
     for (const Case& c : cases) {
@@ -79,6 +80,8 @@ TEST_F(Popups, WinBooksTheStarsAndPaysTheClaimOnce) {
         EXPECT_EQ(Config::LevelStar(c.level), std::max(c.stored, c.stars)) << "the best is kept";
         EXPECT_EQ(Config::GetChestCountStar(), c.chest);
         EXPECT_EQ(win().txtClaimCoin->text, c.plain);
+        EXPECT_EQ(Shown(win().btnClaimxReward), c.videoOffered);
+        EXPECT_TRUE(Shown(win().btnClaim));
         // Owed with the win, until the claim pays it.
         EXPECT_EQ(Config::GetPendingReward().size(), c.coins ? 1u : 0u);
         if (c.video) {
