@@ -25,6 +25,7 @@ void AdmobManager::Awake() {
         ads->InterstitialAd_CallBack = [](ADS_CALLBACK_STATE) {};
         ads->RewardAd_CallBack = [](ADS_CALLBACK_STATE) {};
         ads->noVideoFrame_ = -1;
+        ads->interstitialDeadline_ = -1;
     });
 }
 
@@ -39,6 +40,8 @@ void AdmobManager::Update() {
         noVideoFrame_ = -1;
         HandleRewardedAdFailedToLoad();
     }
+    if (interstitialDeadline_ >= 0 && engine().time.realtimeSinceStartup >= interstitialDeadline_)
+        InterstitialTimedOut();
 }
 
 bool AdmobManager::isInterstititalAds_Avaiable() {
@@ -69,13 +72,30 @@ void AdmobManager::ShowInterstitialAd_CallBack(AdsCallback _interstitialAd_CallB
 }
 
 void AdmobManager::ShowInterstitialAd() {
-    if (AndroidUtils::instance) AndroidUtils::instance->ShowInterstitialAd();
+    AndroidUtils* bridge = AndroidUtils::instance;
+    if (!bridge) return;
+    const bool shown = bridge->IsLoadInterAd();  // otherwise only a preload is asked for
+    bridge->ShowInterstitialAd();
+    if (shown)
+        interstitialDeadline_ = engine().time.realtimeSinceStartup + INTERSTITIAL_CLOSE_TIMEOUT;
 }
 
 void AdmobManager::HandleOnAdClosed_InterstitialAd() {
+    interstitialDeadline_ = -1;
     timeLastShowIntertitial = Config::GetTimeStamp();
     eng::LogLine("HandleOnAdClosed_InterstitialAd event received");
     Notify(InterstitialAd_CallBack, ADS_CALLBACK_STATE::SUCCESS);
+}
+
+void AdmobManager::InterstitialTimedOut() {
+    interstitialDeadline_ = -1;
+    timeLastShowIntertitial = Config::GetTimeStamp();
+    eng::ReportLine("AdmobManager: the interstitial did not report closed within ",
+                    INTERSTITIAL_CLOSE_TIMEOUT, " s; going on as if it had closed");
+    // Taken out first: the close reported late reaches no one.
+    AdsCallback requester = std::move(InterstitialAd_CallBack);
+    InterstitialAd_CallBack = [](ADS_CALLBACK_STATE) {};
+    if (requester) requester(ADS_CALLBACK_STATE::SUCCESS);
 }
 
 bool AdmobManager::isRewardAds_Avaiable() {

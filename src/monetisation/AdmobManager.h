@@ -6,9 +6,11 @@
 // shows the adverts and reports back here. One per run; it survives every scene change.
 //
 // A rewarded advert asked for while none is loaded asks for a preload and answers FAIL on the
-// next frame, so no screen waits for a callback that no one would send. A scene change forgets
-// the stored requesters (they belonged to the screens it destroyed): a late answer then goes to
-// the do-nothing callback.
+// next frame, so no screen waits for a callback that no one would send. An interstitial shown
+// that is not reported closed within INTERSTITIAL_CLOSE_TIMEOUT seconds of real time is taken as
+// closed (logged), so a screen that leaves only when it closes is never stuck; its late report
+// then changes nothing for that screen. A scene change forgets the stored requesters (they
+// belonged to the screens it destroyed): a late answer then goes to the do-nothing callback.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +26,9 @@ class AdmobManager : public eng::Component {
     // rewarded advert before the next interstitial.
     static constexpr int64_t TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL = 45;
     static constexpr int64_t TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 30;
+    // Seconds of real time after which an interstitial that never reported closed counts as
+    // closed.
+    static constexpr double INTERSTITIAL_CLOSE_TIMEOUT = 60.0;
 
     static AdmobManager* instance;
 
@@ -66,5 +71,10 @@ class AdmobManager : public eng::Component {
     void OnDestroy() override;
 
   private:
+    // The interstitial on show never reported closed: its requester goes on, once.
+    void InterstitialTimedOut();
+
     int64_t noVideoFrame_ = -1;  // frame of a video request that found none loaded; -1: none
+    // Real time by which the interstitial on show must report closed; negative: none on show.
+    double interstitialDeadline_ = -1;
 };

@@ -94,6 +94,7 @@ void AndroidUtils::BuyFail(const std::string& key) {
 
 void AndroidUtils::AllProduct(const std::string& message) {
     ReadProductList(message, products);
+    PurchaserManager::InitializeSucceeded.Invoke();
 }
 
 void AndroidUtils::LoadInterADCb() {

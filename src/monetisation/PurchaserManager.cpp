@@ -1,9 +1,11 @@
 #include "monetisation/PurchaserManager.h"
 
 #include "monetisation/AndroidUtils.h"
+#include "monetisation/UnclaimedPurchase.h"
 #include "platform/Engine.h"
 
 PurchaserManager* PurchaserManager::instance = nullptr;
+eng::Event<> PurchaserManager::InitializeSucceeded;
 
 namespace {
 // Called through a copy: the callback may start the next purchase, which replaces the field.
@@ -35,10 +37,12 @@ void PurchaserManager::BuyConsumable(Config::IAP_ID iapID,
 
 void PurchaserManager::BuySuccess(const std::string& key) {
     Notify(PurchaserManager_Callback, key, IAP_CALLBACK_STATE::SUCCESS);
+    purchases::SettleUnclaimed(key, true);
 }
 
 void PurchaserManager::BuyFail(const std::string& key) {
     Notify(PurchaserManager_Callback, key, IAP_CALLBACK_STATE::FAIL);
+    purchases::SettleUnclaimed(key, false);
 }
 
 std::string PurchaserManager::GetLocalizedPriceString(const std::string& iapID) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "progress/Config.h"
 
@@ -17,10 +18,14 @@ class PurchaserManager : public eng::Component {
     using PurchaseCallback = std::function<void(const std::string&, IAP_CALLBACK_STATE)>;
 
     static PurchaserManager* instance;
+    // Raised when the store has reported its products and their prices (the store may answer
+    // after the screens that show prices have started): every price label reads them again.
+    static eng::Event<> InitializeSucceeded;
 
     // The requester of the current purchase; stays stored after use, the next request replaces
     // it. A result that arrives unasked goes here too. A scene change forgets it (the screen
-    // that asked is gone): a late result then goes to the do-nothing callback.
+    // that asked is gone): a late result then goes to the do-nothing callback, and a purchase
+    // still written down as pending is settled from its record (UnclaimedPurchase.h).
     PurchaseCallback PurchaserManager_Callback = [](const std::string&, IAP_CALLBACK_STATE) {};
 
     // Sends the product id: the member name of `iapID`.

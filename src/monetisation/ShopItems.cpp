@@ -50,9 +50,14 @@ void RemoveAdsBought() {
 void ItemShopIAP::Start() {
     OnBuy(*this, btnBuy);
     hooked_.Hold(btnBuy);
+    // The store may report its prices after the shop has first shown them.
+    pricesListener_ = rewards::SubscribeStoreReady([this] { InitIAP(); });
+    InitIAP();
 }
 
 void ItemShopIAP::OnDestroy() {
+    if (pricesListener_) rewards::UnsubscribeStoreReady(pricesListener_);
+    pricesListener_ = 0;
     if (PVUIButton* b = hooked_.Get(engine()))
         b->OnPointerClickCallBack_Completed.RemoveAllListeners();
 }
@@ -222,7 +227,7 @@ void RemoveAdButton::Init_Button() {
 void RemoveAdButton::TouchRemoveAd() {
     popup::SetActive(lockGroup, true);
     rewards::RequestPurchase(
-        *this, purchase_, Config::IAP_ID::qv_remove_ads,
+        *this, purchase_, {Config::IAP_ID::qv_remove_ads, {}, true, false},
         [this](const std::string& id, bool success) {
             if (!TakeShopAnswer(lockGroup, id, success, Config::IAP_ID::qv_remove_ads)) return;
             RemoveAdsBought();

@@ -29,7 +29,8 @@ class ItemShopIAP : public eng::Component {
     PVUIButton* btnBuy = nullptr;
     eng::Text* txtPrice = nullptr;
 
-    // The store's price (a placeholder while none is known; the row still sells).
+    // The store's price (a placeholder while none is known; the row still sells). Read again
+    // whenever the store reports its prices.
     void InitIAP();
     void TouchBuy();
 
@@ -39,6 +40,7 @@ class ItemShopIAP : public eng::Component {
 
   private:
     popup::Held<PVUIButton> hooked_;
+    uint64_t pricesListener_ = 0;
 };
 
 class ItemShopIAP_Item : public ItemShopIAP {

@@ -113,7 +113,7 @@ void ShopPopup2::InitIAP_RemoveAd() {
 }
 
 void ShopPopup2::InitIAP() {
-    // Prices are read once per scene, when the shop first starts.
+    // Read when the shop first starts; each row reads them again when the store reports them.
     if (pricesRead_) return;
     pricesRead_ = true;
     for (ItemShopIAP* row : listItemShopIAPs)
@@ -124,16 +124,21 @@ void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& configPackData) {
     if (!IsOpen()) return;
     eng::LogLine("TouchBuy_ShopItem", ToString(configPackData.idPack));
     popup::SetActive(lockGroup, true);
-    rewards::RequestPurchase(*this, purchase_, configPackData.idPack,
-                             [this, pack = configPackData](const std::string& id, bool success) {
-                                 if (!TakeShopAnswer(lockGroup, id, success, pack.idPack)) return;
-                                 if (pack.idPack == Config::IAP_ID::qv_remove_ads) {
-                                     RemoveAdsBought();
-                                     InitIAP_RemoveAd();
-                                 } else {
-                                     BuyPackSuccess(pack);
-                                 }
-                             });
+    const bool removesAds = configPackData.idPack == Config::IAP_ID::qv_remove_ads;
+    rewards::RequestPurchase(
+        *this, purchase_,
+        {configPackData.idPack,
+         removesAds ? std::vector<ConfigItemShopData>{} : configPackData.configItemShopDatas,
+         removesAds, false},
+        [this, pack = configPackData](const std::string& id, bool success) {
+            if (!TakeShopAnswer(lockGroup, id, success, pack.idPack)) return;
+            if (pack.idPack == Config::IAP_ID::qv_remove_ads) {
+                RemoveAdsBought();
+                InitIAP_RemoveAd();
+            } else {
+                BuyPackSuccess(pack);
+            }
+        });
 }
 
 void ShopPopup2::BuyPackSuccess(const ConfigPackData& configPackData) {

@@ -269,25 +269,114 @@ std::vector<ConfigItemShopData> Config::GetPendingReward() {
     return owed;
 }
 
+namespace {
+
+// Takes one owed line equal to `line` off `owed`, if there is one.
+void StrikeOwed(std::vector<ConfigItemShopData>& owed, const ConfigItemShopData& line) {
+    const auto it = std::find_if(owed.begin(), owed.end(), [&](const ConfigItemShopData& o) {
+        return o.shopItemType == line.shopItemType && o.countItem == line.countItem;
+    });
+    if (it != owed.end()) owed.erase(it);
+}
+
+}  // namespace
+
 void Config::CollectReward(const std::vector<ConfigItemShopData>& lines, int factor) {
     Transaction transaction;
     std::vector<ConfigItemShopData> owed = GetPendingReward();
     const bool wasOwed = Store().HasKey(PENDING_REWARD);
     for (ConfigItemShopData line : lines) {
-        const auto it = std::find_if(owed.begin(), owed.end(), [&](const ConfigItemShopData& o) {
-            return o.shopItemType == line.shopItemType && o.countItem == line.countItem;
-        });
-        if (it != owed.end()) owed.erase(it);
+        StrikeOwed(owed, line);
         line.countItem *= factor;
         BuySucces_ItemShop(line);
     }
     if (wasOwed) StorePendingReward(owed);
 }
 
+void Config::ForfeitReward(const std::vector<ConfigItemShopData>& lines) {
+    if (!Store().HasKey(PENDING_REWARD)) return;
+    std::vector<ConfigItemShopData> owed = GetPendingReward();
+    for (const ConfigItemShopData& line : lines) StrikeOwed(owed, line);
+    StorePendingReward(owed);
+}
+
 std::vector<ConfigItemShopData> Config::PayPendingReward() {
     std::vector<ConfigItemShopData> owed = GetPendingReward();
     if (Store().HasKey(PENDING_REWARD)) CollectReward(owed, 1);
     return owed;
+}
+
+// ---- Purchases asked for ---------------------------------------------------------------------
+
+namespace {
+
+// Every purchase waiting for its answer; unreadable entries are logged and left out.
+nlohmann::json PendingPurchases() {
+    if (!Store().HasKey(Config::PENDING_PURCHASE)) return nlohmann::json::object();
+    auto record =
+        nlohmann::json::parse(Store().GetString(Config::PENDING_PURCHASE, ""), nullptr, false);
+    if (!record.is_object()) {
+        eng::LogLine("pending_purchase: the stored record is not a JSON object; none waits");
+        return nlohmann::json::object();
+    }
+    return record;
+}
+
+void StorePendingPurchases(const nlohmann::json& record) {
+    if (record.empty())
+        Store().DeleteKey(Config::PENDING_PURCHASE);
+    else
+        Store().SetString(Config::PENDING_PURCHASE, record.dump());
+}
+
+}  // namespace
+
+std::optional<Config::IAP_ID> Config::ParseIAP_ID(std::string_view productId) {
+    for (int v = 0; v <= static_cast<int>(IAP_ID::qv_special_bundle); ++v)
+        if (ToString(static_cast<IAP_ID>(v)) == productId) return static_cast<IAP_ID>(v);
+    return std::nullopt;
+}
+
+void Config::SetPendingPurchase(const ConfigPendingPurchase& purchase) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const ConfigItemShopData& line : purchase.lines)
+        lines.push_back(std::string(ToString(line.shopItemType)) + "_" +
+                        std::to_string(line.countItem));
+    nlohmann::json record = PendingPurchases();
+    record[std::string(ToString(purchase.product))] = {
+        {"lines", lines}, {"removeAd", purchase.removeAd}, {"piggyBank", purchase.piggyBank}};
+    StorePendingPurchases(record);
+}
+
+std::optional<ConfigPendingPurchase> Config::GetPendingPurchase(IAP_ID product) {
+    const nlohmann::json record = PendingPurchases();
+    const auto it = record.find(std::string(ToString(product)));
+    if (it == record.end()) return std::nullopt;
+    const nlohmann::json& entry = *it;
+    const auto flag = [&](const char* name) {
+        const auto f = entry.find(name);
+        return f != entry.end() && f->is_boolean() && f->get<bool>();
+    };
+    const auto lines = entry.is_object() ? entry.find("lines") : entry.end();
+    if (!entry.is_object() || lines == entry.end() || !lines->is_array()) {
+        eng::LogLine("pending_purchase: skipped malformed entry ", eng::Excerpt(entry.dump()));
+        return std::nullopt;
+    }
+    ConfigPendingPurchase purchase{product, {}, flag("removeAd"), flag("piggyBank")};
+    for (const auto& element : *lines) {
+        if (const auto line = ParseRewardEntry(element))
+            purchase.lines.push_back(*line);
+        else
+            eng::LogLine("pending_purchase: skipped malformed line ", eng::Excerpt(element.dump()));
+    }
+    return purchase;
+}
+
+void Config::StrikePendingPurchase(IAP_ID product) {
+    if (!Store().HasKey(PENDING_PURCHASE)) return;
+    nlohmann::json record = PendingPurchases();
+    if (record.erase(std::string(ToString(product))) == 0 && !record.empty()) return;
+    StorePendingPurchases(record);
 }
 
 // ---- Settings ----------------------------------------------------------------------------------

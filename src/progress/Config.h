@@ -24,6 +24,7 @@
 // keys and store product identifiers of existing installations.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@
 
 struct ConfigItemShopData;
 struct ConfigPackData;
+struct ConfigPendingPurchase;
 
 class Config {
   public:
@@ -183,6 +185,10 @@ class Config {
     // Prizes shown but not collected yet: a JSON array of "TYPE_COUNT" strings (SHOPITEM member
     // names), e.g. ["COIN_150","UNDO_1"]; absent when nothing is owed.
     static constexpr std::string_view PENDING_REWARD = "pending_reward";
+    // Store purchases asked for and not answered yet: a JSON object from the product id to what
+    // the purchase grants, e.g. {"qv_1000_coins":{"lines":["COIN_1000"],"removeAd":false,
+    // "piggyBank":false}}; absent when none waits.
+    static constexpr std::string_view PENDING_PURCHASE = "pending_purchase";
 
     // ---- Events (each holds a do-nothing subscriber, so raising one never fails) ----------------
 
@@ -232,8 +238,24 @@ class Config {
     // In one transaction: credits every line `factor` times and strikes each line once from the
     // prizes owed (a line that is not owed is credited all the same).
     static void CollectReward(const std::vector<ConfigItemShopData>& lines, int factor);
+    // Strikes each line once from the prizes owed and pays nothing (prizes given up), as one
+    // store write.
+    static void ForfeitReward(const std::vector<ConfigItemShopData>& lines);
     // Credits every prize still owed and clears the record; returns what it paid.
     static std::vector<ConfigItemShopData> PayPendingReward();
+
+    // ---- Purchases asked for -------------------------------------------------------------------
+
+    // Written down when a purchase is asked for (replacing an earlier one of the same product),
+    // so that the store's answer pays it whenever and wherever it comes.
+    static void SetPendingPurchase(const ConfigPendingPurchase& purchase);
+    // The purchase of this product that waits for the store's answer, if any; an unreadable
+    // record is logged and reads as none.
+    static std::optional<ConfigPendingPurchase> GetPendingPurchase(IAP_ID product);
+    // The store has answered for this product.
+    static void StrikePendingPurchase(IAP_ID product);
+    // The product of a store product id; none for an id that is no product.
+    static std::optional<IAP_ID> ParseIAP_ID(std::string_view productId);
 
     // ---- Settings ------------------------------------------------------------------------------
 
@@ -341,6 +363,14 @@ struct ConfigItemShopData {
 struct ConfigPackData {
     Config::IAP_ID idPack = Config::IAP_ID::qv_starter_bundle;
     std::vector<ConfigItemShopData> configItemShopDatas;
+};
+
+// A store purchase asked for, with what it grants once the store says it succeeded.
+struct ConfigPendingPurchase {
+    Config::IAP_ID product = Config::IAP_ID::qv_starter_bundle;
+    std::vector<ConfigItemShopData> lines;  // paid through the reward popup (or at once)
+    bool removeAd = false;                  // also removes adverts, and is recorded as bought
+    bool piggyBank = false;                 // also pays out the piggy bank, which it empties
 };
 
 // Member names, as printed by the driver and used in stored keys and product identifiers.

@@ -16,6 +16,8 @@ PiggyBankPopup* PiggyBankPopup::instance = nullptr;
 void PiggyBankPopup::OnDestroy() {
     if (instance == this) instance = nullptr;
     purchase_.Void();
+    if (pricesListener_) rewards::UnsubscribeStoreReady(pricesListener_);
+    pricesListener_ = 0;
 }
 
 void PiggyBankPopup::Start() {
@@ -25,6 +27,8 @@ void PiggyBankPopup::Start() {
 void PiggyBankPopup::Wire() {
     if (wired_) return;
     wired_ = true;
+    // The store may report its price while the popup is open.
+    pricesListener_ = rewards::SubscribeStoreReady([this] { ShowPrice(); });
     if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (PVUIView* view = popup::ViewOf(popup))
@@ -47,7 +51,7 @@ void PiggyBankPopup::OpenPiggyBank() {
 void PiggyBankPopup::InitViews() {
     for (eng::GameObject* part : {lockGroup, popup, popup::ObjectOf(btnBuy)})
         popup::SetActive(part, false);
-    if (txtPrice) txtPrice->text = rewards::PriceLabel(Config::IAP_ID::qv_piggy_bank);
+    ShowPrice();
     popup::SetInteractable(btnBuy, Config::PIGGYBANK_COIN_MIN <= Config::currPiggyBankCoin);
     popup::SetActive(popup::ObjectOf(btnClose), false);
     if (txtMaxBankCoin) txtMaxBankCoin->text = std::to_string(Config::PIGGYBANK_COIN_MAX);
@@ -67,6 +71,10 @@ void PiggyBankPopup::InitViews() {
     StartCoroutine(InitView_ShowView(engine().time.time));
 }
 
+void PiggyBankPopup::ShowPrice() {
+    if (txtPrice) txtPrice->text = rewards::PriceLabel(Config::IAP_ID::qv_piggy_bank);
+}
+
 eng::Co PiggyBankPopup::InitView_ShowView(double openedAt) {
     co_await popup::Until(*this, openedAt, 0.01f);
     popup::Show(popup);
@@ -79,7 +87,7 @@ eng::Co PiggyBankPopup::InitView_ShowView(double openedAt) {
 void PiggyBankPopup::TouchBuy() {
     if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
-    rewards::RequestPurchase(*this, purchase_, Config::IAP_ID::qv_piggy_bank,
+    rewards::RequestPurchase(*this, purchase_, {Config::IAP_ID::qv_piggy_bank, {}, false, true},
                              [this](const std::string& id, bool success) {
                                  popup::SetActive(lockGroup, false);
                                  if (!success) {

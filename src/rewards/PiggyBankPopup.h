@@ -47,6 +47,9 @@ class PiggyBankPopup : public eng::Component {
     void InitViews();
     eng::Co InitView_ShowView(double openedAt);
 
+    void ShowPrice();
+
     bool wired_ = false;
     AnswerTicket purchase_;
+    uint64_t pricesListener_ = 0;
 };

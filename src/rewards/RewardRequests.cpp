@@ -44,18 +44,25 @@ void RequestVideo(eng::Component& owner, AnswerTicket& ticket, std::function<voi
         "", 0);
 }
 
-void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
+void RequestPurchase(eng::Component& owner, AnswerTicket& ticket,
+                     const ConfigPendingPurchase& purchase,
                      std::function<void(const std::string&, bool)> done) {
     eng::Engine* engine = &owner.engine();
     const eng::ObjectHandle handle = owner.gameObject().handle();
     const uint64_t request = ticket.Issue();
+    const Config::IAP_ID id = purchase.product;
     const std::string product(ToString(id));
-    auto answer = [engine, handle, &ticket, request, product, done = std::move(done)](
+    auto answer = [engine, handle, &ticket, request, id, product, done = std::move(done)](
                       const std::string& key, bool success) {
         if (!engine->Resolve(handle) || !ticket.IsCurrent(request)) return;
-        if (key == product) ticket.Redeem(request);
+        if (key != product) return done(key, success);
+        ticket.Redeem(request);
+        // The answer taken and what the screen stores for it, as one.
+        Config::Transaction transaction;
+        Config::StrikePendingPurchase(id);
         done(key, success);
     };
+    Config::SetPendingPurchase(purchase);
     PurchaserManager* store = PurchaserManager::instance;
     if (!store) {
         answer(product, false);
@@ -81,12 +88,13 @@ bool StoreReady() {
     return PurchaserManager::instance && PurchaserManager::instance->IsInitialized();
 }
 
-// The store reports no readiness of its own (it is ready from the start).
-uint64_t SubscribeStoreReady(std::function<void()>) {
-    return 0;
+uint64_t SubscribeStoreReady(std::function<void()> fn) {
+    return PurchaserManager::InitializeSucceeded.Add(std::move(fn));
 }
 
-void UnsubscribeStoreReady(uint64_t) {}
+void UnsubscribeStoreReady(uint64_t id) {
+    PurchaserManager::InitializeSucceeded.Remove(id);
+}
 
 void LogShowReward(const char* where) {
     eng::LogLine("LogShowReward:", where);

@@ -53,13 +53,19 @@ bool VideoAvailable();
 // A store purchase; `done(productId, success)` with the product id the store reported. A report
 // for another product is passed on (the screen hides its blocker) but does not answer the
 // request: the store's answer for the product bought may still come and pay.
-void RequestPurchase(eng::Component& owner, AnswerTicket& ticket, Config::IAP_ID id,
+//
+// The purchase and what it grants are written down as pending before the store is asked; the
+// answer the screen takes strikes the record in the same transaction as whatever `done` stores,
+// and an answer that comes when no screen takes it (the screen is gone) pays from the record.
+void RequestPurchase(eng::Component& owner, AnswerTicket& ticket,
+                     const ConfigPendingPurchase& purchase,
                      std::function<void(const std::string&, bool)> done);
 // The store's price text of a product; empty while none is known.
 std::string PriceText(Config::IAP_ID id);
 // What a buy button shows: the price, or "BUY" while none is known (the button still sells).
 std::string PriceLabel(Config::IAP_ID id);
-// Whether the store can sell now, and a call for when it becomes ready.
+// Whether the store can sell now, and a call for every time it reports its prices (a store
+// that starts after the screen shows them then, without reopening).
 bool StoreReady();
 uint64_t SubscribeStoreReady(std::function<void()> fn);
 void UnsubscribeStoreReady(uint64_t id);

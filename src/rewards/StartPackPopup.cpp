@@ -79,17 +79,18 @@ eng::Co StartPackPopup::InitView_ShowView(double openedAt) {
 void StartPackPopup::TouchBuy() {
     if (!IsOpen()) return;
     popup::SetActive(lockGroup, true);
-    rewards::RequestPurchase(*this, purchase_, configPackData.idPack,
-                             [this](const std::string& id, bool success) {
-                                 popup::SetActive(lockGroup, false);
-                                 if (!success) {
-                                     NotificationPopup::Show("Buy Fail!");
-                                     return;
-                                 }
-                                 if (id != ToString(configPackData.idPack)) return;
-                                 popup::SetInteractable(btnBuy, false);
-                                 BuyStartPackSuccess();
-                             });
+    rewards::RequestPurchase(
+        *this, purchase_, {configPackData.idPack, configPackData.configItemShopDatas, true, false},
+        [this](const std::string& id, bool success) {
+            popup::SetActive(lockGroup, false);
+            if (!success) {
+                NotificationPopup::Show("Buy Fail!");
+                return;
+            }
+            if (id != ToString(configPackData.idPack)) return;
+            popup::SetInteractable(btnBuy, false);
+            BuyStartPackSuccess();
+        });
 }
 
 void StartPackPopup::BuyStartPackSuccess() {

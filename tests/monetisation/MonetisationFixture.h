@@ -4,6 +4,7 @@
 // clock is pinned, so pacing is exact; the services run their first frame in the constructor.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,12 +38,17 @@ constexpr int64_t kPinnedUnix = 1767225600;
 class Services : public ::testing::Test {
   protected:
     // With `stage`, shown adverts and purchases open the window's stand-in dialogs.
-    explicit Services(bool stage = false) {
+    explicit Services(bool stage = false)
+        : Services(StageMaker([&]() -> std::unique_ptr<eng::DesktopPlugin::Stage> {
+              return stage ? MakePluginStandInStage(engine) : nullptr;
+          })) {}
+    // `stage` makes the stage that shows adverts and purchases, once the engine exists.
+    using StageMaker = std::function<std::unique_ptr<eng::DesktopPlugin::Stage>()>;
+    explicit Services(const StageMaker& stage) {
         eng::Log::SetEnabled(false);
         eng::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
         eng::Clock::Pin(kPinnedUnix);
-        auto p = std::make_unique<eng::DesktopPlugin>(
-            DesktopPluginSettings(0), stage ? MakePluginStandInStage(engine) : nullptr);
+        auto p = std::make_unique<eng::DesktopPlugin>(DesktopPluginSettings(0), stage());
         plugin = p.get();
         eng::JavaInterop::Install(std::move(p));
         eng::ConnectJavaInterop(engine);

@@ -2,6 +2,8 @@
 // cycles, result codes, pacing, remove-ads and purchases.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "MonetisationFixture.h"
 
 using namespace monetisationtest;
@@ -234,5 +236,84 @@ TEST_F(Services, AnswersAfterASceneChangeNoLongerReachTheScreensThatAsked) {
     FromJava("CloseInterstitialAd");
     FromJava("BuySuccess", "qv_piggy_bank");
     EXPECT_THAT(r.calls, IsEmpty());
-    EXPECT_FALSE(bought);
+    EXPECT_FALSE(bought) << "not told; a pending purchase pays from its record (HeldAnswers)";
+}
+
+// A plugin that holds its answers: an interstitial that never reports closed (a phone whose
+// advert service loses the close) and a purchase answered only when the test says so (a store
+// busy for a long time).
+class HeldAnswers : public Services {
+  protected:
+    struct Stage : eng::DesktopPlugin::Stage {
+        void ShowInterstitial(std::function<void()>) override { showing = true; }
+        void ShowRewarded(std::function<void(bool)> done) override { done(true); }
+        void ShowPurchase(const eng::DesktopPlugin::Product&,
+                          std::function<void(bool)> done) override {
+            purchase = std::move(done);
+        }
+        bool IsShowing() const override { return showing; }
+        bool showing = false;
+        std::function<void(bool)> purchase;
+    };
+    HeldAnswers()
+        : Services(StageMaker([]() -> std::unique_ptr<eng::DesktopPlugin::Stage> {
+              auto s = std::make_unique<Stage>();
+              made = s.get();
+              return s;
+          })),
+          stage(made) {}
+    static inline Stage* made = nullptr;  // the stage made while the base is built
+    Stage* stage;
+};
+
+TEST_F(HeldAnswers, AnInterstitialThatNeverReportsClosedCountsAsClosedAfterAMinute) {
+    AdsRecorder r;
+    ads().ShowInterstitialAd_CallBack(r.Callback());
+    EXPECT_THAT(Sent(), ElementsAre(Cmd("ShowInterAD")));
+    const int minute = static_cast<int>(AdmobManager::INTERSTITIAL_CLOSE_TIMEOUT * 60);
+    Frames(minute - 2);
+    EXPECT_THAT(r.calls, IsEmpty()) << "still on show";
+    log.clear();
+    Frames(3);
+    EXPECT_THAT(r.calls, ElementsAre(ADS::SUCCESS)) << "the screen goes on";
+    EXPECT_EQ(ads().timeLastShowIntertitial, Config::GetTimeStamp()) << "paced as a closed one";
+    EXPECT_THAT(log, ElementsAre(::testing::HasSubstr("did not report closed")));
+
+    FromJava("CloseInterstitialAd");  // the close, reported late after all
+    EXPECT_THAT(r.calls, ElementsAre(ADS::SUCCESS)) << "the requester goes on once";
+
+    // An interstitial that closes in time (the busy stage fails it: closed at once) is not timed
+    // out afterwards.
+    AdsRecorder next;
+    FromJava("LoadInterADCb");
+    ads().ShowInterstitialAd_CallBack(next.Callback());
+    Frames(minute + 10);
+    EXPECT_THAT(next.calls, ElementsAre(ADS::SUCCESS));
+}
+
+TEST_F(HeldAnswers, APurchaseAnsweredAfterASceneChangeIsSettledOnceFromItsRecord) {
+    const struct {
+        bool bought;
+        int coins;  // added
+    } cases[] = {{true, 1000}, {false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought);
+        Config::SetCoin(0);
+        bool screenHeard = false;
+        Config::SetPendingPurchase(
+            {Config::IAP_ID::qv_1000_coins, {{Config::SHOPITEM::COIN, 1000, 0}}});
+        store().BuyConsumable(Config::IAP_ID::qv_1000_coins,
+                              [&](const std::string&, IAP) { screenHeard = true; });
+        Frames(1);
+        ASSERT_TRUE(stage->purchase) << "the store's dialog is up";
+        engine.RegisterScene("Other", [](eng::Engine& e) { e.CreateObject("thing"); });
+        engine.LoadSceneImmediate("Other");
+        std::exchange(stage->purchase, nullptr)(c.bought);
+        Frames(1);
+        EXPECT_FALSE(screenHeard) << "the screen that asked is gone";
+        EXPECT_EQ(Config::currCoin, c.coins);
+        EXPECT_FALSE(Config::GetPendingPurchase(Config::IAP_ID::qv_1000_coins)) << "struck";
+        FromJava(c.bought ? "BuySuccess" : "BuyFail", "qv_1000_coins");  // said again
+        EXPECT_EQ(Config::currCoin, c.coins) << "settled once";
+    }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ShellGame.h"
+#include "monetisation/AndroidUtils.h"
 #include "monetisation/ShopItems.h"
 #include "monetisation/ShopPopup2.h"
 #include "play/LevelUnavailablePopup.h"
@@ -142,4 +143,52 @@ TEST(MenuShop, TheSpinButtonCountsDownUntilTheNextFreeSpin) {
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->countDownTimeGroup, nullptr);
     EXPECT_TRUE(manager->countDownTimeGroup->gameObject().activeInHierarchy());
+}
+
+TEST(MenuShop, EveryPriceLabelFollowsTheStoreWhenItReportsItsPricesLate) {
+    ShellGame g;
+    g.SetInt(std::string(Config::CURR_LEVEL), 2);  // the starter pack opens by itself
+    MenuManager& menu = OpenShopFromTheMenu(g);
+    ShellGame::Click(menu.btnPiggyBank);
+    g.Seconds(1.5);
+    ASSERT_TRUE(menu.startPackPopup->IsOpen());
+    ASSERT_TRUE(menu.piggyBankPopup->IsOpen());
+    ItemShopIAP* row =
+        g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins")->GetComponent<ItemShopIAP>();
+
+    // A store that starts after the menu: its prices come in while the screens show theirs.
+    AndroidUtils::instance->products.clear();
+    eng::JavaMessages::Post({"AndroidUtils", "AllProduct",
+                             R"([{"productKey": "qv_starter_bundle", "productPrice": "3,49 €"},
+             {"productKey": "qv_piggy_bank", "productPrice": "2,49 €"},
+             {"productKey": "qv_1000_coins", "productPrice": "1,19 €"}])"});
+    g.Frames(1);
+    EXPECT_EQ(menu.startPackPopup->txtPrice->text, "3,49 €");
+    EXPECT_EQ(menu.piggyBankPopup->txtPrice->text, "2,49 €");
+    EXPECT_EQ(row->txtPrice->text, "1,19 €");
+}
+
+TEST(MenuShop, APackBoughtInTheMenuAndAnsweredInThePlaySceneIsPaidThereOnce) {
+    ShellGame g;
+    OpenShopFromTheMenu(g);
+    const int coins = Config::currCoin;
+    ShellGame::Click(g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins")
+                         ->GetComponent<ItemShopIAP>()
+                         ->btnBuy);
+    // The store answers on the next frame; by then the player is on the play screen.
+    g.engine.LoadSceneImmediate("Play");
+    g.Seconds(1.5);
+    RewardPopup* reward = g.Find<RewardPopup>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(reward->IsOpen()) << "the play screen shows what was bought";
+    ASSERT_EQ(reward->listDatas.size(), 1u);
+    EXPECT_EQ(reward->listDatas[0].countItem, 1000);
+    EXPECT_FALSE(Config::GetPendingPurchase(Config::IAP_ID::qv_1000_coins));
+    ShellGame::Click(reward->btnClose);
+    g.Seconds(1.0);
+    EXPECT_EQ(Config::currCoin, coins + 1000);
+    eng::JavaMessages::Post({"AndroidUtils", "BuySuccess", "qv_1000_coins"});  // said again
+    g.Seconds(1.0);
+    EXPECT_FALSE(reward->IsOpen());
+    EXPECT_EQ(Config::currCoin, coins + 1000);
 }
