@@ -86,6 +86,7 @@ void BuildMenuScene(eng::Engine& e) {
     logo.GetComponent<eng::Image>()->raycastTarget = true;
     logo.AddComponent<eng::Button>();
     menu.btnParty = &logo.AddComponent<PVUIButton>();
+    menu.btnParty->UseOnPointerClick = true;  // the logo's taps are counted, without animation
     menu.btnParty->BlockAllButtonClicks = false;
     menu.btnParty->AllowMultipleClicks = true;
 

@@ -493,6 +493,10 @@ void Config::SetCurrLevel(int _currLevel) {
     currLevel = _currLevel;
 }
 
+int Config::PlayableLevel(int level) {
+    return std::clamp(level, 1, MAX_LEVEL);
+}
+
 void Config::GetCurrLevel() {
     currLevel = Store().GetInt(CURR_LEVEL, 1);
 }

@@ -297,6 +297,9 @@ class Config {
     // Only ever raises the unlocked level.
     static void SetCurrLevel(int _currLevel);
     static void GetCurrLevel();  // loads currLevel
+    // The level that is played for a stored or picked level: 0 (or less) plays level 1, a level
+    // past MAX_LEVEL plays MAX_LEVEL.
+    static int PlayableLevel(int level);
 
     // ---- Tutorial flags ------------------------------------------------------------------------
 

@@ -57,7 +57,9 @@ void MenuManager::Start() {
     WireClicks(this, handlers);
     // The chest button's own component opens the chest (OpenChestPopup) when it is full.
     if (startPackPopup) startPackPopup->onBought = [this] { SetBuyStarterPackSuccess(); };
-    if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
+    // The level Play starts (past the last level, the last one is played again).
+    if (txtLevel)
+        txtLevel->text = "Level:" + std::to_string(Config::PlayableLevel(Config::currLevel));
     InitViews();
     if (AdmobManager::instance) AdmobManager::instance->Request_Banner();
 }

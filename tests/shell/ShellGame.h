@@ -72,6 +72,15 @@ class ShellGame {
     }
     eng::GameObject* Active(const std::string& path) const { return engine.Find(path); }
     static void Click(PVUIButton* b) { b->OnPointerClickCallBack_Completed.Invoke(); }
+    // A tap through the pointer dispatch at the object's place on its canvas (the screen is the
+    // 1080 x 1920 reference), then one frame.
+    void TapUi(const eng::Component& c) {
+        const eng::Vec3 p = c.transform().position();
+        const eng::Vec2 screen{540 + p.x, 960 - p.y};
+        engine.input.Push({eng::PointerEvent::Kind::Down, 0, screen, true});
+        engine.input.Push({eng::PointerEvent::Kind::Up, 0, screen, true});
+        Frames(1);
+    }
 
     eng::LocalAnalyticsClient& analytics() { return boot->analytics(); }
     eng::RecordingAudioBackend& audio() { return *audio_; }

@@ -172,9 +172,8 @@ TEST(MenuShop, APackBoughtInTheMenuAndAnsweredInThePlaySceneIsPaidThereOnce) {
     ShellGame g;
     OpenShopFromTheMenu(g);
     const int coins = Config::currCoin;
-    ShellGame::Click(g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins")
-                         ->GetComponent<ItemShopIAP>()
-                         ->btnBuy);
+    ShellGame::Click(
+        g.engine.Find("scrollView/ItemShopIAP_qv_1000_coins")->GetComponent<ItemShopIAP>()->btnBuy);
     // The store answers on the next frame; by then the player is on the play screen.
     g.engine.LoadSceneImmediate("Play");
     g.Seconds(1.5);

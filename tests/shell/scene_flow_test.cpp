@@ -123,12 +123,29 @@ TEST(SceneFlow, TheStarterPackOpensByItselfFromLevelTwoOnly) {
     }
 }
 
+TEST(SceneFlow, TheMenuShowsTheLevelThatPlayStarts) {
+    const struct { int stored, played; } cases[] = {{7, 7}, {1000, 1000}, {1001, 1000}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ShellGame g;
+        g.SetInt("CURR_LEVEL", c.stored);
+        g.Start("Menu");
+        g.Seconds(1.2);
+        EXPECT_EQ(MenuManager::instance->txtLevel->text, "Level:" + std::to_string(c.played));
+        ShellGame::Click(MenuManager::instance->btnPlay);
+        g.Seconds(1.0);
+        ASSERT_NE(GamePlayManager::instance, nullptr);
+        EXPECT_EQ(GamePlayManager::instance->level, c.played);
+    }
+}
+
 TEST(SceneFlow, TenPartyTapsOpenEveryLevelNineDoNot) {
     for (int taps : {9, 10, 11}) {
         ShellGame g;
         g.Start("Menu");
-        g.Frames(2);
-        for (int i = 0; i < taps; ++i) MenuManager::instance->TouchParty();
+        g.Seconds(1.5);  // the logo, which carries the party button, is in
+        for (int i = 0; i < taps; ++i) g.TapUi(*MenuManager::instance->btnParty);
+        g.Seconds(0.5);
         EXPECT_EQ(Config::isHackMode, taps == 10 || taps == 11) << taps;
     }
     ShellGame restarted;  // the hack is gone after a restart
