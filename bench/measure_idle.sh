@@ -1,44 +1,139 @@
 #!/usr/bin/env bash
-# CPU share of the window game on a still level against a bare SDL2 loop that clears and
-# presents 60 times a second, one after the other on one virtual display (Xvfb), both on one
-# core. Counts the program's own CPU time and the display server's.
-#   bench/measure_idle.sh BUILD_DIR [LEVEL] [SECONDS]
-# BASELINE=OTHER_BUILD_DIR also measures that build's game; LEVELS=DIR plays DIR/NewLevel/.
+# CPU of the window game on each of its screens against a bare SDL2 loop that clears and presents
+# 60 times a second, both running at once: each on its own virtual display (Xvfb) and its own
+# core (program and display server pinned together), displays and cores swapped every round.
+# CPU is every thread's run time (schedstat) of the program and of its display server.
+#   bench/measure_idle.sh BUILD_DIR [ROUNDS] [SECONDS] [STATE...]
+# Prints one line per state and round, then per state the medians and the game's share of the
+# bare loop's CPU with the display server. STATE names come from the table below (default: all).
+# LEVELS=DIR plays DIR/NewLevel/ for the level states; CORES="A B" picks the two cores.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/deps"
 tiletrio_install_missing "${TILETRIO_BENCH_PACKAGES[@]}"
 build="$(cd "${1:?build directory}" && pwd)"
-level="${2:-20}"
-seconds="${3:-10}"
-display=":$((RANDOM % 400 + 600))"
-data="$(mktemp -d)"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# measure NAME COMMAND...: CPU share over $seconds, after 4 s of settling.
-measure() {
-  local name="$1"
-  shift
-  taskset -c "${CORE:-3}" "$@" >/dev/null 2>&1 &
-  local pid=$!
-  sleep 4
-  local p0 x0 p1 x1
-  p0=$(ticks $pid) x0=$(ticks $xvfb)
-  sleep "$seconds"
-  p1=$(ticks $pid) x1=$(ticks $xvfb)
-  kill $pid
-  wait $pid 2>/dev/null || true
-  local hz
-  hz=$(getconf CLK_TCK)
-  awk -v n="$name" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "%-28s program %5.1f%%  display server %5.1f%%  together %5.1f%% of a core\n", n, 100*p/hz/s, 100*x/hz/s, 100*(p+x)/hz/s }'
+rounds="${2:-4}"
+seconds="${3:-20}"
+shift $(($# < 3 ? $# : 3))
+read -r -a cores <<<"${CORES:-3 4}"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
 }
-measure "bare SDL2 loop (60 fps)" "$build/bench/reference/bare_sdl" --seconds 1000
-measure "game, still level $level" "$build/apps/tiletrio/tiletrio" --level "$level" --data-dir "$data" ${LEVELS:+--levels "$LEVELS"}
-if [ -n "${BASELINE:-}" ]; then
-  rm -rf "$data"/*
-  measure "baseline game, level $level" "$BASELINE/apps/tiletrio/tiletrio" --level "$level" --data-dir "$data" ${LEVELS:+--levels "$LEVELS"}
-fi
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy
+
+# Boards of a given number of tiles on five floors (for "the cost grows with tiles").
+boards="$work/boards"
+python3 - "$boards" <<'EOF'
+import json, os, sys
+root = os.path.join(sys.argv[1], "NewLevel")
+os.makedirs(root)
+for level, tiles in ((1, 30), (2, 300), (3, 999)):
+    floors, left = [], tiles
+    for f in range(5):
+        n = left // (5 - f)
+        side = max(1, int((n - 1) ** 0.5) + 1)
+        cells = [[i % side - side // 2, i // side - side // 2] for i in range(n)]
+        floors.append({"position": [0.25 * (f % 2), 0.25 * (f % 2)], "cells": cells})
+        left -= n
+    scale = min(1.0, 7.0 / max(7, int((tiles / 5) ** 0.5) + 1))
+    json.dump({"items": list(range(1, 11)), "floors": floors, "scale": scale},
+              open(os.path.join(root, f"Level{level}.json"), "w"))
+EOF
+
+# name | game options | what runs during the measurement (with DISPLAY and WID set), if anything
+states=(
+  "still-level|--level 20 ${LEVELS:+--levels $LEVELS}|"
+  "menu|--seed 1|"
+  "level-list|--seed 1 --tap btnLevel@3|"
+  "level-list-scrolling|--seed 1 --tap btnLevel@3|scroll"
+  "settings|--seed 1 --tap btnSetting@3|"
+  "pause|--level 20 --popup pause ${LEVELS:+--levels $LEVELS}|"
+  "spin-turning|--scene Showcase/SpinPopup --seed 1|spin"
+  "chest|--scene Showcase/ChestPopup --seed 1|"
+  "board-30|--level 1 --levels $boards|"
+  "board-300|--level 2 --levels $boards|"
+  "board-999|--level 3 --levels $boards|"
+)
+
+# While the list is up: the mouse wheel over the window, a notch every 50 ms, down then up.
+scroll() {
+  local i
+  while :; do
+    for i in $(seq 30); do xdotool mousemove --window "$WID" 270 480 click 5; sleep 0.05; done
+    for i in $(seq 30); do xdotool mousemove --window "$WID" 270 480 click 4; sleep 0.05; done
+  done
+}
+# The wheel's spin button, tapped again whenever the wheel has stopped (every 6 s).
+spin() {
+  while :; do
+    xdotool mousemove --window "$WID" 270 800 click 1
+    sleep 6
+  done
+}
+
+cpu_ns() { # PID: run time of every thread so far
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+}
+
+# run DISPLAY_NUMBER CORE OUT COMMAND...: starts a display server and the program on CORE,
+# waits for it to settle, runs the state's action, and writes "program_ns server_ns" to OUT.
+run() {
+  local dnum="$1" core="$2" out="$3" action="$4"
+  shift 4
+  taskset -c "$core" Xvfb ":$dnum" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$!
+  pids+=("$xvfb")
+  sleep 1
+  DISPLAY=":$dnum" taskset -c "$core" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  pids+=("$pid")
+  sleep 5
+  local act=""
+  if [ -n "$action" ]; then
+    WID=$(DISPLAY=":$dnum" xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
+    DISPLAY=":$dnum" WID="$WID" "$action" &
+    act=$!
+    pids+=("$act")
+    sleep 1
+  fi
+  local p0 x0 p1 x1
+  p0=$(cpu_ns "$pid") x0=$(cpu_ns "$xvfb")
+  sleep "$seconds"
+  p1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb")
+  [ -n "$act" ] && kill "$act" 2>/dev/null
+  kill "$pid" "$xvfb" 2>/dev/null || true
+  wait "$pid" "$xvfb" 2>/dev/null || true
+  echo "$((p1 - p0)) $((x1 - x0))" >"$out"
+}
+
+pct() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * ns / (s * 1e9) }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+wanted=("$@")
+printf "%-22s %5s %22s %22s %7s %7s\n" state round "bare: program+server %" "game: program+server %" "ratio" "w/o X"
+for entry in "${states[@]}"; do
+  IFS='|' read -r name options action <<<"$entry"
+  if [ ${#wanted[@]} -gt 0 ] && ! printf '%s\n' "${wanted[@]}" | grep -qx "$name"; then continue; fi
+  : >"$work/ratios" && : >"$work/ratios-own"
+  for r in $(seq "$rounds"); do
+    da=$((RANDOM % 300 + 600)) db=$((RANDOM % 300 + 300))
+    ca="${cores[$((r % 2))]}" cb="${cores[$(((r + 1) % 2))]}"
+    data="$work/data-$name-$r" && mkdir -p "$data"
+    # shellcheck disable=SC2086  # the options are split into words
+    run "$da" "$ca" "$work/bare" "" "$build/bench/reference/bare_sdl" --seconds 100000 &
+    run "$db" "$cb" "$work/game" "$action" "$build/apps/tiletrio/tiletrio" $options --data-dir "$data" &
+    wait
+    read -r bp bx <"$work/bare"
+    read -r gp gx <"$work/game"
+    ratio=$(awk -v g=$((gp + gx)) -v b=$((bp + bx)) 'BEGIN { printf "%.2f", g / b }')
+    own=$(awk -v g="$gp" -v b="$bp" 'BEGIN { printf "%.2f", g / b }')
+    echo "$ratio" >>"$work/ratios" && echo "$own" >>"$work/ratios-own"
+    echo "$name $(pct "$bp") $(pct "$bx") $(pct "$gp") $(pct "$gx")" >>"$work/rows"
+    printf "%-22s %5s %10s + %-10s %10s + %-10s %6s× %6s×\n" "$name" "$r" "$(pct "$bp")" "$(pct "$bx")" \
+      "$(pct "$gp")" "$(pct "$gx")" "$ratio" "$own"
+  done
+  printf "%-22s %5s %53s %6s× %6s×\n" "$name" median "" "$(median <"$work/ratios")" "$(median <"$work/ratios-own")"
+done

@@ -9,7 +9,7 @@
 
 const char* const kGameUsage =
     "usage: tiletrio [--level N] [--data-dir DIR] [--levels DIR] [--seed N] [--size WxH]\n"
-    "                [--scene NAME] [--screenshot FILE --at SECONDS [--tap PATH@SECONDS]...]\n"
+    "                [--scene NAME] [--screenshot FILE --at SECONDS] [--tap PATH@SECONDS]...\n"
     "                [--exit-after-first-frame] [--popup win|lose|pause|buy|free] [--log]\n";
 
 namespace {
@@ -128,8 +128,8 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
             return std::nullopt;
         }
     }
-    if ((haveAt || !a.taps.empty()) && !a.screenshot) {
-        error = std::string(haveAt ? "--at" : "--tap") + " goes with --screenshot FILE";
+    if (haveAt && !a.screenshot) {
+        error = "--at goes with --screenshot FILE";
         return std::nullopt;
     }
     return a;

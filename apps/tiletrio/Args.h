@@ -17,8 +17,8 @@ struct GameArgs {
     // --scene NAME: start in another scene (development, demos); empty: the start scene, or
     // "Play" with --level or --popup.
     std::string scene;
-    // --tap PATH@SECONDS (with --screenshot, repeatable): a tap on the active object named by
-    // PATH (as the driver names it) at that moment, to picture a popup.
+    // --tap PATH@SECONDS (repeatable): a tap on the active object named by PATH (as the driver
+    // names it) at that moment, to picture a popup or to bring a window to a screen to measure.
     struct Tap {
         std::string path;
         double at = 0;

@@ -79,27 +79,26 @@ int Play(const GameArgs& args) {
     engine.LoadSceneImmediate(scene);
     if (args.popup) OpenDevPopupWhenPlaying(engine, *args.popup);
 
-    if (args.screenshot) {
-        std::vector<GameArgs::Tap> taps = args.taps;
-        auto tapDue = [&](double now) {
-            for (auto it = taps.begin(); it != taps.end();) {
-                if (it->at > now + 1e-9) {
-                    ++it;
-                    continue;
-                }
-                std::string error;
-                const Target target = ResolvePath(engine, it->path);
-                const auto point =
-                    target.object ? ScreenPointOf(engine, *target.object, error) : std::nullopt;
-                if (!point)
-                    throw std::runtime_error("--tap " + it->path + ": " +
-                                             (target.error.empty() ? error : target.error));
-                engine.input.Push(
-                    eng::PointerEvent{eng::PointerEvent::Kind::Down, 0, *point, false});
-                engine.input.Push(eng::PointerEvent{eng::PointerEvent::Kind::Up, 0, *point, false});
-                it = taps.erase(it);
+    std::vector<GameArgs::Tap> taps = args.taps;
+    auto tapDue = [&](double now) {
+        for (auto it = taps.begin(); it != taps.end();) {
+            if (it->at > now + 1e-9) {
+                ++it;
+                continue;
             }
-        };
+            std::string error;
+            const Target target = ResolvePath(engine, it->path);
+            const auto point =
+                target.object ? ScreenPointOf(engine, *target.object, error) : std::nullopt;
+            if (!point)
+                throw std::runtime_error("--tap " + it->path + ": " +
+                                         (target.error.empty() ? error : target.error));
+            engine.input.Push(eng::PointerEvent{eng::PointerEvent::Kind::Down, 0, *point, false});
+            engine.input.Push(eng::PointerEvent{eng::PointerEvent::Kind::Up, 0, *point, false});
+            it = taps.erase(it);
+        }
+    };
+    if (args.screenshot) {
         eng::SaveScreenshot(engine, args.width, args.height, args.at, *args.screenshot, tapDue);
         std::printf("wrote %s (%dx%d at %.2f s)\n", args.screenshot->c_str(), args.width,
                     args.height, args.at);
@@ -108,7 +107,8 @@ int Play(const GameArgs& args) {
 #ifdef __EMSCRIPTEN__
     RunInPage(std::move(session));
 #else
-    host->Run(engine);
+    do tapDue(engine.time.realtimeSinceStartup);
+    while (host->RunFrame(engine));
 #endif
     return 0;
 }

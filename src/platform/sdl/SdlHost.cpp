@@ -80,6 +80,10 @@ struct SdlHost::Impl {
     bool audio = false;
     long frames = 0, presented = 0, drawnPixels = 0;
     Uint64 lastFrameStart = 0;
+    // TILETRIO_FRAME_LOG=FILE: one line a frame (start in ms since the first, whether it was
+    // presented, the pixels drawn), for measuring frame rates and gaps from outside.
+    std::FILE* frameLog = nullptr;
+    Uint64 firstFrameStart = 0;
     // Set by events, taken by the next frame.
     bool quit = false, resized = false, redrawAll = true;
 
@@ -173,12 +177,15 @@ SdlHost::SdlHost(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
     }
     m.draw = std::make_unique<SdlRenderer>(m.renderer, UiFontFile());
     m.ReadSizes();
+    if (const char* log = SDL_getenv("TILETRIO_FRAME_LOG"); log && *log)
+        m.frameLog = std::fopen(log, "w");
     // The device opens after the first frame is on screen (see Step).
     if (options.audio) InstallPendingMixerAudio();
 }
 
 SdlHost::~SdlHost() {
     Impl& m = *impl_;
+    if (m.frameLog) std::fclose(m.frameLog);
     if (m.audio) ShutdownMixerAudio();
     if (m.options.audio) Audio::SetBackend(nullptr);  // no stand-in outlives the host
     m.draw.reset();
@@ -239,6 +246,12 @@ bool SdlHost::Step(Engine& engine) {
     const std::vector<PixelRect>& areas = m.draw->DrawChanges(m.list, m.redrawAll);
     m.redrawAll = false;
     if (!areas.empty()) m.Present(areas);
+    if (m.frameLog) {
+        if (m.frames == 0) m.firstFrameStart = frameStart;
+        std::fprintf(m.frameLog, "%.3f %d %ld\n",
+                     double(frameStart - m.firstFrameStart) * 1000 / freq, areas.empty() ? 0 : 1,
+                     areas.empty() ? 0 : m.drawnPixels);
+    }
 
     if (m.frames++ == 0 && m.options.exitAfterFirstFrame) {
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
