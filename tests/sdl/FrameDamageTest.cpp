@@ -2,10 +2,13 @@
 // drawn at.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Resample.h"
+#include "platform/sdl/Rotate.h"
 
 namespace {
 
@@ -76,6 +79,47 @@ TEST(Resample, ShrinkingAveragesAndTransparencyLendsNoColour) {
     const std::vector<uint32_t> same = eng::ResamplePixels(src.data(), 4, 4, 2, 4, 2);
     EXPECT_EQ(same, src);
     EXPECT_TRUE(eng::ResamplePixels(src.data(), 4, 4, 2, 0, 2).empty());
+}
+
+TEST(Turn, QuarterTurnsMovePixelsExactlyAndOtherAnglesKeepTheirPixelsInside) {
+    // A 3 x 2 picture, a b c over d e f, turned about a pixel corner.
+    struct Case {
+        const char* what;
+        float exX, exY, eyX, eyY;
+        int w, h;
+        std::vector<uint32_t> want;
+    };
+    const uint32_t a = 0xff000001, b = 0xff000002, c = 0xff000003, d = 0xff000004, e = 0xff000005,
+                   f = 0xff000006;
+    // The picture's edges on screen (y down), and what lands on the pixels around its centre.
+    const Case cases[] = {
+        {"upright", 3, 0, 0, 2, 4, 2, {a, b, c, 0, d, e, f, 0}},
+        {"a quarter turn clockwise", 0, 3, -2, 0, 2, 4, {d, a, e, b, f, c, 0, 0}},
+        {"half a turn", -3, 0, 0, -2, 4, 2, {0, f, e, d, 0, c, b, a}},
+    };
+    const std::vector<uint32_t> src = {a, b, c, d, e, f};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const eng::TurnedPicture t =
+            eng::TurnPixels(src.data(), 3, 3, 2, k.exX, k.exY, k.eyX, k.eyY);
+        EXPECT_EQ(t.w, k.w);
+        EXPECT_EQ(t.h, k.h);
+        EXPECT_EQ(t.x, -k.w / 2);
+        EXPECT_EQ(t.pixels, k.want);
+    }
+    // Thirty degrees: every pixel is one of the picture's or transparent, and about the
+    // picture's area is covered.
+    const std::vector<uint32_t> red(40 * 20, 0xffff0000);
+    const float cs = std::cos(0.5236f), sn = std::sin(0.5236f);
+    const eng::TurnedPicture t =
+        eng::TurnPixels(red.data(), 40, 40, 20, 40 * cs, 40 * sn, -20 * sn, 20 * cs);
+    long covered = 0;
+    for (uint32_t p : t.pixels) {
+        EXPECT_TRUE(p == 0 || p == 0xffff0000u);
+        covered += p != 0;
+    }
+    EXPECT_NEAR(double(covered), 800, 40);
+    EXPECT_TRUE(eng::TurnPixels(red.data(), 40, 40, 20, 1, 1, 2, 2).pixels.empty());  // flat
 }
 
 }  // namespace

@@ -203,4 +203,73 @@ TEST(Redraw, AFrameOfSmallChangesDrawsOnlyTheirAreas) {
     EXPECT_LT(drawn, kW * kH / 4);
 }
 
+TEST(Redraw, AMoveThatLandsOnTheSamePixelsDrawsNothing) {
+    Scene scene;
+    Target target;
+    target.Frame(scene.engine);
+    // A fiftieth of a pixel: the pictures land where they did.
+    scene.red->transform().SetLocalPosition({-1.001f, 2, 0});
+    scene.label->transform().SetLocalPosition(scene.label->transform().localPosition() +
+                                              eng::Vec3{0.02f, 0, 0});
+    EXPECT_EQ(target.Frame(scene.engine), 0);
+    scene.red->transform().SetLocalPosition({-0.9f, 2, 0});  // two pixels
+    EXPECT_GT(target.Frame(scene.engine), 0);
+}
+
+TEST(Redraw, WhatAnOpaquePictureCoversIsNotDrawnAndItsChangesDrawNothing) {
+    Scene scene;
+    // A popup over everything: opaque inside, with a see-through rim 4 px wide.
+    scene.assets.Text("ui/slices.json",
+                      R"({"popup": {"left": 8, "right": 8, "top": 8, "bottom": 8}})");
+    auto popup = scene.assets.Png("ui/popup", 32, 32, {250, 240, 220, 255}, 4, {0, 0, 0, 0});
+    auto& top = sdltest::MakeCanvas(scene.engine, "UI", 10);
+    top.Fit(kW, kH);
+    auto& cover =
+        AddGraphic<eng::Image>(scene.engine, "cover", top.transform(), {0, 0}, {1080, 1920});
+    cover.sprite = popup;
+    cover.type = eng::Image::Type::Sliced;
+    Target target;
+    target.Frame(scene.engine);
+    const int callsWithCover = target.draw.lastBatchCount();
+    EXPECT_LE(callsWithCover, 9 + 1) << "what lies under the popup is drawn";
+
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a picture under it moves",
+         [](Scene& s) {
+             s.blue->transform().SetLocalPosition({0, 1, 0});
+         },
+         false},
+        {"a turned one turns",
+         [](Scene& s) {
+             s.turned->transform().SetLocalEulerAngles({0, 0, 60});
+         },
+         false},
+        {"a text under it changes", [](Scene& s) { s.label->text = "Level 9"; }, false},
+        // The camera's edge lies under the see-through rim.
+        {"the background colour",
+         [](Scene& s) {
+             s.camera->backgroundColor = {0, 0, 0.5f, 1};
+         },
+         true},
+        {"the popup fades", [&cover](Scene&) { cover.color.a = 0.9f; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(scene);
+        if (c.shows)
+            EXPECT_GT(target.Frame(scene.engine), 0);
+        else
+            EXPECT_EQ(target.Frame(scene.engine), 0);
+        SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(DifferentPixels(target.surface, full), 0) << "the screen shows a stale picture";
+        SDL_FreeSurface(full);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace {
@@ -63,6 +64,65 @@ TEST_F(RenderTest, RotatedSpritesKeepTheirShape) {
     SDL_Surface* s = Render();
     ExpectPixel(s, 100, 82, {255, 255, 255});  // along the vertical now
     ExpectPixel(s, 82, 100, {0, 0, 0});        // no longer along the horizontal
+}
+
+TEST_F(RenderTest, TurnedPicturesMatchTheirTriangleFill) {
+    // Drawn from a turned copy; the same list filled as triangles by SDL is the reference.
+    sdltest::MakeCamera(engine, 5);  // 20 px per unit
+    auto tile = assets.Png("tile", 120, 80, {250, 230, 200, 255}, 12, {200, 40, 40, 255});
+    for (float deg : {8.f, -8.f, 37.f, 90.f}) {
+        SCOPED_TRACE(deg);
+        auto& sr = AddSprite(engine, "tile", tile, "Default", 0, {0.3f, 0.1f, 0});
+        sr.transform().SetLocalEulerAngles({0, 0, deg});
+        // At the picture's own size (120 x 80 px), so that both sample the same pixels; a
+        // picture drawn smaller is averaged down first, where the fill skips pixels.
+        sr.transform().SetLocalScale({5, 5, 1});
+        sr.color = {1, 1, 1, 0.8f};
+        SDL_Surface* turned = Render();
+        ASSERT_NE(turned, nullptr);
+        eng::DrawList list;
+        list.Build(engine, 200, 200);
+        SDL_Surface* filled =
+            SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(filled);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_Surface* picture = eng::Images()->Load(tile->file.c_str());
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
+        SDL_FreeSurface(picture);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices().data()),
+                           int(list.vertices().size()), list.indices().data(),
+                           int(list.indices().size()));
+        SDL_RenderPresent(r);
+        // A pixel matches when the reference has its colour within one pixel of it: the two
+        // may round an edge to either side.
+        auto near = [&](int x, int y) {
+            const SDL_Color a = PixelAt(turned, x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const SDL_Color b =
+                        PixelAt(filled, std::clamp(x + dx, 0, 199), std::clamp(y + dy, 0, 199));
+                    if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <=
+                        24)
+                        return true;
+                }
+            return false;
+        };
+        long differ = 0, inside = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                inside += PixelAt(filled, x, y).r > 0;
+                differ += !near(x, y);
+            }
+        EXPECT_GT(inside, 9000);
+        EXPECT_LT(differ, inside / 100);
+        SDL_DestroyTexture(tex);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(filled);
+        engine.Destroy(sr.gameObject());
+        engine.Tick(1.0 / 60);
+    }
 }
 
 TEST_F(RenderTest, SlicedPanelsAndRadialFillsDrawTheirShapes) {

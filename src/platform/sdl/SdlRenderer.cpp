@@ -14,6 +14,7 @@
 #include "platform/UI.h"
 #include "platform/sdl/AddOnLibraries.h"
 #include "platform/sdl/Resample.h"
+#include "platform/sdl/Rotate.h"
 #include "platform/sdl/TextCache.h"
 
 namespace eng {
@@ -79,6 +80,32 @@ struct Scaled {
     long lastUsed = 0;
 };
 
+// A picture turned to one angle at one size (see TurnPlan), placed relative to its centre.
+struct TurnPlan;
+struct TurnKey {
+    const Picture* picture;
+    int rw, rh, ex0, ex1, ey0, ey1;
+    bool operator==(const TurnKey&) const = default;
+};
+struct TurnKeyHash {
+    size_t operator()(const TurnKey& k) const {
+        uint64_t h =
+            Mix(reinterpret_cast<uintptr_t>(k.picture), uint64_t(k.rw) << 32 | uint32_t(k.rh));
+        h = Mix(h, uint64_t(uint32_t(k.ex0)) << 32 | uint32_t(k.ex1));
+        return size_t(Mix(h, uint64_t(uint32_t(k.ey0)) << 32 | uint32_t(k.ey1)));
+    }
+};
+struct Turned {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    long lastUsed = 0;
+};
+// A picture resized to a drawn size, kept as pixels to turn.
+struct Resized {
+    std::vector<uint32_t> pixels;
+    long lastUsed = 0;
+};
+
 // One call of the software path.
 struct Command {
     enum class Kind : uint8_t { Copy, Fill, Triangles } kind = Kind::Copy;
@@ -93,6 +120,7 @@ struct Command {
 struct Prepared {
     int firstCommand = -1, commandCount = 0;
     int firstTextQuad = 0, textQuadCount = 0;
+    PixelRect cover;  // pixels it paints opaque (software path; empty: none known)
 };
 
 // One of the quads of a text (the outline, then the fill): texture, local rect, tint.
@@ -121,17 +149,19 @@ SDL_Color Bytes(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-PixelRect BoundsOf(const SDL_Vertex* v, const int* idx, int count) {
+// The pixels triangles may touch: a pixel more on each side, as rounding and filtering may reach
+// it. `whole`: the corners land on whole pixels first.
+PixelRect BoundsOf(const SDL_Vertex* v, const int* idx, int count, bool whole) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int i = 0; i < count; ++i) {
-        const SDL_FPoint p = v[idx[i]].position;
+        SDL_FPoint p = v[idx[i]].position;
+        if (whole) p = {std::round(p.x), std::round(p.y)};
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
     if (x1 < x0) return {};
-    // A pixel more on each side: rounding and filtering may reach it.
     const int ix = int(std::floor(x0)) - 1, iy = int(std::floor(y0)) - 1;
     return {ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
 }
@@ -142,8 +172,33 @@ PixelRect ClipOf(const DrawItem& item) {
     return {x0, y0, int(std::ceil(item.clip.xMax())) - x0, int(std::ceil(item.clip.yMax())) - y0};
 }
 
+// How one upright quad of a picture W x H is copied on the software path: the pixels it lands
+// on, and from which picture: the file's own, a part of it or the whole resized to the drawn
+// size (made once), or, for sizes too large to keep, stretched from the file every frame.
+struct QuadPlan {
+    enum class From : uint8_t { Nothing, Picture, Part, Whole, Stretch } from = From::Nothing;
+    SDL_Rect dst{}, src{};
+    int x = 0, y = 0, w = 0, h = 0;  // Part: the part of the picture
+    int sw = 0, sh = 0;              // Whole: the resized size
+};
+
+// A side of a picture's part, to count opaque lines from.
+enum class Side : uint8_t { FromLeft, FromRight, FromTop, FromBottom, Whole };
+
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
+}
+
+// Where upright text lands: from the whole pixel of its top left corner, at the size it was
+// made at unless a scaling animation makes it more than a pixel larger or smaller.
+SDL_Rect TextDestination(SDL_Texture* texture, Vec2 topLeft, Vec2 bottomRight) {
+    const int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
+    SDL_Rect dst{x0, y0, int(std::lround(bottomRight.x)) - x0,
+                 int(std::lround(bottomRight.y)) - y0};
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (std::abs(dst.w - tw) <= 1 && std::abs(dst.h - th) <= 1) dst.w = tw, dst.h = th;
+    return dst;
 }
 
 }  // namespace
@@ -157,6 +212,9 @@ struct SdlRenderer::Impl {
     std::vector<Picture> pictures;                            // by sprite id
     std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
+    std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
+    std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized;
     long frame = 0;
 
     // This frame, one entry per draw item.
@@ -178,6 +236,7 @@ struct SdlRenderer::Impl {
     }
     ~Impl() {
         for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
+        for (auto& [k, t] : turned) SDL_DestroyTexture(t.texture);
         for (Picture& p : pictures) Free(p);
         for (auto& [f, p] : picturesByFile) Free(p);
     }
@@ -221,6 +280,31 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // How many whole columns (or rows) of a picture's part are opaque, counted from one side
+    // (found once per part); Whole: the part's width when it is opaque throughout, else 0.
+    int OpaqueRun(const Picture& p, const QuadPlan& q, Side side) {
+        const ScaledKey key{&p, q.x, q.y, q.w, q.h, int(side), -1};
+        if (auto it = opaqueRuns.find(key); it != opaqueRuns.end()) return it->second;
+        auto at = [&](int i, int j) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const char*>(p.pixels->pixels) + size_t(q.y + j) * p.pixels->pitch);
+            return (row[q.x + i] >> 24) == 0xff;
+        };
+        const bool across =
+            side == Side::FromLeft || side == Side::FromRight || side == Side::Whole;
+        const int n = across ? q.w : q.h, m = across ? q.h : q.w;
+        int run = 0;
+        for (; run < n; ++run) {
+            const int line =
+                side == Side::FromRight || side == Side::FromBottom ? n - 1 - run : run;
+            bool opaque = true;
+            for (int t = 0; opaque && t < m; ++t) opaque = across ? at(line, t) : at(t, line);
+            if (!opaque) break;
+        }
+        if (side == Side::Whole && run < n) run = 0;
+        return opaqueRuns[key] = run;
+    }
+
     // The part (x, y, w, h) of a picture resized to dw x dh, made on first use.
     const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh) {
         const ScaledKey key{&p, x, y, w, h, dw, dh};
@@ -247,6 +331,15 @@ struct SdlRenderer::Impl {
 
     void EndFrame() {
         text.EndFrame();
+        // A turned copy lives while its picture is on screen at that angle: a turning light
+        // leaves one behind every frame.
+        std::erase_if(turned, [this](auto& kv) {
+            if (frame - kv.second.lastUsed <= 1) return false;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
+        std::erase_if(resized,
+                      [this](const auto& kv) { return frame - kv.second.lastUsed > kStaleFrames; });
         if (++frame % 60 != 0) return;
         for (auto it = scaled.begin(); it != scaled.end();)
             if (frame - it->second.lastUsed > kStaleFrames) {
@@ -306,12 +399,17 @@ struct SdlRenderer::Impl {
 
     // Key and bounds of every item (and whether a clip rectangle may cut it).
     void Prepare(const DrawList& list);
-    void PrepareSprite(const DrawList& list, const DrawItem& item, DrawnPiece& piece);
+    void PrepareSprite(const DrawList& list, const DrawItem& item, Prepared& p, DrawnPiece& piece);
     void PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece);
+    void HideCovered();
+    bool Upright(const DrawList& list, const DrawItem& item) const;
+    uint64_t KeyOfSprite(const DrawList& list, const DrawItem& item);
+    uint64_t KeyOfText(const DrawItem& item, const Prepared& p) const;
     // The software path's commands of item i.
     const Prepared& Build(const DrawList& list, size_t i);
     void BuildSprite(const DrawList& list, const DrawItem& item);
     void BuildText(const DrawItem& item, const Prepared& p);
+    const Turned* TurnedOf(const Picture& pic, const TurnPlan& plan);
     void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
     int Run(const Command& c);
     int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear);
@@ -325,23 +423,66 @@ void SdlRenderer::Impl::Prepare(const DrawList& list) {
     textQuads.clear();
     ownVerts.clear();
     ownIdx.clear();
-    for (const DrawItem& item : list.items()) {
-        DrawnPiece piece;
-        Prepared p;
+    const auto& items = list.items();
+    pieces.resize(items.size());
+    prepared.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        DrawnPiece& piece = pieces[i];
+        Prepared& p = prepared[i];
         if (item.text)
             PrepareText(item, p, piece);
         else
-            PrepareSprite(list, item, piece);
+            PrepareSprite(list, item, p, piece);
+        if (item.clipped) {
+            const PixelRect clip = ClipOf(item);
+            piece.bounds = piece.bounds.Intersect(clip);
+            p.cover = p.cover.Intersect(clip);
+        }
+    }
+    HideCovered();
+    for (size_t i = 0; i < items.size(); ++i) {
+        DrawnPiece& piece = pieces[i];
+        if (piece.bounds.Empty()) continue;  // nothing of it can show
+        const DrawItem& item = items[i];
+        piece.key = item.text ? KeyOfText(item, prepared[i]) : KeyOfSprite(list, item);
         if (item.clipped) {
             // A piece inside a mask: only its visible part counts, and a moved mask redraws it.
             const PixelRect clip = ClipOf(item);
-            piece.bounds = piece.bounds.Intersect(clip);
             piece.key =
                 Mix(Mix(Mix(Mix(piece.key, uint64_t(clip.x)), uint64_t(clip.y)), uint64_t(clip.w)),
                     uint64_t(clip.h));
         }
-        pieces.push_back(piece);
-        prepared.push_back(p);
+    }
+}
+
+void SdlRenderer::Impl::HideCovered() {
+    // Front to back, keeping the largest opaque areas seen so far: a piece wholly inside one of
+    // them cannot show (a full-screen popup hides the screen under it), so it is neither keyed
+    // nor drawn, and its changes damage nothing.
+    constexpr size_t kMostCovers = 6;
+    PixelRect covers[kMostCovers];
+    size_t coverCount = 0;
+    for (size_t i = pieces.size(); i-- > 0;) {
+        DrawnPiece& piece = pieces[i];
+        if (piece.bounds.Empty()) continue;
+        bool hidden = false;
+        for (size_t k = 0; k < coverCount && !hidden; ++k)
+            hidden = covers[k].Contains(piece.bounds);
+        if (hidden) {
+            piece = {};
+            continue;
+        }
+        const PixelRect& cover = prepared[i].cover;
+        if (cover.Empty()) continue;
+        if (coverCount < kMostCovers) {
+            covers[coverCount++] = cover;
+            continue;
+        }
+        PixelRect* smallest = std::min_element(
+            covers, covers + kMostCovers,
+            [](const PixelRect& a, const PixelRect& b) { return a.Area() < b.Area(); });
+        if (smallest->Area() < cover.Area()) *smallest = cover;
     }
 }
 
@@ -412,30 +553,246 @@ bool Straight(const Affine2& m) {
     return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d < 0;
 }
 
+QuadPlan PlanQuad(const DrawVertex& tl, const DrawVertex& br, int W, int H, bool single) {
+    QuadPlan q;
+    q.dst = DestinationOf(tl, br);
+    const float fx0 = tl.u * W, fx1 = br.u * W, fy0 = tl.v * H, fy1 = br.v * H;
+    if (q.dst.w <= 0 || q.dst.h <= 0 || fx1 - fx0 <= 0 || fy1 - fy0 <= 0) return q;
+    if (single) {
+        int sw, sh;
+        WholeSize(tl, br, q.dst, W, H, &sw, &sh);
+        q.src = {std::clamp(int(std::lround(tl.u * sw)), 0, std::max(sw - q.dst.w, 0)),
+                 std::clamp(int(std::lround(tl.v * sh)), 0, std::max(sh - q.dst.h, 0)),
+                 std::min(q.dst.w, sw), std::min(q.dst.h, sh)};
+        if (sw == W && sh == H) {
+            q.from = QuadPlan::From::Picture;
+        } else if (long(sw) * sh <= kMostScaledPixels) {
+            q.from = QuadPlan::From::Whole;
+            q.sw = sw;
+            q.sh = sh;
+        } else {
+            q.from = QuadPlan::From::Stretch;
+        }
+    } else {
+        // A cell of a nine-slice: that part of the picture at the cell's size.
+        const int x0 = std::clamp(int(std::lround(fx0)), 0, W - 1);
+        const int y0 = std::clamp(int(std::lround(fy0)), 0, H - 1);
+        const int x1 = std::clamp(int(std::lround(fx1)), x0 + 1, W);
+        const int y1 = std::clamp(int(std::lround(fy1)), y0 + 1, H);
+        q.src = {x0, y0, q.dst.w, q.dst.h};
+        q.x = x0, q.y = y0, q.w = x1 - x0, q.h = y1 - y0;
+        if (q.w == q.dst.w && q.h == q.dst.h) {
+            q.from = QuadPlan::From::Picture;
+        } else {
+            q.from = QuadPlan::From::Part;
+            q.src = {0, 0, q.dst.w, q.dst.h};
+        }
+    }
+    if (q.from == QuadPlan::From::Stretch)
+        q.src = {int(fx0), int(fy0), std::max(1, int(std::lround(fx1 - fx0))),
+                 std::max(1, int(std::lround(fy1 - fy0)))};
+    return q;
+}
+
+uint64_t MixRect(uint64_t h, const SDL_Rect& r) {
+    return Mix(Mix(h, uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y)),
+               uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h));
+}
+
+uint64_t MixColor(uint64_t h, const DrawVertex& v) {
+    return Mix(h, uint64_t(v.r) | uint64_t(v.g) << 8 | uint64_t(v.b) << 16 | uint64_t(v.a) << 24);
+}
+
+// A single turned quad showing its whole picture: copied from a turned copy of the picture,
+// made once per size and angle (to a 256th of a pixel) and placed on the whole pixel nearest its
+// centre, instead of filled as triangles every frame.
+struct TurnPlan {
+    int rw = 0, rh = 0;    // the picture resized to the drawn size first
+    int ex[2]{}, ey[2]{};  // edges in 256ths of a pixel
+    int cx = 0, cy = 0;    // the centre's whole pixel
+};
+
+constexpr long kMostTurnedPixels = 1024l * 1024;
+
+bool PlanTurn(const DrawVertex* verts, const int* idx, int count, TurnPlan* t) {
+    if (count != 6) return false;
+    const int b = idx[0];
+    if (idx[1] != b + 1 || idx[2] != b + 2 || idx[3] != b || idx[4] != b + 2 || idx[5] != b + 3)
+        return false;
+    const DrawVertex &tl = verts[b], &tr = verts[b + 1], &br = verts[b + 2], &bl = verts[b + 3];
+    if (tl.u != 0 || tl.v != 0 || tr.u != 1 || tr.v != 0 || br.u != 1 || br.v != 1 || bl.u != 0 ||
+        bl.v != 1)
+        return false;
+    const float exX = tr.x - tl.x, exY = tr.y - tl.y, eyX = bl.x - tl.x, eyY = bl.y - tl.y;
+    t->rw = int(std::lround(std::hypot(exX, exY)));
+    t->rh = int(std::lround(std::hypot(eyX, eyY)));
+    if (t->rw <= 0 || t->rh <= 0 || long(t->rw) * t->rh > kMostTurnedPixels) return false;
+    t->ex[0] = int(std::lround(exX * 256)), t->ex[1] = int(std::lround(exY * 256));
+    t->ey[0] = int(std::lround(eyX * 256)), t->ey[1] = int(std::lround(eyY * 256));
+    t->cx = int(std::lround((tl.x + br.x) / 2));
+    t->cy = int(std::lround((tl.y + br.y) / 2));
+    return true;
+}
+
 }  // namespace
 
-void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item,
+const Turned* SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& plan) {
+    const TurnKey key{&pic, plan.rw, plan.rh, plan.ex[0], plan.ex[1], plan.ey[0], plan.ey[1]};
+    auto it = turned.find(key);
+    if (it == turned.end()) {
+        const SDL_Surface* px = pic.pixels;
+        const uint32_t* src = static_cast<const uint32_t*>(px->pixels);
+        int pitch = px->pitch / 4;
+        if (plan.rw != px->w || plan.rh != px->h) {
+            Resized& r = resized[ScaledKey{&pic, 0, 0, px->w, px->h, plan.rw, plan.rh}];
+            if (r.pixels.empty())
+                r.pixels = ResamplePixels(src, pitch, px->w, px->h, plan.rw, plan.rh);
+            r.lastUsed = frame;
+            src = r.pixels.data();
+            pitch = plan.rw;
+        }
+        TurnedPicture t = TurnPixels(src, pitch, plan.rw, plan.rh, plan.ex[0] / 256.f,
+                                     plan.ex[1] / 256.f, plan.ey[0] / 256.f, plan.ey[1] / 256.f);
+        Turned entry;
+        entry.x = t.x, entry.y = t.y, entry.w = t.w, entry.h = t.h;
+        if (!t.pixels.empty())
+            if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+                    t.pixels.data(), t.w, t.h, 32, t.w * 4, SDL_PIXELFORMAT_ARGB8888)) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer, surf);
+                SDL_FreeSurface(surf);
+            }
+        if (!entry.texture) return nullptr;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        it = turned.emplace(key, entry).first;
+    }
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+bool SdlRenderer::Impl::Upright(const DrawList& list, const DrawItem& item) const {
+    const auto* verts = list.vertices().data();
+    const int* idx = list.indices().data() + item.firstIndex;
+    bool quads = item.indexCount % 6 == 0;
+    for (int k = 0; quads && k < item.indexCount; k += 6) quads = UprightQuad(verts, idx, k);
+    return quads;
+}
+
+void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item, Prepared& p,
                                       DrawnPiece& piece) {
     const auto* verts = list.vertices().data();
     const int* idx = list.indices().data() + item.firstIndex;
     const int count = item.indexCount;
-    // Key: the picture and every corner as drawn (place, colour, texture coordinates).
+    if (!software) {
+        piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count, false);
+        return;
+    }
+    // Triangles land on whole pixels (AddTriangles); blits touch exactly their rectangles.
+    piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count, true);
+    // Blits are cut exactly; triangles and stretched blits may round differently when cut.
+    piece.exact = Upright(list, item);
+    const Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
+    if (item.sprite && !pic->texture) return;
+    TurnPlan turn;
+    if (!piece.exact && pic && PlanTurn(verts, idx, count, &turn)) {
+        const Turned* t = TurnedOf(*pic, turn);
+        if (!t) return;
+        piece.exact = true;
+        piece.bounds = {turn.cx + t->x, turn.cy + t->y, t->w, t->h};
+        return;
+    }
+    if (!piece.exact) return;
+    const int quads = count / 6;
+    QuadPlan q[9];
+    PixelRect bounds;
+    bool opaque = quads == 1 || quads == 9;
+    for (int k = 0; k < quads; ++k) {
+        const DrawVertex &tl = verts[idx[6 * k]], &br = verts[idx[6 * k + 2]];
+        QuadPlan plan;
+        if (pic) {
+            plan = PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
+            if (plan.from == QuadPlan::From::Stretch) piece.exact = false;
+        } else {
+            plan.dst = DestinationOf(tl, br);
+        }
+        bounds = bounds.Union({plan.dst.x, plan.dst.y, plan.dst.w, plan.dst.h});
+        opaque = opaque && tl.a == 255;
+        if (k < 9) q[k] = plan;
+    }
+    piece.bounds = bounds;
+    // The largest box it paints opaque: a single quad's, or a nine-slice's opaque centre
+    // widened into its side cells as far as they are opaque from the inside out (the corners
+    // and the outer edges are usually rounded or shaded).
+    if (!opaque) return;
+    auto box = [](const SDL_Rect& r) { return PixelRect{r.x, r.y, r.w, r.h}; };
+    if (quads == 1) {
+        if (!pic || pic->opaque) p.cover = box(q[0].dst);
+        return;
+    }
+    if (pic && !pic->opaque && OpaqueRun(*pic, q[4], Side::Whole) < q[4].w) return;
+    // Drawn pixels of a side cell that are opaque, counted from its inner edge.
+    auto inner = [&](int k, Side side, int drawn, int part) {
+        if (!pic || pic->opaque) return drawn;
+        return part > 0 ? OpaqueRun(*pic, q[k], side) * drawn / part : 0;
+    };
+    PixelRect row = box(q[4].dst), column = row;
+    const int left = inner(3, Side::FromRight, q[3].dst.w, q[3].w);
+    const int right = inner(5, Side::FromLeft, q[5].dst.w, q[5].w);
+    row.x -= left;
+    row.w += left + right;
+    const int top = inner(1, Side::FromBottom, q[1].dst.h, q[1].h);
+    const int bottom = inner(7, Side::FromTop, q[7].dst.h, q[7].h);
+    column.y -= top;
+    column.h += top + bottom;
+    p.cover = row.Area() >= column.Area() ? row : column;
+}
+
+uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& item) {
+    const auto* verts = list.vertices().data();
+    const int* idx = list.indices().data() + item.firstIndex;
+    const int count = item.indexCount;
     const Sprite* sprite = item.sprite;
     uint64_t key =
         Mix(1, sprite ? (sprite->id ? sprite->id : std::hash<std::string>()(sprite->file)) : 0);
-    for (int i = 0; i < count; ++i) key = MixBytes(key, &verts[idx[i]], sizeof(DrawVertex));
-    piece.key = key;
-    piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count);
-    if (!software) return;
-    // Blits are cut exactly; triangles and stretched blits may round differently when cut.
-    piece.exact = count % 6 == 0;
-    for (int k = 0; piece.exact && k < count; k += 6) piece.exact = UprightQuad(verts, idx, k);
-    if (piece.exact && count == 6 && sprite) {
-        const DrawVertex &tl = verts[idx[0]], &br = verts[idx[2]];
-        int sw, sh;
-        WholeSize(tl, br, DestinationOf(tl, br), sprite->width, sprite->height, &sw, &sh);
-        piece.exact = long(sw) * sh <= kMostScaledPixels;
+    if (!software) {
+        // Drawn as given, to the fraction of a pixel: every corner as drawn counts.
+        for (int i = 0; i < count; ++i) key = MixBytes(key, &verts[idx[i]], sizeof(DrawVertex));
+        return key;
     }
+    const Picture* pic = sprite ? &PictureOf(*sprite) : nullptr;
+    if (Upright(list, item) && (!pic || pic->texture)) {
+        // Blits: what lands where, from which copy, in which colour.
+        for (int k = 0; k < count; k += 6) {
+            const DrawVertex &tl = verts[idx[k]], &br = verts[idx[k + 2]];
+            key = MixColor(key, tl);
+            if (!pic) {
+                key = MixRect(key, DestinationOf(tl, br));
+                continue;
+            }
+            const QuadPlan q = PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
+            key = MixRect(MixRect(key, q.dst), q.src);
+            key =
+                Mix(key, uint64_t(q.from) << 56 | uint64_t(uint32_t(q.sw)) << 28 | uint32_t(q.sh));
+            key = Mix(Mix(key, uint64_t(uint32_t(q.x)) << 32 | uint32_t(q.y)),
+                      uint64_t(uint32_t(q.w)) << 32 | uint32_t(q.h));
+        }
+        return key;
+    }
+    TurnPlan turn;
+    if (pic && pic->texture && PlanTurn(verts, idx, count, &turn)) {
+        key = MixColor(key, verts[idx[0]]);
+        key = Mix(Mix(key, uint64_t(uint32_t(turn.rw)) << 32 | uint32_t(turn.rh)),
+                  uint64_t(uint32_t(turn.cx)) << 32 | uint32_t(turn.cy));
+        return Mix(Mix(key, uint64_t(uint32_t(turn.ex[0])) << 32 | uint32_t(turn.ex[1])),
+                   uint64_t(uint32_t(turn.ey[0])) << 32 | uint32_t(turn.ey[1]));
+    }
+    // Triangles land on whole pixels (AddTriangles): the rounded corners, as sampled.
+    for (int i = 0; i < count; ++i) {
+        const DrawVertex& v = verts[idx[i]];
+        key = Mix(key,
+                  uint64_t(uint32_t(int(std::round(v.x)))) << 32 | uint32_t(int(std::round(v.y))));
+        key = MixFloat(MixFloat(MixColor(key, v), v.u), v.v);
+    }
+    return key;
 }
 
 void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) {
@@ -444,65 +801,51 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
     const int count = item.indexCount;
     Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
     if (item.sprite && !pic->texture) return;
-    bool quads = count % 6 == 0;
-    for (int k = 0; quads && k < count; k += 6) quads = UprightQuad(verts, idx, k);
-    if (!quads) {
-        AddTriangles(pic ? pic->texture : nullptr, verts, idx, count);
+    if (!Upright(list, item)) {
+        TurnPlan turn;
+        const Turned* t =
+            pic && PlanTurn(verts, idx, count, &turn) ? TurnedOf(*pic, turn) : nullptr;
+        if (!t) {
+            AddTriangles(pic ? pic->texture : nullptr, verts, idx, count);
+            return;
+        }
+        Command c;
+        c.texture = t->texture;
+        c.color = ColorOf(verts[idx[0]]);
+        c.src = {0, 0, t->w, t->h};
+        c.dst = {turn.cx + t->x, turn.cy + t->y, t->w, t->h};
+        commands.push_back(c);
         return;
     }
     for (int k = 0; k < count; k += 6) {
         const DrawVertex &tl = verts[idx[k]], &br = verts[idx[k + 2]];
-        const SDL_Rect dst = DestinationOf(tl, br);
-        if (dst.w <= 0 || dst.h <= 0) continue;
         Command c;
-        c.dst = dst;
         c.color = ColorOf(tl);
         if (!pic) {
+            c.dst = DestinationOf(tl, br);
+            if (c.dst.w <= 0 || c.dst.h <= 0) continue;
             c.kind = Command::Kind::Fill;
             c.blend = c.color.a < 255;
             commands.push_back(c);
             continue;
         }
         const int W = pic->pixels->w, H = pic->pixels->h;
-        // The part of the picture this quad shows, in picture pixels.
-        const float fx0 = tl.u * W, fx1 = br.u * W, fy0 = tl.v * H, fy1 = br.v * H;
-        if (fx1 - fx0 <= 0 || fy1 - fy0 <= 0) continue;
-        const Scaled* s = nullptr;
-        bool stretch = false;
-        if (count == 6) {
-            int sw, sh;
-            WholeSize(tl, br, dst, W, H, &sw, &sh);
-            c.src = {std::clamp(int(std::lround(tl.u * sw)), 0, std::max(sw - dst.w, 0)),
-                     std::clamp(int(std::lround(tl.v * sh)), 0, std::max(sh - dst.h, 0)),
-                     std::min(dst.w, sw), std::min(dst.h, sh)};
-            if (sw == W && sh == H) {
-                c.texture = pic->texture;
-                c.blend = !pic->opaque;
-            } else if (long(sw) * sh <= kMostScaledPixels) {
-                s = ScaledOf(*pic, 0, 0, W, H, sw, sh);
-            } else {
-                stretch = true;
-            }
-        } else {
-            // A cell of a nine-slice: that part of the picture at the cell's size.
-            const int x0 = std::clamp(int(std::lround(fx0)), 0, W - 1);
-            const int y0 = std::clamp(int(std::lround(fy0)), 0, H - 1);
-            const int x1 = std::clamp(int(std::lround(fx1)), x0 + 1, W);
-            const int y1 = std::clamp(int(std::lround(fy1)), y0 + 1, H);
-            c.src = {x0, y0, dst.w, dst.h};
-            if (x1 - x0 == dst.w && y1 - y0 == dst.h) {
-                c.texture = pic->texture;
-                c.blend = !pic->opaque;
-            } else {
-                s = ScaledOf(*pic, x0, y0, x1 - x0, y1 - y0, dst.w, dst.h);
-                c.src = {0, 0, dst.w, dst.h};
-            }
-        }
+        const QuadPlan q = PlanQuad(tl, br, W, H, count == 6);
+        if (q.from == QuadPlan::From::Nothing) continue;
+        c.dst = q.dst;
+        c.src = q.src;
+        const Scaled* s = q.from == QuadPlan::From::Whole ? ScaledOf(*pic, 0, 0, W, H, q.sw, q.sh)
+                          : q.from == QuadPlan::From::Part
+                              ? ScaledOf(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h)
+                              : nullptr;
         if (s) {
             c.texture = s->texture;
             c.blend = !s->opaque;
-        }
-        if (stretch || !c.texture) {  // SDL stretches it from the full picture every frame
+        } else if (q.from == QuadPlan::From::Picture) {
+            c.texture = pic->texture;
+            c.blend = !pic->opaque;
+        } else {  // SDL stretches it from the full picture every frame
+            const float fx0 = tl.u * W, fx1 = br.u * W, fy0 = tl.v * H, fy1 = br.v * H;
             c.texture = pic->texture;
             c.src = {int(fx0), int(fy0), std::max(1, int(std::lround(fx1 - fx0))),
                      std::max(1, int(std::lround(fy1 - fy0)))};
@@ -518,23 +861,10 @@ void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiec
     const int n = TextQuads(item, quads);
     p.firstTextQuad = int(textQuads.size());
     p.textQuadCount = n;
-    const Text& t = *item.text;
-    uint64_t key = Mix(2, std::hash<std::string>()(t.text));
-    key = Mix(key, uint64_t(t.alignment) << 32 | uint32_t(std::lround(t.fontSize * 64)));
-    key = MixBytes(key, &item.toScreen, sizeof item.toScreen);
-    key = MixFloat(MixFloat(key, item.pixelsPerUnit), t.outlineWidth);
-    // The lines and the size follow the rectangle the text is fitted into.
-    key = MixBytes(key, &item.rect, sizeof item.rect);
-    key = Mix(key, uint64_t(t.wrap) | uint64_t(t.resizeTextForBestFit) << 1 |
-                       uint64_t(std::lround(t.resizeTextMinSize * 64)) << 2);
     PixelRect bounds;
     const bool straight = Straight(item.toScreen);
     for (int i = 0; i < n; ++i) {
         textQuads.push_back(quads[i]);
-        const SDL_Color tint = Bytes(quads[i].color);
-        key = Mix(key, uint64_t(tint.r) | uint64_t(tint.g) << 8 | uint64_t(tint.b) << 16 |
-                           uint64_t(tint.a) << 24);
-        key = MixBytes(key, &quads[i].rect, sizeof(Rect));
         const Rect& r = quads[i].rect;
         const Vec2 a = item.toScreen.Apply({r.xMin, r.yMax()}),
                    b = item.toScreen.Apply({r.xMax(), r.yMin});
@@ -543,17 +873,52 @@ void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiec
         const float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
         const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
         const int ix = int(std::floor(x0)) - 1, iy = int(std::floor(y0)) - 1;
-        bounds = bounds.Union({ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy});
-        if (!software) continue;
+        const PixelRect box{ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
+        if (!software || !straight) {
+            bounds = bounds.Union(box);
+            piece.exact = !software;
+            continue;
+        }
         // Text is made at the size it is drawn at; only a scaling animation stretches it.
+        const SDL_Rect dst = TextDestination(quads[i].texture, a, b);
+        bounds = bounds.Union({dst.x, dst.y, dst.w, dst.h});
         int tw = 0, th = 0;
         SDL_QueryTexture(quads[i].texture, nullptr, nullptr, &tw, &th);
-        const int w = int(std::lround(b.x)) - int(std::lround(a.x));
-        const int h = int(std::lround(b.y)) - int(std::lround(a.y));
-        if (!straight || std::abs(w - tw) > 1 || std::abs(h - th) > 1) piece.exact = false;
+        if (dst.w != tw || dst.h != th) {
+            piece.exact = false;
+            bounds = bounds.Union(box);
+        }
     }
-    piece.key = key;
     piece.bounds = bounds;
+}
+
+uint64_t SdlRenderer::Impl::KeyOfText(const DrawItem& item, const Prepared& p) const {
+    const Text& t = *item.text;
+    uint64_t key = Mix(2, std::hash<std::string>()(t.text));
+    key = Mix(key, uint64_t(t.alignment) << 32 | uint32_t(std::lround(t.fontSize * 64)));
+    key = MixFloat(MixFloat(key, item.pixelsPerUnit), t.outlineWidth);
+    // The lines and the size follow the rectangle the text is fitted into.
+    key = MixBytes(key, &item.rect, sizeof item.rect);
+    key = Mix(key, uint64_t(t.wrap) | uint64_t(t.resizeTextForBestFit) << 1 |
+                       uint64_t(std::lround(t.resizeTextMinSize * 64)) << 2);
+    // Upright text on the software path is copied to whole pixels: where it lands is what
+    // shows; otherwise the exact map.
+    const bool blits = software && Straight(item.toScreen);
+    if (!blits) key = MixBytes(key, &item.toScreen, sizeof item.toScreen);
+    for (int i = 0; i < p.textQuadCount; ++i) {
+        const TextQuad& q = textQuads[size_t(p.firstTextQuad + i)];
+        const SDL_Color tint = Bytes(q.color);
+        key = Mix(key, uint64_t(tint.r) | uint64_t(tint.g) << 8 | uint64_t(tint.b) << 16 |
+                           uint64_t(tint.a) << 24);
+        if (!blits) {
+            key = MixBytes(key, &q.rect, sizeof(Rect));
+            continue;
+        }
+        const Rect& r = q.rect;
+        key = MixRect(key, TextDestination(q.texture, item.toScreen.Apply({r.xMin, r.yMax()}),
+                                           item.toScreen.Apply({r.xMax(), r.yMin})));
+    }
+    return key;
 }
 
 void SdlRenderer::Impl::BuildText(const DrawItem& item, const Prepared& p) {
@@ -570,14 +935,10 @@ void SdlRenderer::Impl::BuildText(const DrawItem& item, const Prepared& p) {
         Command c;
         c.texture = q.texture;
         c.color = Bytes(q.color);
-        c.dst = DestinationOf(v[0], v[2]);
+        c.dst = TextDestination(q.texture, {v[0].x, v[0].y}, {v[2].x, v[2].y});
         int tw = 0, th = 0;
         SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
         c.src = {0, 0, tw, th};
-        if (std::abs(c.dst.w - tw) <= 1 && std::abs(c.dst.h - th) <= 1) {
-            c.dst.w = tw;
-            c.dst.h = th;
-        }
         commands.push_back(c);
     }
 }
