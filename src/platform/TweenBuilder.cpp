@@ -18,7 +18,7 @@ inline double Span(const Node& c) {
 }
 
 template <class Slot>
-void SetCallback(Node& node, uint8_t bit, Slot& slot, std::function<void()> fn) {
+inline void SetCallback(Node& node, uint8_t bit, Slot& slot, std::function<void()> fn) {
     node.stepUntil = -kInf;  // an OnUpdate has to run every step
     slot = std::move(fn);
     if (slot)

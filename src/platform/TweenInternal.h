@@ -313,8 +313,29 @@ struct TweenManager::Impl {
     void GotoValue(Node& n, uint32_t i, double t, bool fire);
     void GotoSequence(uint32_t i, double t, bool fire);
     // A sequence whose tween children all lost their targets, or whose owner is gone, ends.
-    // Children with a destroyed target die silently on the way.
-    bool SequenceAlive(uint32_t i);
+    // Children with a destroyed target die silently on the way. Inline: the full step of
+    // every sequence starts with it.
+    bool SequenceAlive(uint32_t i) {
+        if (!TargetAlive(N(i))) return false;
+        bool anyTween = false, anyAlive = false;
+        const size_t count = C(i).children.size();
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t ci = C(i).children[k].index;
+            Node& c = N(ci);
+            bool animates = true;  // a nested sequence of callbacks only does not count
+            if (c.kind == tweens::Kind::Sequence) {
+                animates = !C(ci).children.empty();
+                if (c.alive && !SequenceAlive(ci)) Die(ci, true);
+            } else if (c.alive && !TargetAlive(c)) {
+                Die(ci, true);
+            }
+            if (animates) {
+                anyTween = true;
+                anyAlive |= c.alive;
+            }
+        }
+        return !anyTween || anyAlive;
+    }
 
     // Each file's own steps, defined in it.
     struct ValueSteps;     // TweenStep.cpp

@@ -122,28 +122,6 @@ struct TweenManager::Impl::SequenceSteps {
     }
 };
 
-bool TweenManager::Impl::SequenceAlive(uint32_t i) {
-    if (!TargetAlive(N(i))) return false;
-    bool anyTween = false, anyAlive = false;
-    const size_t count = C(i).children.size();
-    for (size_t k = 0; k < count; ++k) {
-        const uint32_t ci = C(i).children[k].index;
-        Node& c = N(ci);
-        bool animates = true;  // a nested sequence of callbacks only does not count
-        if (c.kind == Kind::Sequence) {
-            animates = !C(ci).children.empty();
-            if (c.alive && !SequenceAlive(ci)) Die(ci, true);
-        } else if (c.alive && !TargetAlive(c)) {
-            Die(ci, true);
-        }
-        if (animates) {
-            anyTween = true;
-            anyAlive |= c.alive;
-        }
-    }
-    return !anyTween || anyAlive;
-}
-
 void TweenManager::Impl::GotoSequence(uint32_t i, double t, bool fire) {
     Node& s = N(i);
     if (!s.alive) return;
