@@ -292,11 +292,27 @@ struct TweenManager::Impl {
         return n.alive;
     }
 
-    // ---- ending (TweenPool.cpp) ----
+    // ---- ending (CompleteNode in TweenPool.cpp) ----
 
     // Kills a node and everything inside it. Silent deaths (a destroyed target) run no
-    // callbacks; otherwise OnKill runs for each node whose target still exists.
-    void Die(uint32_t i, bool silent);
+    // callbacks; otherwise OnKill runs for each node whose target still exists. Inline: the
+    // calls that kill many tweens at once loop over it.
+    void Die(uint32_t i, bool silent) {
+        Node& n = N(i);
+        if (!n.alive) return;
+        // A sequence whose tweens all lost their targets ends as quietly as they do.
+        if (!silent && n.kind == tweens::Kind::Sequence && !SequenceAlive(i)) silent = true;
+        n.alive = false;
+        n.stepUntil = -tweens::kInf;
+        dead.push_back(i);
+        if (n.parent == tweens::kNone) runningDirty = true;
+        if (n.kind == tweens::Kind::Sequence) {
+            const size_t count = C(i).children.size();
+            for (size_t k = 0; k < count; ++k) Die(C(i).children[k].index, silent);
+        }
+        if (!silent && (n.callbacks & tweens::kOnKill) && TargetAlive(n)) Fire(C(i).onKill);
+    }
+
     // Jumps to the end (an endless tween to the end of its current loop), runs what lies on
     // the way, OnComplete, then kills.
     void CompleteNode(uint32_t i);

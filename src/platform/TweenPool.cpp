@@ -54,22 +54,6 @@ void TweenManager::Impl::Sweep() {
     }
 }
 
-void TweenManager::Impl::Die(uint32_t i, bool silent) {
-    Node& n = N(i);
-    if (!n.alive) return;
-    // A sequence whose tweens all lost their targets ends as quietly as they do.
-    if (!silent && n.kind == Kind::Sequence && !SequenceAlive(i)) silent = true;
-    n.alive = false;
-    n.stepUntil = -kInf;
-    dead.push_back(i);
-    if (n.parent == kNone) runningDirty = true;
-    if (n.kind == Kind::Sequence) {
-        const size_t count = C(i).children.size();
-        for (size_t k = 0; k < count; ++k) Die(C(i).children[k].index, silent);
-    }
-    if (!silent && (n.callbacks & kOnKill) && TargetAlive(n)) Fire(C(i).onKill);
-}
-
 void TweenManager::Impl::CompleteNode(uint32_t i) {
     Node& n = N(i);
     if (!n.alive) return;
