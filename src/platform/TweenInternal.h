@@ -260,7 +260,8 @@ struct TweenManager::Impl {
 
     // Runs one callback slot. The function is moved out while it runs, so a callback that
     // replaces itself or re-triggers the same event cannot destroy the code it is running.
-    static void Fire(std::function<void()>& slot) {
+    // Out of line: the steps that may run a callback stay small.
+    [[gnu::noinline]] static void Fire(std::function<void()>& slot) {
         if (!slot) return;
         std::function<void()> f = std::move(slot);
         slot = nullptr;
