@@ -1,6 +1,7 @@
 #include "Args.h"
 
 #include "DevPopup.h"
+#include "progress/Config.h"
 
 #include <charconv>
 #include <cstdio>
@@ -49,8 +50,10 @@ std::optional<GameArgs> ParseGameArgs(const std::vector<std::string>& args, std:
             const std::string* v = value();
             int n = 0;
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, n) || n < 1) {
-                error = "--level wants a level number from 1, not '" + *v + "'";
+            // Refused rather than played as the last level: the player would not know why.
+            if (!ParseNumber(*v, n) || n < 1 || n > Config::MAX_LEVEL) {
+                error = "--level wants a level number from 1 to " +
+                        std::to_string(Config::MAX_LEVEL) + ", not '" + *v + "'";
                 return std::nullopt;
             }
             a.level = n;

@@ -9,6 +9,8 @@
 #include "Targets.h"
 #include "platform/PrefsStore.h"
 #include "platform/web/Browser.h"
+#include "progress/Config.h"
+#include "shell/LoadSceneManager.h"
 
 namespace {
 
@@ -21,16 +23,41 @@ const char* Answer(std::string text) {
     return answer.c_str();
 }
 
+// After every committed write the changed files go to IndexedDB at once. Once the player has
+// won a level there is progress worth keeping, and the browser is asked not to evict it.
+void AfterCommit() {
+    eng::SyncBrowserStorage();
+    static bool askedToKeep = false;
+    if (!askedToKeep && Config::currLevel > 1) {
+        askedToKeep = true;
+        eng::AskToKeepBrowserStorage();
+    }
+}
+
 }  // namespace
 
 void PreparePage() {
     // MEMFS has no shared memory for a WAL journal; each commit is copied to IndexedDB.
-    eng::PrefsStore::SetPlatform({"DELETE", eng::SyncBrowserStorage});
+    eng::PrefsStore::SetPlatform({"DELETE", AfterCommit});
+    // The loading screen's bar goes on from where the page's bar (the download) stopped.
+    LoadSceneManager::barStart =
+        static_cast<float>(EM_ASM_DOUBLE({ return Module.loadingShare || 0; }));
+}
+
+// The page's side of ShowStartFailure (web/page.js).
+EM_JS(void, tiletrio_page_failed, (const char* what), {
+    if (Module.tiletrio) Module.tiletrio.failed(UTF8ToString(what));
+});
+
+void ShowStartFailure(const std::string& what) {
+    tiletrio_page_failed(what.c_str());
 }
 
 void RunInPage(std::unique_ptr<GameSession> session) {
     page = session.release();
     eng::RunInBrowser([] { return page->host->Step(page->engine); });
+    // Toasts the page holds for the player (storage it cannot use) are shown from now on.
+    EM_ASM({ Module.tiletrio.started(); });
 }
 
 extern "C" {
@@ -60,6 +87,16 @@ EMSCRIPTEN_KEEPALIVE const char* tiletrio_point(const char* name, int tile) {
 
 EMSCRIPTEN_KEEPALIVE double tiletrio_frame_ms() {
     return eng::TakeMeanFrameMs();
+}
+
+// A toast from the page ("Progress cannot be saved").
+EMSCRIPTEN_KEEPALIVE void tiletrio_notice(const char* text) {
+    if (page && page->boot) page->boot->Notify(text);
+}
+
+// The browser's back button: the same press as Escape on the desktop.
+EMSCRIPTEN_KEEPALIVE void tiletrio_back() {
+    if (page) page->engine.back.Press();
 }
 
 }  // extern "C"

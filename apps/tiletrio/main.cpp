@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
     const auto args = ParseGameArgs(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!args) {
         std::fprintf(stderr, "tiletrio: %s\n%s", error.c_str(), kGameUsage);
+#ifdef __EMSCRIPTEN__
+        ShowStartFailure(error);
+#endif
         return 2;
     }
     if (args->help) {
@@ -129,6 +132,9 @@ int main(int argc, char** argv) {
         return Play(*args);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tiletrio: %s\n", e.what());
+#ifdef __EMSCRIPTEN__
+        ShowStartFailure(e.what());
+#endif
         return 1;
     }
 }

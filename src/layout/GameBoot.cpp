@@ -65,6 +65,11 @@ GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
     RegisterGameScenes(engine);
 }
 
+void GameBoot::Notify(const std::string& text) {
+    notices_->push_back(text);
+    ShowNotices(*notices_);
+}
+
 GameBoot::~GameBoot() {
     Config::Bind(nullptr);
     if (eng::AnalyticsClient::Current() == analytics_.get())

@@ -47,6 +47,10 @@ class GameBoot {
     eng::LocalAnalyticsClient& analytics() { return *analytics_; }
     uint64_t seed() const { return seed_; }
 
+    // A toast for the player from the host (the page's storage failing, say): shown like the
+    // store's own notices.
+    void Notify(const std::string& text);
+
   private:
     std::filesystem::path dataDir_;
     std::unique_ptr<eng::PrefsStore> prefs_;

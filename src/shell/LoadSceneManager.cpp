@@ -9,6 +9,7 @@
 #include "services/FirebaseManager.h"
 
 LoadSceneManager* LoadSceneManager::instance = nullptr;
+float LoadSceneManager::barStart = 0;
 
 void LoadSceneManager::Awake() {
     instance = this;
@@ -44,5 +45,6 @@ void LoadSceneManager::Update() {
     elapsed_ += engine().time.deltaTime;
     if (sliderLoading)
         sliderLoading->SetValue(isLoadMenu ? sliderLoading->maxValue
-                                           : std::min(elapsed_ / kMenuAfter, 1.f));
+                                           : barStart + (1 - barStart) *
+                                                            std::min(elapsed_ / kMenuAfter, 1.f));
 }

@@ -4,7 +4,8 @@
 // when the analytics gateway reports its client ready (FirebaseManager::onAnalyticsReady);
 // `isLoadMenu` makes the later request a no-op.
 // The bar (when the layout gives one) fills over the 2.0 s and is full once the menu is on its
-// way.
+// way. In a web page it starts at `barStart`: the page's own bar, drawn in its place while the
+// game downloads, filled the share before it.
 #include "platform/CoroutineScheduler.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,7 @@ class LoadSceneManager : public eng::Component {
   public:
     static LoadSceneManager* instance;
     static constexpr float kMenuAfter = 2.0f;  // seconds of game time
+    static float barStart;                     // 0 to 1; 0 but in a web page
 
     bool isLoadMenu = false;
     eng::Slider* sliderLoading = nullptr;

@@ -48,6 +48,12 @@ void SyncBrowserStorage() {
     });
 }
 
+void AskToKeepBrowserStorage() {
+    EM_ASM({
+        if (Module.keepStorage) Module.keepStorage();
+    });
+}
+
 double TakeMeanFrameMs() {
     Loop& loop = TheLoop();
     const double mean = loop.frames ? loop.spentMs / double(loop.frames) : 0;

@@ -10,10 +10,15 @@ namespace eng {
 // hides its loading bar then).
 void RunInBrowser(std::function<bool()> frame);
 
-// Copies the data directory (mounted from IndexedDB before main) back to IndexedDB. Copies do
-// not overlap: a request during a copy starts one more when it is done. Used after every
-// committed preferences write.
+// Starts copying the files of the data directory (filled from IndexedDB before main) that
+// changed since their last copy back to IndexedDB, at once, in one transaction. Used after every
+// committed preferences write; a copy that fails is told to the player once and is part of the
+// next one.
 void SyncBrowserStorage();
+
+// Asks the browser to keep the page's storage when it runs short of space (once there is
+// progress worth keeping).
+void AskToKeepBrowserStorage();
 
 // The mean time the frame function took over the frames since the previous call, in ms.
 double TakeMeanFrameMs();
