@@ -1,40 +1,39 @@
-// The browser build in headless Chromium: the page loads and draws, the menu's Play opens level 1,
-// which is played by clicking
-// its tiles, the progress is still there after a reload, and nothing failed on the page.
-//   NODE_PATH=build/web-test/node_modules node web/test/browser-test.mjs PAGE-DIR [--shots DIR] [--measure]
-// --shots writes the page at 9:16 and 9:19.5 into DIR; --measure also prints the frame time of
-// level 20.
-import { execFileSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+// The browser build in headless Chromium, as a phone player meets it: the site (web/make-site.py)
+// served by web/serve.py loads within its download budget and draws, the menu's Play opens
+// level 1, which is played by touch alone under the phone's autoplay rule and ends with the sound
+// running; closing the tab 100 ms after the win keeps it; the back button pauses; with the
+// network off the page still plays; a storage that refuses writes, or none at all, is told on
+// screen; a bad address option is refused with a message; nothing failed on the page.
+//   NODE_PATH=build/web-test/node_modules node web/test/browser-test.mjs SITE-DIR [--shots DIR] [--measure]
+// --shots writes the page at 9:16 and 9:19.5 into DIR; --measure also prints the first-frame
+// times on a throttled network (9 Mbit/s, 60 ms) and the frame time of level 20.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
-import { extname, join, normalize, resolve, sep } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 // playwright-core from the test's own install (NODE_PATH, see web/test/run).
 const { chromium } = createRequire(import.meta.url)('playwright-core');
 
 const args = process.argv.slice(2);
-const pageDir = resolve(args[0] ?? '.');
+const siteDir = resolve(args[0] ?? '.');
 const shotsDir = args.includes('--shots') ? resolve(args[args.indexOf('--shots') + 1]) : null;
 const measure = args.includes('--measure');
+const FIRST_VISIT_BUDGET = 2.5e6;  // bytes over the wire, everything up to the first frame
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream' };
-
-// Serves the page's folder on 127.0.0.1 at a free port; nothing outside that folder.
+// The site's own server (web/serve.py) at a free port on 127.0.0.1.
 function serve(dir) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = normalize(join(dir, path === '/' ? 'index.html' : path));
-    let size = -1;
-    try { if (file.startsWith(dir + sep)) size = statSync(file).isFile() ? statSync(file).size : -1; } catch {}
-    if (size < 0) { res.writeHead(404).end(); return; }
-    res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': size, 'Cache-Control': 'no-store' });
-    createReadStream(file).pipe(res);
+  const server = spawn('python3', [join(dirname(fileURLToPath(import.meta.url)), '..', 'serve.py'),
+    dir, '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((ok, fail) => {
+    server.on('exit', (code) => fail(new Error(`web/serve.py ended (${code})`)));
+    server.stdout.on('data', (line) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(line));
+      if (m) ok({ server, base: m[0] });
+    });
   });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
 }
 
 // Debian's chromium from PATH; the test never downloads a browser.
@@ -67,8 +66,9 @@ async function open(page, url) {
   return page.evaluate(() => Module.firstFrameMs);
 }
 
-// Clicks where the game says the object is: canvas pixels to CSS pixels of the page.
-async function clickAt(page, name, isTile) {
+// Taps where the game says the object is: canvas pixels to CSS pixels of the page. Touch only,
+// as on a phone: no mouse event reaches the page.
+async function tapAt(page, name, isTile) {
   const at = await page.evaluate(([n, t]) => {
     const p = Module.tiletrio.point(n, t);
     const c = Module.canvas.getBoundingClientRect();
@@ -76,7 +76,7 @@ async function clickAt(page, name, isTile) {
       y: c.top + p.y * c.height / Module.canvas.height };
   }, [name, isTile]);
   if (at.error) throw new Error(at.error);
-  await page.mouse.click(at.x, at.y);
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 // A tile the greedy player would take: one whose kind waits in the row, else one of the kind
@@ -90,18 +90,23 @@ function choose(s) {
   return open.sort((a, b) => count(b.item) - count(a.item))[0];
 }
 
-// From the loading screen through the menu's "Play" into the play scene.
-async function enterPlay(page) {
+// From the loading screen to the menu, with the offers that open by themselves closed.
+async function toMenu(page) {
   await page.waitForFunction(() => Module.tiletrio.state().active.some((a) => a.endsWith('/btnPlay')),
     null, { timeout: 20000 });
   await page.waitForTimeout(500);  // the button has popped in
   // From level 2 on the starter pack offer opens by itself over the menu: close it first.
   const offer = (await state(page)).active.find((a) => a.endsWith('StartPackPopup/popup/btnClose'));
   if (offer) {
-    await clickAt(page, 'StartPackPopup/popup/btnClose', false);
+    await tapAt(page, 'StartPackPopup/popup/btnClose', false);
     await page.waitForTimeout(500);
   }
-  await clickAt(page, 'btnPlay', false);
+}
+
+// From the loading screen through the menu's "Play" into the play scene.
+async function enterPlay(page) {
+  await toMenu(page);
+  await tapAt(page, 'btnPlay', false);
   await page.waitForFunction(() => Module.tiletrio.state().scene === 'Play', null, { timeout: 20000 });
   await page.waitForFunction(() => Module.tiletrio.state().board.length > 0, null, { timeout: 20000 });
 }
@@ -114,7 +119,7 @@ async function playLevel(page) {
     if (s.gameState !== 'PLAYING') return s;
     const tile = choose(s);
     if (!tile) { await page.waitForTimeout(100); continue; }
-    await clickAt(page, tile.name, true);
+    await tapAt(page, tile.name, true);
     // The tap is taken once the tile has left the floor; a tile still flying in to its place
     // may not be where it was aimed at, so it is chosen again.
     await page.waitForFunction((n) => !Module.tiletrio.state().board.some(
@@ -123,34 +128,48 @@ async function playLevel(page) {
   throw new Error('the level is not over after 200 taps');
 }
 
-const server = await serve(pageDir);
-const base = `http://127.0.0.1:${server.address().port}/`;
+const { server, base } = await serve(siteDir);
 const profile = mkdtempSync(join(tmpdir(), 'tiletrio-chromium-'));
+// A phone's rule for sound: an AudioContext runs only after a gesture that activates the page.
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
+  '--disable-component-update', '--disable-sync', '--autoplay-policy=document-user-activation-required'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: findChromium(), headless: true, args: flags, viewport: { width: 540, height: 960 },
+  hasTouch: true,
 });
 const failures = [];
-const page = context.pages()[0] ?? await context.newPage();
-page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
-page.on('console', (m) => { if (m.type() === 'error') failures.push(`console error: ${m.text()}`); });
 const consoleEvents = [];  // the analytics events the game echoes to the console
-page.on('console', (m) => {
-  if (m.text().startsWith('analytics ')) consoleEvents.push(JSON.parse(m.text().slice(10)).name);
-});
+function watch(page) {
+  page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') failures.push(`console error: ${m.text()}`);
+    if (m.text().startsWith('analytics ')) consoleEvents.push(JSON.parse(m.text().slice(10)).name);
+  });
+  return page;
+}
+let page = watch(context.pages()[0] ?? await context.newPage());
+
+// Bytes over the wire for the page and everything it fetched so far.
+const transferred = (page) => page.evaluate(() => performance.getEntriesByType('navigation')
+  .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0));
+
+const waitForToast = (page, text) => page.waitForFunction(
+  (t) => Module.tiletrio.state().toasts.some((toast) => toast.startsWith(t)), text, { timeout: 15000 });
 
 try {
   let firstFrameMs = 0;
-  await check('the page loads and draws its first frame', async () => {
+  await check('the first visit stays within its download budget and draws', async () => {
     firstFrameMs = await open(page, base);
+    const bytes = await transferred(page);
+    console.log(`# first visit: ${bytes} bytes transferred up to the first frame`);
     await enterPlay(page);
     const s = await state(page);
     expect(s.scene === 'Play' && s.level === 1, `expected level 1 in Play, got ${s.scene} ${s.level}`);
     expect(s.board.length > 0, 'no tiles on the board');
     const hidden = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
     expect(hidden === 'none', 'the loading bar is still shown');
+    expect(bytes <= FIRST_VISIT_BUDGET, `${bytes} bytes, more than ${FIRST_VISIT_BUDGET}`);
   });
 
   if (shotsDir) {
@@ -158,21 +177,97 @@ try {
     await page.screenshot({ path: join(shotsDir, 'web-level1-9x16.png') });
   }
 
-  await check('level 1 is won by clicking its tiles', async () => {
+  await check('level 1 is won by touch alone, with the sound running', async () => {
     const end = await playLevel(page);
     expect(end.gameState === 'WIN', `the level ended ${end.gameState}`);
     await page.waitForFunction(() => Module.tiletrio.state().currLevel === 2, null, { timeout: 10000 });
     expect(consoleEvents.includes('Lv_1_S') && consoleEvents.includes('Lv_1_W'),
       `the console shows the events ${JSON.stringify(consoleEvents)}`);
+    const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
+    expect(sound === 'running', `the AudioContext is ${sound}`);
   });
 
-  await check('the progress is kept across a reload', async () => {
-    // Every committed write is copied to IndexedDB; the copy is done before the page goes.
-    await page.waitForFunction(() => !Module.tiletrio.saving(), null, { timeout: 10000 });
+  await check('the win is kept when the tab is closed 100 ms after it', async () => {
+    await page.waitForTimeout(100);
+    await page.close();
+    page = watch(await context.newPage());
     await open(page, base);
     await enterPlay(page);
     const s = await state(page);
-    expect(s.currLevel === 2 && s.level === 2, `after the reload: currLevel ${s.currLevel}, level ${s.level}`);
+    expect(s.currLevel === 2 && s.level === 2, `after the close: currLevel ${s.currLevel}, level ${s.level}`);
+  });
+
+  await check('the back button pauses play, and closes the pause popup again', async () => {
+    await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PLAYING', null, { timeout: 20000 });
+    const s = await state(page);
+    await tapAt(page, choose(s).name, true);  // a gesture first: the page's history entry
+    await page.goBack();
+    await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PAUSE', null, { timeout: 5000 });
+    await page.waitForTimeout(500);  // the popup has opened
+    await page.goBack();
+    await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PLAYING', null, { timeout: 5000 });
+    expect(page.url().startsWith(base), `the back button left the page for ${page.url()}`);
+  });
+
+  await check('with the network off a reload plays', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await context.setOffline(true);
+    try {
+      await open(page, base);
+      await enterPlay(page);
+      const s = await state(page);
+      expect(s.level === 2, `offline: level ${s.level}`);
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
+  // A page of their own each: what these pages say on the console is expected.
+  await check('storage that refuses a write, or is missing, is told on screen', async () => {
+    const cases = [
+      ['a refused write', () => {
+        IDBObjectStore.prototype.put = function () {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+      }, true, 'Progress cannot be saved'],
+      ['no IndexedDB', () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); },
+        false, 'Progress will not be kept'],
+    ];
+    for (const [what, init, write, toast] of cases) {
+      const other = await context.newPage();
+      try {
+        await other.addInitScript(init);
+        await open(other, base);
+        // Watched from the first frame on: a toast floats away after a while.
+        const told = waitForToast(other, toast).then(() => true, () => false);
+        await toMenu(other);
+        if (write) {  // switching the sound off is a committed change
+          await tapAt(other, 'btnSetting', false);
+          await other.waitForTimeout(600);
+          await tapAt(other, 'btnSound', false);
+        }
+        expect(await told, `${what}: no toast "${toast}"`);
+      } finally {
+        await other.close();
+      }
+    }
+  });
+
+  await check('a bad address option is refused with a message and a link to start again', async () => {
+    const other = await context.newPage();
+    try {
+      for (const [query, named] of [['?level=abc', '"level"'], ['?level=0', '"level"'],
+        ['?level=1001', '"level"'], ['?seed=-1', '"seed"'], ['?scene=Nope', 'Nope']]) {
+        await other.goto(base + query);
+        await other.waitForSelector('#loading.failed', { timeout: 30000 });
+        const text = await other.textContent('#status');
+        expect(text.includes(named), `${query}: "${text}" does not name ${named}`);
+        const again = await other.getAttribute('#again', 'href');
+        expect(again === '/', `${query}: "Start again" goes to ${again}`);
+      }
+    } finally {
+      await other.close();
+    }
   });
 
   if (shotsDir) {
@@ -183,6 +278,24 @@ try {
   }
 
   if (measure) {
+    // A first visit in a fresh profile on a throttled network, then a repeat visit.
+    const cold = await chromium.launch({ executablePath: findChromium(), headless: true, args: flags });
+    try {
+      const visitor = await cold.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
+      const p = await visitor.newPage();
+      const cdp = await visitor.newCDPSession(p);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 60,
+        downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 });
+      const first = await open(p, base);
+      const bytes = await transferred(p);
+      await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const again = await open(p, base);
+      console.log(`# throttled (9 Mbit/s, 60 ms): first visit ${first.toFixed(0)} ms to the first frame ` +
+        `(${bytes} bytes), repeat visit ${again.toFixed(0)} ms`);
+    } finally {
+      await cold.close();
+    }
     await page.setViewportSize({ width: 540, height: 960 });
     await open(page, `${base}?level=20&seed=1`);
     await page.waitForTimeout(2000);
@@ -200,7 +313,7 @@ try {
   });
 } finally {
   await context.close();
-  server.close();
+  server.kill();
   rmSync(profile, { recursive: true, force: true });
 }
 const passed = results.filter(Boolean).length;
