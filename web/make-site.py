@@ -80,10 +80,11 @@ def main():
                         f"var TILETRIO_FILES = {json.dumps(loaded, sort_keys=True)};")
     (site / "index.html").write_text(page)
 
-    # The plain level pack is for browsers that cannot unpack the gzip one; it is not kept
-    # offline.
+    # Kept offline: what the page loads. Not the plain level pack (for browsers that cannot
+    # unpack the gzip one) nor the home-screen icons (fetched by the browser when the page is
+    # installed, which needs the network anyway): 200 KB less on a first visit.
     offline = ["./", "manifest.webmanifest"] + sorted(
-        v for k, v in names.items() if k != "levels.pack")
+        v for k, v in names.items() if k != "levels.pack" and not k.startswith("icon-"))
     build_id = hashlib.sha256((page + "".join(offline)).encode()).hexdigest()[:12]
     worker = (WEB / "sw.js").read_text()
     worker = replace_once(worker, "'{{BUILD}}'", json.dumps(build_id))
