@@ -44,6 +44,7 @@ def accepted(header):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     site: Path = Path(".")
+    protocol_version = "HTTP/1.1"  # connections are kept: every answer has its length
 
     def do_GET(self):
         self.answer(body=True)
