@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,14 +23,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     InstallStopSignals();
+    StopAwareOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
     try {
         Driver driver(parsed.options);
         StopAwareLineReader input(STDIN_FILENO);
-        while (const auto line = input.Next())
-            if (!driver.Execute(*line, std::cout)) break;
+        while (const auto line = input.Next()) {
+            if (*line == StopAwareLineReader::kOverlongLine) {
+                out << nlohmann::json{{"error",
+                                       "a line longer than " +
+                                           std::to_string(StopAwareLineReader::kMaxLineBytes) +
+                                           " bytes was dropped"}}
+                           .dump()
+                    << std::endl;
+                continue;
+            }
+            if (!driver.Execute(*line, out)) break;
+            if (!out) break;  // nobody reads the answers any more, or a stop signal came
+        }
     } catch (const std::exception& e) {
         // The saved state cannot be reached: say so in the protocol's own form and stop.
-        std::cout << nlohmann::json{{"error", e.what()}}.dump() << std::endl;
+        out << nlohmann::json{{"error", e.what()}}.dump() << std::endl;
         EndByStopSignal();
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "platform/AnalyticsClient.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
@@ -36,7 +37,7 @@ std::string PaidNotice(const std::vector<ConfigItemShopData>& paid) {
 }  // namespace
 
 GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
-    : dataDir_(eng::DataDir::Resolve(options.dataDir)),
+    : dataDir_((eng::IgnoreFileSizeSignal(), eng::DataDir::Resolve(options.dataDir))),
       prefs_(std::make_unique<eng::PrefsStore>(dataDir_)),
       analytics_(std::make_unique<eng::LocalAnalyticsClient>(
           std::make_unique<eng::FileEventSink>(dataDir_ / "analytics.jsonl"))),
@@ -50,6 +51,11 @@ GameBoot::GameBoot(eng::Engine& engine, const GameBootOptions& options)
         ShowNotices(*notices);
     });
     engine.onSceneLoaded.push_back([notices = notices_](eng::Engine&) { ShowNotices(*notices); });
+    // Changes that could not be stored (another program held the file) are tried again while
+    // nothing changes (the boot outlives the engine's frames).
+    engine.beforeUpdate.push_back([prefs = prefs_.get()](eng::Engine& e) {
+        prefs->RetryUnsaved(e.time.realtimeSinceStartup);
+    });
     eng::AnalyticsClient::SetCurrent(analytics_.get());
     Config::ResetRunTimeState();
     Config::Bind(prefs_.get());

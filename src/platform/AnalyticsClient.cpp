@@ -1,11 +1,17 @@
 #include "platform/AnalyticsClient.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 
 namespace eng {
@@ -49,10 +55,23 @@ void FileEventSink::Append(const std::string& line) {
     // In the page the browser console shows each event as well (standard output goes there).
     std::printf("analytics %s\n", line.c_str());
 #endif
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (out) out << line << '\n' << std::flush;
-    if (out) return;
-    if (!reported_) ReportLine("analytics: cannot write ", file_.string(), "; events are dropped");
+    std::string error;
+    const int fd = OpenDataFile(file_, O_RDWR | O_APPEND | O_CREAT, 0644, error);
+    if (fd >= 0) {
+        // A line torn by a full disk or a kill is ended first, so that it cannot swallow this one.
+        char last = '\n';
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
+            last = '\n';
+        const std::string text = (last == '\n' ? "" : "\n") + line + '\n';
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) error = "cannot write " + file_.string() + ": " + std::strerror(errno);
+        if (n >= 0 && static_cast<size_t>(n) < text.size())
+            error = "cannot write " + file_.string() + ": the disk is full";
+        ::close(fd);
+        if (error.empty()) return;
+    }
+    if (!reported_) ReportLine("analytics: ", error, "; events are dropped");
     reported_ = true;
 }
 

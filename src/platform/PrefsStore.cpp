@@ -11,14 +11,17 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 
 namespace eng {
@@ -39,8 +42,9 @@ struct StmtFinalize {
 using DbPtr = std::unique_ptr<sqlite3, DbClose>;
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
-// The advisory lock that keeps a second game off the data directory; released when closed,
-// also when the process dies.
+// The advisory lock that keeps a second game off the data directory: held on the directory
+// itself, which a running game's files cannot be taken out of, and released when closed, also
+// when the process dies.
 class LockFile {
   public:
     LockFile() = default;
@@ -62,36 +66,31 @@ std::string ErrnoText(int err) {
     return std::error_code(err, std::generic_category()).message();
 }
 
-// The process id a holder wrote into the lock file, as " (process N)", or "" when unknown.
-std::string LockHolder(int fd) {
+// The process id a holder wrote into the lock record, as " (process N)", or "" when unknown.
+std::string LockHolder(const fs::path& record) {
+    std::string ignored;
+    const int fd = OpenDataFile(record, O_RDONLY, 0, ignored);
+    if (fd < 0) return "";
     char buf[32] = {};
     const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    ::close(fd);
     if (n <= 0) return "";
     std::string pid(buf, static_cast<size_t>(n));
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
     return pid.empty() ? "" : " (process " + pid + ")";
 }
 
-LockFile AcquireLock(const fs::path& dir) {
-    const fs::path lockPath = dir / PrefsStore::kLockFileName;
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw PrefsError("cannot open the lock file " + lockPath.string() + ": " +
-                         ErrnoText(errno));
-    LockFile lock(fd);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        if (err == EWOULDBLOCK)
-            throw PrefsLockedError("the data directory " + dir.string() +
-                                   " is in use by another running TileTrio" + LockHolder(fd) +
-                                   "; close that game first, or start this one with --data-dir "
-                                   "naming another directory");
-        throw PrefsError("cannot lock " + lockPath.string() + ": " + ErrnoText(err));
+// Who holds the directory, so that a refused second game can say so. Best effort only: the lock
+// itself is on the directory. Written over the last holder's, in a record of one width (padded
+// with spaces, which LockHolder drops): emptying the file first makes the file system free its
+// block and wait on its journal, which took up to 13 ms before the first frame on a busy disk.
+void WriteLockRecord(const fs::path& record) {
+    std::string error;
+    const int fd = OpenDataFile(record, O_RDWR | O_CREAT, 0644, error);
+    if (fd < 0) {
+        ReportLine("Preferences: ", error);
+        return;
     }
-    // Who holds it, so that a refused second game can say so. Best effort only. Written over
-    // the last holder's, in a record of one width (padded with spaces, which LockHolder drops):
-    // emptying the file first makes the file system free its block and wait on its journal,
-    // which took up to 13 ms before the first frame on a busy disk.
     char pid[16];
     const int n = std::snprintf(pid, sizeof pid, "%-11ld\n", static_cast<long>(::getpid()));
     struct stat st {};
@@ -100,6 +99,26 @@ LockFile AcquireLock(const fs::path& dir) {
         // A longer record left by an earlier holder is cut to size; a failure here is harmless.
         [[maybe_unused]] const int cut = ::ftruncate(fd, n);
     }
+    ::close(fd);
+}
+
+LockFile AcquireLock(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw PrefsError("cannot open the data directory " + dir.string() + ": " +
+                         ErrnoText(errno));
+    LockFile lock(fd);
+    const fs::path record = dir / PrefsStore::kLockFileName;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK)
+            throw PrefsLockedError("the data directory " + dir.string() +
+                                   " is in use by another running TileTrio" + LockHolder(record) +
+                                   "; close that game first, or start this one with --data-dir "
+                                   "naming another directory");
+        throw PrefsError("cannot lock " + dir.string() + ": " + ErrnoText(err));
+    }
+    WriteLockRecord(record);
     return lock;
 }
 
@@ -172,6 +191,26 @@ class StatementUse {
     sqlite3_stmt* s_;
 };
 
+// How long a write waits for another program (an inspecting sqlite3 shell) to let go of the file.
+constexpr int kBusyMs = 2000;
+// How often changes that could not be stored are tried again while nothing else changes.
+constexpr double kRetrySeconds = 1.0;
+
+// A path as the path part of an SQLite URI: the characters that end or escape it are encoded.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 PrefsPlatform& Platform() {
     static PrefsPlatform platform;
     return platform;
@@ -191,8 +230,14 @@ struct PrefsStore::Impl {
 
     // Changes not stored yet, by key: a value, or nullopt for a deletion.
     using Change = std::optional<std::variant<int, std::string>>;
-    std::map<std::string, Change, std::less<>> unsaved;
-    int batchDepth = 0;  // open Batches; changes wait until the last one ends
+    using Changes = std::map<std::string, Change, std::less<>>;
+    Changes unsaved;
+    // What was waiting when each open Batch began, innermost last: a batch left by an exception
+    // puts it back. Changes wait until the last one ends.
+    std::vector<Changes> batchStarts;
+    // Opened read-only (no room to write at start, ...): changes stay in memory for the run.
+    bool readOnly = false;
+    double nextRetry = 0;  // real time of the next retry in the background
     std::string problem;
     std::function<void(const std::string&)> onProblem;
     fs::path movedAside;
@@ -234,23 +279,35 @@ struct PrefsStore::Impl {
         return text ? reinterpret_cast<const char*>(text) : "";
     }
 
+    // How a file store is opened: to be written, or (when it cannot be) only to be read, through
+    // the journal where its companion files can be read, else as a file nothing else changes.
+    enum class Access { Write, Read, ReadImmutable };
+
     // Throws UnusableDatabase when the file is not (or no longer) a preferences database.
-    void Open(bool durable) {
+    void Open(bool durable, Access access = Access::Write) {
         sqlite3* raw = nullptr;
-        const std::string name = Name();
-        const int rc = sqlite3_open_v2(
-            name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-            nullptr);
+        std::string name = Name();
+        int flags = SQLITE_OPEN_NOMUTEX;
+        // A link put in place of the file is never followed (its target could be anything).
+        if (!file.empty()) flags |= SQLITE_OPEN_NOFOLLOW;
+        if (access == Access::Write) flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (access != Access::Write) flags |= SQLITE_OPEN_READONLY;
+        if (access == Access::ReadImmutable) {
+            flags |= SQLITE_OPEN_URI;
+            name = "file:" + UriPath(file) + "?immutable=1";
+        }
+        const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
         db.reset(raw);
         if (rc != SQLITE_OK) FailOpen(rc, "open");
         sqlite3_extended_result_codes(db.get(), 1);
-        sqlite3_busy_timeout(db.get(), 2000);  // an inspecting sqlite3 shell may hold a moment
+        sqlite3_busy_timeout(db.get(), kBusyMs);
 
         const std::string check = QueryText("PRAGMA quick_check");
         if (check != "ok") throw UnusableDatabase{"integrity check: " + check};
-        QueryText(
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
-            "text_value TEXT, CHECK ((int_value IS NULL) <> (text_value IS NULL)))");
+        if (access == Access::Write)
+            QueryText(
+                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
+                "text_value TEXT, CHECK ((int_value IS NULL) <> (text_value IS NULL)))");
         try {
             select = Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
             upsertInt = Prepare(
@@ -266,6 +323,7 @@ struct PrefsStore::Impl {
             throw UnusableDatabase{std::string("unexpected prefs table: ") +
                                    sqlite3_errmsg(db.get())};
         }
+        if (access != Access::Write) return;
         // Only once the file is known to be ours: switching the journal rewrites its header.
         const std::string wanted = Platform().journalMode;
         const std::string mode = QueryText(("PRAGMA journal_mode=" + wanted).c_str());
@@ -314,12 +372,12 @@ struct PrefsStore::Impl {
     // Records a change; outside a batch, stores every change still waiting.
     void Save(std::string_view key, Change change) {
         unsaved.insert_or_assign(std::string(key), std::move(change));
-        if (batchDepth == 0) Flush();
+        if (batchStarts.empty()) Flush();
     }
 
     // Stores every waiting change in one transaction; when that fails they all stay waiting.
     void Flush() {
-        if (unsaved.empty()) return;
+        if (unsaved.empty() || readOnly) return;
         try {
             Exec("BEGIN IMMEDIATE", "begin a transaction");
             for (const auto& [key, change] : unsaved) Write(key, change);
@@ -327,6 +385,9 @@ struct PrefsStore::Impl {
         } catch (const PrefsError& e) {
             if (!sqlite3_get_autocommit(db.get()))
                 sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            // Another program holding the file waited for once is enough: until a write goes
+            // through, later changes and the retries in the background do not wait again.
+            sqlite3_busy_timeout(db.get(), 0);
             if (!problem.empty()) return;  // said once; said again only after a recovery
             problem = e.what();
             ReportLine("Preferences: progress cannot be saved (", problem,
@@ -335,6 +396,7 @@ struct PrefsStore::Impl {
             return;
         }
         unsaved.clear();
+        if (!problem.empty()) sqlite3_busy_timeout(db.get(), kBusyMs);
         if (!file.empty() && Platform().afterCommit) Platform().afterCommit();
         if (!problem.empty()) ReportLine("Preferences: ", Name(), " can be written again");
         problem.clear();
@@ -350,6 +412,55 @@ struct PrefsStore::Impl {
     const Change* Unsaved(std::string_view key) const {
         const auto it = unsaved.find(key);
         return it == unsaved.end() ? nullptr : &it->second;
+    }
+
+    // Opens the file to be written; an unusable one is moved aside for a fresh store.
+    void OpenWritable() {
+        try {
+            Open(true);
+        } catch (const UnusableDatabase& bad) {
+            Close();
+            const fs::path aside = MoveAside(file);
+            ReportLine("Preferences: ", file.string(), " is not a usable database (", bad.reason,
+                       "); moved it to ", aside.string(), " and started a fresh store");
+            movedAside = aside;
+            try {
+                Open(true);
+            } catch (const UnusableDatabase& again) {
+                throw PrefsError("cannot start a fresh preferences store " + file.string() + ": " +
+                                 again.reason);
+            }
+        }
+    }
+
+    // After `why` kept the store from being opened to be written: reads what is saved (nothing
+    // when there is no file yet) and keeps every change in memory. Throws PrefsError (with `why`)
+    // when a saved file cannot be read either.
+    void OpenReadOnly(const std::string& why) {
+        std::error_code ec;
+        const bool saved = fs::file_size(file, ec) > 0 && !ec;
+        bool opened = false;
+        for (const Access access : {Access::Read, Access::ReadImmutable}) {
+            if (!saved || opened) break;
+            try {
+                Open(false, access);
+                opened = true;
+            } catch (const PrefsError&) {
+                Close();
+            } catch (const UnusableDatabase&) {
+                Close();
+            }
+        }
+        if (saved && !opened) throw PrefsError(why);
+        if (!opened) {
+            // Nothing saved yet: the run's changes live in a store in memory.
+            const fs::path kept = std::exchange(file, fs::path());
+            Open(false);
+            file = kept;
+        }
+        readOnly = true;
+        problem = why + " (progress is read, not written, for this run)";
+        ReportLine("Preferences: ", problem, "; progress made now will not be saved");
     }
 
     // Rewrites the header with the value it has: a write that changes nothing, to learn at
@@ -380,20 +491,16 @@ PrefsStore::PrefsStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()
         throw PrefsError("the data directory " + dataDir.string() + " does not exist");
     impl_->lock = AcquireLock(dataDir);
     impl_->file = dataDir / kFileName;
+    for (const auto suffix : {std::string_view(), kCompanions[0], kCompanions[1]})
+        if (const std::string why = CheckDataFile(WithSuffix(impl_->file, suffix)); !why.empty())
+            throw PrefsError("cannot open the preferences store: " + why);
     try {
-        impl_->Open(true);
-    } catch (const UnusableDatabase& bad) {
+        impl_->OpenWritable();
+    } catch (const PrefsError& e) {
+        // No room for the journal, a file the game may not write...: play on from what is saved.
         impl_->Close();
-        const fs::path aside = MoveAside(impl_->file);
-        ReportLine("Preferences: ", impl_->file.string(), " is not a usable database (", bad.reason,
-                   "); moved it to ", aside.string(), " and started a fresh store");
-        impl_->movedAside = aside;
-        try {
-            impl_->Open(true);
-        } catch (const UnusableDatabase& again) {
-            throw PrefsError("cannot start a fresh preferences store " + impl_->file.string() +
-                             ": " + again.reason);
-        }
+        impl_->OpenReadOnly(e.what());
+        return;
     }
     impl_->ProbeWrite();
 }
@@ -460,12 +567,25 @@ bool PrefsStore::HasKey(std::string_view key) const {
     return impl_->FindRow(key);
 }
 
-PrefsStore::Batch::Batch(PrefsStore& store) : store_(store) {
-    ++store_.impl_->batchDepth;
+PrefsStore::Batch::Batch(PrefsStore& store)
+    : store_(store), exceptionsAtStart_(std::uncaught_exceptions()) {
+    store_.impl_->batchStarts.push_back(store_.impl_->unsaved);
 }
 
 PrefsStore::Batch::~Batch() {
-    if (--store_.impl_->batchDepth == 0) store_.impl_->Flush();
+    Impl& impl = *store_.impl_;
+    // Left by an exception: nothing it held is kept, however far the change had got.
+    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+    if (unwinding) impl.unsaved = std::move(impl.batchStarts.back());
+    impl.batchStarts.pop_back();
+    if (impl.batchStarts.empty() && !unwinding) impl.Flush();
+}
+
+void PrefsStore::RetryUnsaved(double realtime) {
+    Impl& impl = *impl_;
+    if (impl.unsaved.empty() || !impl.batchStarts.empty() || realtime < impl.nextRetry) return;
+    impl.nextRetry = realtime + kRetrySeconds;
+    impl.Flush();
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {

@@ -10,15 +10,20 @@
 // buys) are made inside a Batch: they are committed as one transaction when it ends, so a kill
 // keeps all of them or none.
 //
-// While a store is open it holds an exclusive advisory lock on `<dataDir>/prefs.lock`; a second
-// game on the same data directory is refused with PrefsLockedError instead of sharing the file.
+// While a store is open it holds an exclusive advisory lock on the data directory itself (and
+// writes its process id to `<dataDir>/prefs.lock` for the message); a second game on the same
+// data directory is refused with PrefsLockedError instead of sharing the file.
 // A file that is not a usable preferences database is renamed to
 // `prefs.sqlite.corrupt-YYYYMMDD-HHMMSS` (never overwritten, never deleted), the move is logged,
 // and a fresh store is started (MovedAside() names where it went).
 //
 // A write that fails (a full disk, a read-only file) does not end the game: the change is kept in
 // memory, read back from there, and written again with every later change until it is stored;
-// the waiting changes are always written together, in one transaction.
+// the waiting changes are always written together, in one transaction. After another program has
+// kept a write waiting once, later writes do not wait for it until one goes through. A store that
+// cannot be opened to be written (no room for its journal) is read as saved and every change of
+// the run stays in memory. Files are never reached through a symbolic link, and a FIFO, device or
+// directory in place of one is left alone (the store is refused with a message naming it).
 // The first failure is reported (stderr, and the OnSaveProblem listener), recovery too; only a
 // new failure after a recovery is reported again. A store that cannot be written is found when
 // it opens (SaveProblem() says why).
@@ -86,7 +91,8 @@ class PrefsStore {
     void DeleteKey(std::string_view key);
 
     // While one lives, the store's changes wait in memory (reads see them at once); when the
-    // outermost one ends they are committed together. Batches nest.
+    // outermost one ends they are committed together. Batches nest. A batch left by an exception
+    // undoes every change made while it lived (a price is never kept without what it bought).
     class Batch {
       public:
         explicit Batch(PrefsStore& store);
@@ -96,7 +102,13 @@ class PrefsStore {
 
       private:
         PrefsStore& store_;
+        int exceptionsAtStart_;
     };
+
+    // Tries again, at most once a second of `realtime`, to store changes still waiting (another
+    // program held the file, the disk was full), without waiting for the file: the game calls it
+    // every frame, so that they are stored even when nothing else changes.
+    void RetryUnsaved(double realtime);
 
     // The database file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const;

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +133,25 @@ class DriverProcess {
 
     void Signal(int sig) { kill(pid_, sig); }
 
+    // Bytes sent that the driver has not read yet, and bytes it wrote that we have not read.
+    size_t UnreadInput() const { return Pending(toChild_); }
+    size_t UnreadOutput() const { return Pending(fromChild_) + buffer_.size(); }
+    // What the pipe from the driver holds at most: a driver with that much unread is blocked.
+    size_t OutputCapacity() const {
+        const int n = fcntl(fromChild_, F_GETPIPE_SZ);
+        return n > 0 ? static_cast<size_t>(n) : 65536;
+    }
+
+    // Waits (at most `ms` milliseconds) until `done` holds; whether it did.
+    template <class Condition>
+    static bool WaitFor(Condition done, int ms = 30000) {
+        for (int waited = 0; waited <= ms; waited += 5) {
+            if (done()) return true;
+            usleep(5000);
+        }
+        return false;
+    }
+
     // The exit code once the driver ended within `ms` milliseconds; -1 when it is still running.
     int WaitUpTo(int ms) {
         for (int waited = 0; exitCode_ < 0 && waited <= ms; waited += 10) {
@@ -154,6 +174,11 @@ class DriverProcess {
     }
 
   private:
+    static size_t Pending(int fd) {
+        int n = 0;
+        return fd >= 0 && ioctl(fd, FIONREAD, &n) == 0 ? static_cast<size_t>(n) : 0;
+    }
+
     pid_t pid_ = -1;
     int toChild_ = -1, fromChild_ = -1;
     int exitCode_ = -1;

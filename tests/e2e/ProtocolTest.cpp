@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "DriverProcess.h"
 
@@ -75,6 +76,15 @@ TEST(Protocol, ALongLineIsAnsweredWithItsBeginningOnly) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(json::parse(lines[0]).at("error"),
               "unknown command \"" + std::string(80, 'x') + "...\"");
+    EXPECT_TRUE(json::parse(lines[1]).contains("frame"));
+}
+
+// A line past the cap is not kept (it could fill the memory); it is answered once, as dropped.
+TEST(Protocol, ALineLongerThanTheCapIsDroppedUnread) {
+    int code = -1;
+    const auto lines = e2e::RunScript({}, std::string(3 << 20, 'x') + "\nstate\n", code);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(json::parse(lines[0]).at("error"), "a line longer than 1048576 bytes was dropped");
     EXPECT_TRUE(json::parse(lines[1]).contains("frame"));
 }
 
@@ -165,30 +175,37 @@ TEST(Protocol, BadOptionsStopBeforeAnyOutput) {
     }
 }
 
-TEST(Protocol, ALevelsDirectoryThatIsNoDirectoryIsRefusedAtStartByDriverAndGame) {
-    const std::string game = std::string(TILETRIO_BINARY_DIR) + "/apps/tiletrio/tiletrio";
-    struct Case {
-        std::string program;
-        std::string levels;
-        std::string message;
-    } cases[] = {
-        {e2e::DriverPath(), "/nonexistent/lv",
-         "tiletrio-driver: --levels directory \"/nonexistent/lv\" does not exist\nusage:"},
-        {e2e::DriverPath(), "/dev/null",
-         "tiletrio-driver: --levels \"/dev/null\" is not a directory"},
-        {game, "/nonexistent/lv",
-         "tiletrio: --levels wants a folder of level files; '/nonexistent/lv' does not "
-         "exist\nusage:"},
-        {game, "/dev/null", "'/dev/null' is not a folder"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.program + " " + c.levels);
-        if (!std::filesystem::exists(c.program)) continue;  // a build without the window game
+struct LevelsCase {
+    std::string levels;
+    std::string message;
+};
+
+void ExpectRefusedLevels(const std::string& program, const std::vector<LevelsCase>& cases) {
+    for (const LevelsCase& c : cases) {
+        SCOPED_TRACE(program + " " + c.levels);
         int code = -1;
-        const std::string err = e2e::RunForStderr(c.program, {"--levels", c.levels}, code);
+        const std::string err = e2e::RunForStderr(program, {"--levels", c.levels}, code);
         EXPECT_EQ(code, 2);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
+}
+
+TEST(Protocol, ALevelsDirectoryThatIsNoDirectoryIsRefusedAtStartByTheDriver) {
+    ExpectRefusedLevels(
+        e2e::DriverPath(),
+        {{"/nonexistent/lv",
+          "tiletrio-driver: --levels directory \"/nonexistent/lv\" does not exist\nusage:"},
+         {"/dev/null", "tiletrio-driver: --levels \"/dev/null\" is not a directory"}});
+}
+
+TEST(Protocol, ALevelsDirectoryThatIsNoDirectoryIsRefusedAtStartByTheWindowGame) {
+    const std::string game = std::string(TILETRIO_BINARY_DIR) + "/apps/tiletrio/tiletrio";
+    if (!std::filesystem::exists(game))
+        GTEST_SKIP() << "this build has no window game (" << game << ")";
+    ExpectRefusedLevels(game, {{"/nonexistent/lv",
+                                "tiletrio: --levels wants a folder of level files; "
+                                "'/nonexistent/lv' does not exist\nusage:"},
+                               {"/dev/null", "'/dev/null' is not a folder"}});
 }
 
 // The temporary data directories a driver made under `root` (its TMPDIR).
@@ -216,7 +233,8 @@ TEST(Protocol, ASignalEndsTheDriverAndRemovesItsTemporaryDataDirectory) {
             EXPECT_EQ(DriverTempDirs(root), 1u);
             if (c.busy) {
                 p.Send("wait 86400");  // a day of frames: only the signal ends it
-                usleep(200000);
+                // Read by the driver: it is stepping the frames of the wait.
+                ASSERT_TRUE(e2e::DriverProcess::WaitFor([&] { return p.UnreadInput() == 0; }));
             }
             p.Signal(c.signal);
             EXPECT_EQ(p.WaitUpTo(30000), 128 + c.signal);

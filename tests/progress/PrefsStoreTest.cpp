@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -400,4 +401,63 @@ TEST(PrefsStore, ABatchOnAFullDiskIsKeptWholeAndStoredWholeLater) {
     EXPECT_EQ(store.SaveProblem(), "");
     EXPECT_EQ(RawRow(file, "coin"), "0|-");
     EXPECT_EQ(RawRow(file, "owed"), "-|prize");
+}
+
+// A payment that throws between the price and what it buys keeps neither, on file or in memory;
+// a change waiting from before the batch (a full disk) is still waiting after it.
+TEST(PrefsStore, ABatchLeftByAnExceptionKeepsNothingItHeld) {
+    TempDir dir;
+    const fs::path file = dir.path() / eng::PrefsStore::kFileName;
+    eng::PrefsStore store(dir.path());
+    store.SetInt("coin", 150);
+    {
+        testsupport::FileSizeLimit full(0);
+        store.SetInt("level", 4);
+    }
+    try {
+        eng::PrefsStore::Batch outer(store);
+        store.SetInt("coin", 0);  // the price
+        {
+            eng::PrefsStore::Batch inner(store);
+            store.SetString("owed", "prize");
+        }
+        throw std::runtime_error("the purchase failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.GetInt("coin", -1), 150);
+    EXPECT_FALSE(store.HasKey("owed"));
+    EXPECT_EQ(store.GetInt("level", 0), 4);
+    EXPECT_EQ(RawRow(file, "coin"), "150|-");
+    EXPECT_EQ(RawRow(file, "owed"), "absent");
+    store.SetInt("sound", 1);  // the next change stores what was waiting, and only that
+    EXPECT_EQ(RawRow(file, "level"), "4|-");
+    EXPECT_EQ(RawRow(file, "coin"), "150|-");
+}
+
+// Another program holding a write transaction: the first change waits for it once, later ones
+// do not wait again (kept in memory), and they are stored in the background once it lets go.
+TEST(PrefsStore, AFileHeldByAnotherWriterIsWaitedForOnceThenRetriedInTheBackground) {
+    TempDir dir;
+    const fs::path file = dir.path() / eng::PrefsStore::kFileName;
+    testsupport::LogCapture log;
+    eng::PrefsStore store(dir.path());
+    store.SetInt("coin", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("coin", 2);  // waits out the busy timeout once
+    EXPECT_NE(store.SaveProblem(), "");
+    // Far less than the two seconds a wait takes: the change is kept without waiting.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 3; i <= 5; ++i) store.SetInt("coin", i);
+    store.RetryUnsaved(100);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(store.GetInt("coin", 0), 5);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.RetryUnsaved(100.5);  // within a second of the last try: not yet
+    EXPECT_EQ(RawRow(file, "coin"), "1|-");
+    store.RetryUnsaved(101);
+    EXPECT_EQ(RawRow(file, "coin"), "5|-");
+    EXPECT_EQ(store.SaveProblem(), "");
 }
