@@ -48,3 +48,20 @@ TEST(Funnel, CountsStartsWinsLossesAndBoostersPerLevelAndDrawsThem) {
     RunCommand("python3 " + kTool + " /nonexistent/analytics.jsonl 2>/dev/null", code);
     EXPECT_NE(code, 0);
 }
+
+// A line nested far deeper than any event (a damaged or planted log) is skipped like any other
+// line that is no event.
+TEST(Funnel, ADeeplyNestedLineIsSkipped) {
+    const auto log = std::filesystem::temp_directory_path() / "tiletrio-funnel-deep.jsonl";
+    {
+        std::ofstream out(log);
+        out << R"({"time": 1, "name": "Lv_1_S", "params": {}})"
+            << "\n"
+            << std::string(100000, '[') << std::string(100000, ']') << "\n";
+    }
+    int code = -1;
+    const std::string out = RunCommand("python3 " + kTool + " " + log.string() + " 2>&1", code);
+    std::filesystem::remove(log);
+    EXPECT_EQ(code, 0) << out.substr(0, 400);
+    EXPECT_NE(out.find("skipped 1 line(s)"), std::string::npos) << out.substr(0, 400);
+}
