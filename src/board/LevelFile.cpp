@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "rules/JsonNesting.h"
 #include "rules/LevelLimits.h"
 
 using nlohmann::json;
@@ -81,30 +82,6 @@ float ReadFloat(const json& j, float lo, float hi, const std::string& what) {
         Fail(what + " " + eng::Excerpt(j.dump()) + " is outside " + Number(lo) + "..." +
              Number(hi));
     return *f;
-}
-
-// The deepest nesting of arrays and objects in a JSON text, found without parsing it, so that a
-// text nested thousands deep is refused before anything recurses over it. Brackets inside
-// strings do not count; the text need not be valid (the parser judges that).
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
 }
 
 const json& Require(const json& obj, const char* key, const std::string& where) {
@@ -303,7 +280,7 @@ std::string LevelResourcePath(int levelNumber) {
 LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int levelNumber) {
     if (text.size() > kMaxLevelFileBytes)
         return LevelLoad::Refused(fileName, TooLarge(text.size()));
-    if (const int depth = NestingDepth(text); depth > kMaxJsonDepth)
+    if (const int depth = JsonNestingDepth(text); depth > kMaxJsonDepth)
         return LevelLoad::Refused(fileName, "nested " + std::to_string(depth) +
                                                 " deep (a level nests at most " +
                                                 std::to_string(kMaxJsonDepth) + ")");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <exception>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +14,9 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "rules/JsonNesting.h"
+#include "rules/LevelLimits.h"
+#include "rules/Saturating.h"
 
 namespace {
 
@@ -78,6 +83,40 @@ std::optional<ConfigItemShopData> ParseRewardEntry(const nlohmann::json& element
     return std::nullopt;
 }
 
+// A stored record that should be a JSON array of strings, parsed; nullopt (and a line in the
+// log) when it is no array, or nests deeper than any record the game writes: a text planted
+// thousands deep would otherwise crash every start in the code that prints its parts.
+std::optional<nlohmann::json> StoredArray(std::string_view key, std::string_view whenRefused) {
+    if (!Store().HasKey(key)) return std::nullopt;
+    const std::string text = Store().GetString(key, "");
+    if (const int depth = rules::JsonNestingDepth(text); depth > rules::kMaxJsonDepth) {
+        eng::LogLine(key, ": the stored record nests ", depth, " deep (at most ",
+                     rules::kMaxJsonDepth, "); ", whenRefused);
+        return std::nullopt;
+    }
+    auto record = nlohmann::json::parse(text, nullptr, false);
+    if (!record.is_array()) {
+        eng::LogLine(key, ": the stored record is not a JSON array; ", whenRefused);
+        return std::nullopt;
+    }
+    return record;
+}
+
+// A stored stamp, never later than `now`: one written while the clock ran ahead counts as written
+// now (and is stored so), so that what it holds back becomes due after its usual wait from now
+// instead of years later. Never earlier than `lowest` either (a negative stamp is as old as can
+// be).
+template <class Int>
+Int StampNoLaterThanNow(Int stored, Int now, Int lowest, void (*storeNow)()) {
+    if (stored > now) {
+        eng::LogLine("a stored time stamp ", stored, " lies after now (", now,
+                     "); it counts as now");
+        storeNow();
+        return now;
+    }
+    return stored < lowest ? lowest : stored;
+}
+
 void StorePendingReward(const std::vector<ConfigItemShopData>& lines) {
     if (lines.empty()) {
         Store().DeleteKey(Config::PENDING_REWARD);
@@ -99,6 +138,11 @@ int PlayingLevel() {
 
 bool IsSet(std::string_view key, int absentValue) {
     return Store().GetInt(key, absentValue) == 1;
+}
+
+// A count of coins or booster uses as stored; one below zero was not written by the game.
+int StoredCount(std::string_view key, int absentValue) {
+    return std::max(Store().GetInt(key, absentValue), 0);
 }
 
 // Two digits at least, sign in front: -5 gives "-05".
@@ -178,12 +222,33 @@ void Config::ResetRunTimeState() {
     INTERVAL_SHOW_FREEITEM_POPUP = 3;
 }
 
-Config::Transaction::Transaction() : batch_(Store()) {}
+Config::Transaction::Transaction()
+    : batch_(Store()),
+      exceptionsAtStart_(std::uncaught_exceptions()),
+      coin_(currCoin),
+      piggyBank_(currPiggyBankCoin),
+      level_(currLevel),
+      levelStars_(currDic_LevelStars) {}
+
+Config::Transaction::~Transaction() {
+    if (std::uncaught_exceptions() <= exceptionsAtStart_) return;
+    // The batch undoes the stored changes; the mirrors follow it.
+    currLevel = level_;
+    currDic_LevelStars = std::move(levelStars_);
+    if (currPiggyBankCoin != piggyBank_) {
+        currPiggyBankCoin = piggyBank_;
+        OnChange_PiggyBank_Coin.Invoke();
+    }
+    if (currCoin != coin_) {
+        currCoin = coin_;
+        OnChangeCoin.Invoke(coin_);
+    }
+}
 
 // ---- Coins and boosters ------------------------------------------------------------------------
 
 int Config::GetCoin() {
-    return Store().GetInt(COIN, 100);
+    return StoredCount(COIN, 100);
 }
 
 void Config::SetCoin(int coinValue) {
@@ -194,7 +259,7 @@ void Config::SetCoin(int coinValue) {
 
 int Config::GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType) {
     const int absent = itemHelpType == ITEMHELP_TYPE::UNDO ? 3 : 4;
-    return Store().GetInt(MemberKey("", ToString(itemHelpType)), absent);
+    return StoredCount(MemberKey("", ToString(itemHelpType)), absent);
 }
 
 void Config::SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count) {
@@ -203,11 +268,12 @@ void Config::SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count) {
 
 void Config::BuySucces_ItemShop(const ConfigItemShopData& itemShopData) {
     const auto addBooster = [&](ITEMHELP_TYPE type) {
-        SetCount_ItemHelp(type, GetCount_ItemHelp(type) + itemShopData.countItem);
+        SetCount_ItemHelp(type, rules::SaturatingAdd(GetCount_ItemHelp(type),
+                                                     std::max(itemShopData.countItem, 0)));
     };
     switch (itemShopData.shopItemType) {
         case SHOPITEM::COIN:
-            SetCoin(currCoin + itemShopData.countItem);
+            SetCoin(rules::SaturatingAdd(currCoin, std::max(itemShopData.countItem, 0)));
             break;
         case SHOPITEM::UNDO:
             addBooster(ITEMHELP_TYPE::UNDO);
@@ -252,31 +318,39 @@ void Config::AddPendingReward(const std::vector<ConfigItemShopData>& lines) {
 
 std::vector<ConfigItemShopData> Config::GetPendingReward() {
     std::vector<ConfigItemShopData> owed;
-    if (!Store().HasKey(PENDING_REWARD)) return owed;
-    const auto record =
-        nlohmann::json::parse(Store().GetString(PENDING_REWARD, ""), nullptr, false);
-    if (!record.is_array()) {
-        eng::LogLine("pending_reward: the stored record is not a JSON array; nothing is owed");
-        return owed;
-    }
-    for (const auto& element : record) {
-        if (const auto line = ParseRewardEntry(element))
+    const auto record = StoredArray(PENDING_REWARD, "nothing is owed");
+    if (!record) return owed;
+    size_t dropped = 0;
+    for (const auto& element : *record) {
+        if (owed.size() == MAX_PENDING_REWARD) {
+            ++dropped;
+        } else if (const auto line = ParseRewardEntry(element)) {
             owed.push_back(*line);
-        else
+        } else {
             eng::LogLine("pending_reward: skipped malformed element ",
                          eng::Excerpt(element.dump()));
+        }
     }
+    if (dropped > 0)
+        eng::LogLine("pending_reward: ", dropped, " entries after the first ", MAX_PENDING_REWARD,
+                     " were dropped");
     return owed;
 }
 
 namespace {
 
 // Takes one owed line equal to `line` off `owed`, if there is one.
-void StrikeOwed(std::vector<ConfigItemShopData>& owed, const ConfigItemShopData& line) {
-    const auto it = std::find_if(owed.begin(), owed.end(), [&](const ConfigItemShopData& o) {
-        return o.shopItemType == line.shopItemType && o.countItem == line.countItem;
+// Each of `lines` strikes one owed line like it, the earliest first; in one pass over the owed.
+void StrikeOwed(std::vector<ConfigItemShopData>& owed,
+                const std::vector<ConfigItemShopData>& lines) {
+    std::map<std::pair<Config::SHOPITEM, int32_t>, size_t> toStrike;
+    for (const ConfigItemShopData& line : lines) ++toStrike[{line.shopItemType, line.countItem}];
+    std::erase_if(owed, [&](const ConfigItemShopData& o) {
+        const auto it = toStrike.find({o.shopItemType, o.countItem});
+        if (it == toStrike.end() || it->second == 0) return false;
+        --it->second;
+        return true;
     });
-    if (it != owed.end()) owed.erase(it);
 }
 
 }  // namespace
@@ -285,9 +359,9 @@ void Config::CollectReward(const std::vector<ConfigItemShopData>& lines, int fac
     Transaction transaction;
     std::vector<ConfigItemShopData> owed = GetPendingReward();
     const bool wasOwed = Store().HasKey(PENDING_REWARD);
+    StrikeOwed(owed, lines);
     for (ConfigItemShopData line : lines) {
-        StrikeOwed(owed, line);
-        line.countItem *= factor;
+        line.countItem = rules::SaturatingMul(line.countItem, factor);
         BuySucces_ItemShop(line);
     }
     if (wasOwed) StorePendingReward(owed);
@@ -296,14 +370,33 @@ void Config::CollectReward(const std::vector<ConfigItemShopData>& lines, int fac
 void Config::ForfeitReward(const std::vector<ConfigItemShopData>& lines) {
     if (!Store().HasKey(PENDING_REWARD)) return;
     std::vector<ConfigItemShopData> owed = GetPendingReward();
-    for (const ConfigItemShopData& line : lines) StrikeOwed(owed, line);
+    StrikeOwed(owed, lines);
     StorePendingReward(owed);
 }
 
 std::vector<ConfigItemShopData> Config::PayPendingReward() {
-    std::vector<ConfigItemShopData> owed = GetPendingReward();
-    if (Store().HasKey(PENDING_REWARD)) CollectReward(owed, 1);
-    return owed;
+    const bool wasOwed = Store().HasKey(PENDING_REWARD);
+    const std::vector<ConfigItemShopData> totals = PendingRewardTotals(GetPendingReward());
+    if (!wasOwed) return totals;
+    Transaction transaction;
+    for (const ConfigItemShopData& line : totals) BuySucces_ItemShop(line);
+    StorePendingReward({});
+    return totals;
+}
+
+std::vector<ConfigItemShopData> Config::PendingRewardTotals(
+    const std::vector<ConfigItemShopData>& lines) {
+    std::vector<ConfigItemShopData> totals;
+    for (const ConfigItemShopData& line : lines) {
+        const auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) {
+            return t.shopItemType == line.shopItemType;
+        });
+        if (it == totals.end())
+            totals.push_back({line.shopItemType, line.countItem, 0});
+        else
+            it->countItem = rules::SaturatingAdd(it->countItem, line.countItem);
+    }
+    return totals;
 }
 
 // ---- Purchases asked for ---------------------------------------------------------------------
@@ -313,8 +406,13 @@ namespace {
 // Every purchase waiting for its answer; unreadable entries are logged and left out.
 nlohmann::json PendingPurchases() {
     if (!Store().HasKey(Config::PENDING_PURCHASE)) return nlohmann::json::object();
-    auto record =
-        nlohmann::json::parse(Store().GetString(Config::PENDING_PURCHASE, ""), nullptr, false);
+    const std::string text = Store().GetString(Config::PENDING_PURCHASE, "");
+    if (const int depth = rules::JsonNestingDepth(text); depth > rules::kMaxJsonDepth) {
+        eng::LogLine("pending_purchase: the stored record nests ", depth, " deep (at most ",
+                     rules::kMaxJsonDepth, "); none waits");
+        return nlohmann::json::object();
+    }
+    auto record = nlohmann::json::parse(text, nullptr, false);
     if (!record.is_object()) {
         eng::LogLine("pending_purchase: the stored record is not a JSON object; none waits");
         return nlohmann::json::object();
@@ -410,7 +508,10 @@ void Config::SetSpin_LastTime() {
 }
 
 int64_t Config::GetSpinLastTime() {
-    return ParseWhole<int64_t>(Store().GetString(SPIN_LASTTIME, "0")).value_or(0);
+    const int64_t stored = ParseWhole<int64_t>(Store().GetString(SPIN_LASTTIME, "0")).value_or(0);
+    return StampNoLaterThanNow<int64_t>(stored, GetTimeStamp(), 0, [] {
+        Store().SetString(SPIN_LASTTIME, std::to_string(GetTimeStamp()));
+    });
 }
 
 bool Config::CheckSpinAvaiable() {
@@ -432,7 +533,7 @@ void Config::SetPiggyBank(int piggyBankCoin) {
 }
 
 int Config::GetPiggyBank() {
-    return Store().GetInt(PIGGYBANK, 0);
+    return StoredCount(PIGGYBANK, 0);
 }
 
 // ---- Star chest --------------------------------------------------------------------------------
@@ -458,16 +559,12 @@ void Config::SetLevelStar(int level, int star) {
 
 void Config::GetLevelStar() {
     currDic_LevelStars.clear();
-    if (!Store().HasKey(LEVEL_STAR)) return;
-    const auto record = nlohmann::json::parse(Store().GetString(LEVEL_STAR, ""), nullptr, false);
-    if (!record.is_array()) {
-        eng::LogLine("levelStar: the stored record is not a JSON array; no level stars loaded");
-        return;
-    }
-    for (const auto& element : record) {
+    const auto record = StoredArray(LEVEL_STAR, "no level stars loaded");
+    if (!record) return;
+    for (const auto& element : *record) {
         const auto entry = ParseLevelStarEntry(element);
         if (!entry) {
-            eng::LogLine("levelStar: skipped malformed element ", element.dump());
+            eng::LogLine("levelStar: skipped malformed element ", eng::Excerpt(element.dump()));
             continue;
         }
         const auto [level, stars] = *entry;
@@ -483,7 +580,8 @@ int Config::LevelStar(int level) {
 
 int Config::GetCountStars() {
     int total = 0;
-    for (const auto& [level, stars] : currDic_LevelStars) total += stars;
+    for (const auto& [level, stars] : currDic_LevelStars)
+        total = rules::SaturatingAdd(total, std::max(stars, 0));
     return total;
 }
 
@@ -588,13 +686,16 @@ void Config::SetDaily_FreeRevive() {
     Store().SetInt(DAILY_FREEREVIVE, GetCurrDayTime());
 }
 int Config::GetDaily_FreeCoin() {
-    return Store().GetInt(DAILY_FREECOIN, 0);
+    return StampNoLaterThanNow(Store().GetInt(DAILY_FREECOIN, 0), GetCurrDayTime(), 0,
+                               SetDaily_FreeCoin);
 }
 int Config::GetDaily_VideoCoin() {
-    return Store().GetInt(DAILY_VIDEOCOIN, 0);
+    return StampNoLaterThanNow(Store().GetInt(DAILY_VIDEOCOIN, 0), GetCurrDayTime(), 0,
+                               SetDaily_VideoCoin);
 }
 int Config::GetDaily_FreeRevive() {
-    return Store().GetInt(DAILY_FREEREVIVE, 0);
+    return StampNoLaterThanNow(Store().GetInt(DAILY_FREEREVIVE, 0), GetCurrDayTime(), 0,
+                               SetDaily_FreeRevive);
 }
 bool Config::CheckDaily_FreeCoin() {
     return GetCurrDayTime() > GetDaily_FreeCoin();
@@ -607,7 +708,7 @@ bool Config::CheckDaily_FreeRevive() {
 }
 
 int Config::GetDaily_VideoCoin_Count() {
-    return Store().GetInt(DAILY_VIDEOCOIN_COUNT, 10);
+    return StoredCount(DAILY_VIDEOCOIN_COUNT, 10);
 }
 void Config::SetDaily_VideoCoin_Count(int count) {
     Store().SetInt(DAILY_VIDEOCOIN_COUNT, count);

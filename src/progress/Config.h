@@ -157,6 +157,9 @@ class Config {
     static constexpr int DAILY_VIDEOCOIN_MAX = 10;
     static constexpr int PRICE_COIN_REVIVE = 100;
     static constexpr int interstitialAd_levelShowAd = 2;
+    // Owed lines read from the record: far more than a run can owe (a few a popup), and few
+    // enough that reading, paying and striking them stays instant.
+    static constexpr size_t MAX_PENDING_REWARD = 1000;
 
     // ---- Stored keys ---------------------------------------------------------------------------
 
@@ -206,13 +209,20 @@ class Config {
     static void ResetRunTimeState();
 
     // While one lives, the changes made through Config are stored together when the outermost
-    // one ends (reads see them at once). Needs a bound store.
+    // one ends (reads see them at once). Needs a bound store. One left by an exception stores
+    // none of them and puts the mirrors (coins, piggy bank, level, level stars) back as they were.
     class Transaction {
       public:
         Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
 
       private:
         eng::PrefsStore::Batch batch_;
+        int exceptionsAtStart_;
+        int coin_, piggyBank_, level_;
+        LevelStarMap levelStars_;
     };
 
     // ---- Coins and boosters --------------------------------------------------------------------
@@ -233,7 +243,8 @@ class Config {
 
     // Adds lines to the prizes owed.
     static void AddPendingReward(const std::vector<ConfigItemShopData>& lines);
-    // The prizes owed, in the order they were added; unreadable entries are skipped and logged.
+    // The prizes owed, in the order they were added; unreadable entries are skipped and logged,
+    // and only the first MAX_PENDING_REWARD are read (the rest are logged and dropped).
     static std::vector<ConfigItemShopData> GetPendingReward();
     // In one transaction: credits every line `factor` times and strikes each line once from the
     // prizes owed (a line that is not owed is credited all the same).
@@ -241,8 +252,12 @@ class Config {
     // Strikes each line once from the prizes owed and pays nothing (prizes given up), as one
     // store write.
     static void ForfeitReward(const std::vector<ConfigItemShopData>& lines);
-    // Credits every prize still owed and clears the record; returns what it paid.
+    // Credits every prize still owed and clears the record, in one transaction; returns what it
+    // paid as totals (one line per kind).
     static std::vector<ConfigItemShopData> PayPendingReward();
+    // The lines summed per kind (saturating), in the order each kind first appears.
+    static std::vector<ConfigItemShopData> PendingRewardTotals(
+        const std::vector<ConfigItemShopData>& lines);
 
     // ---- Purchases asked for -------------------------------------------------------------------
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "TestSupport.h"
 #include "layout/GameBoot.h"
@@ -248,3 +250,122 @@ TEST(ConfigUnbound, UsingPlayerStateWithoutAStoreThrows) {
 }
 
 }  // namespace
+
+// A record planted thousands deep (by hand or by `set`) is refused with a line in the log, never
+// walked: printing its parts would recurse once per level and crash every start.
+TEST_F(ConfigTest, StoredRecordsNestedTooDeepAreRefusedWithAMessage) {
+    testsupport::LogCapture log;
+    const std::string deep = std::string(70000, '[') + "\"1_3\"" + std::string(70000, ']');
+    store_->SetString(Config::LEVEL_STAR, deep);
+    Config::GetLevelStar();
+    EXPECT_TRUE(Config::currDic_LevelStars.empty());
+    store_->SetString(Config::PENDING_REWARD, "[" + deep + ",\"COIN_5\"]");
+    EXPECT_TRUE(Config::PayPendingReward().empty());
+    EXPECT_EQ(Config::currCoin, 100);
+    EXPECT_FALSE(store_->HasKey(Config::PENDING_REWARD));
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const auto& line : log.lines)
+        EXPECT_NE(line.find(" deep (at most 8)"), std::string::npos) << eng::Excerpt(line);
+}
+
+// A stamp written while the clock ran ahead (or planted) counts as written now: the gift it
+// holds back is due after its usual wait from now, not years later.
+TEST_F(ConfigTest, StampsInTheFutureCountAsNow) {
+    const int64_t now = kEpoch2020 + 200000000;  // 2026-05-04
+    eng::Clock::Pin(now);
+    const int64_t threeYears = int64_t{3} * 365 * 86400;
+    for (const std::string& stored :
+         {std::to_string(200000000 + threeYears), std::string("100000000000000"),
+          std::string("9223372036854775807")}) {
+        SCOPED_TRACE(stored);
+        eng::Clock::Pin(now);
+        store_->SetString(Config::SPIN_LASTTIME, stored);
+        EXPECT_EQ(Config::GetSpinLastTime(), 200000000);
+        EXPECT_FALSE(Config::CheckSpinAvaiable());
+        EXPECT_EQ(Config::FormatTime(static_cast<int>(Config::GetSpinLastTime() +
+                                                      Config::TIME_SPIN - Config::GetTimeStamp())),
+                  "24:00:00");
+        eng::Clock::Pin(now + Config::TIME_SPIN + 1);
+        EXPECT_TRUE(Config::CheckSpinAvaiable());
+    }
+    store_->SetString(Config::SPIN_LASTTIME, "-9223372036854775808");
+    EXPECT_EQ(Config::GetSpinLastTime(), 0);
+
+    eng::Clock::Pin(now);
+    const int future = Config::GetCurrDayTime() + 30000;  // three years on
+    for (const auto key : {Config::DAILY_FREECOIN, Config::DAILY_VIDEOCOIN})
+        store_->SetInt(key, future);
+    store_->SetInt(Config::DAILY_FREEREVIVE, future);
+    EXPECT_FALSE(Config::CheckDaily_FreeCoin());
+    EXPECT_FALSE(Config::CheckDaily_VideoCoin());
+    EXPECT_EQ(Config::GetDaily_FreeRevive(), Config::GetCurrDayTime());
+    eng::Clock::Pin(now + 86400);
+    EXPECT_TRUE(Config::CheckDaily_FreeCoin());
+    EXPECT_TRUE(Config::CheckDaily_VideoCoin());
+}
+
+// Sums of money and boosters stop at the largest int; nothing stored or paid goes negative.
+TEST_F(ConfigTest, MoneyAndBoosterSumsSaturate) {
+    using Item = Config::SHOPITEM;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    store_->SetString(
+        Config::PENDING_REWARD,
+        R"(["COIN_2147483647","COIN_2147483647","UNDO_2147483647","UNDO_2147483647"])");
+    const auto paid = Config::PayPendingReward();
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].countItem, kMax);
+    EXPECT_EQ(Config::currCoin, kMax);
+    EXPECT_EQ(Config::GetCoin(), kMax);
+    EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), kMax);
+
+    Config::SetCoin(10);
+    Config::CollectReward({{Item::COIN, 1 << 30, 0}}, 4);  // a video's multiple past the top
+    EXPECT_EQ(Config::currCoin, kMax);
+
+    for (const auto key : {Config::COIN, std::string_view("SUGGEST"), Config::PIGGYBANK})
+        store_->SetInt(key, -5);
+    LoadPlayerState();
+    EXPECT_EQ(Config::currCoin, 0);
+    EXPECT_EQ(Config::GetCount_ItemHelp(IH::SUGGEST), 0);
+    EXPECT_EQ(Config::currPiggyBankCoin, 0);
+}
+
+// However long the record grew, reading it takes the first entries only and paying it gives
+// one total per kind.
+TEST_F(ConfigTest, AnOverlongRecordOfPrizesOwedIsCutAndPaidAsTotals) {
+    testsupport::LogCapture log;
+    std::string record = "[";
+    for (int i = 0; i < 300000; ++i) record += i % 2 ? "\"COIN_2\"," : "\"UNDO_1\",";
+    record.back() = ']';
+    store_->SetString(Config::PENDING_REWARD, record);
+    EXPECT_EQ(Config::GetPendingReward().size(), Config::MAX_PENDING_REWARD);
+    const auto paid = Config::PayPendingReward();
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].shopItemType, Config::SHOPITEM::UNDO);
+    EXPECT_EQ(paid[0].countItem, 500);
+    EXPECT_EQ(paid[1].countItem, 1000);
+    EXPECT_EQ(Config::currCoin, 1100);
+    EXPECT_EQ(Config::GetCount_ItemHelp(IH::UNDO), 503);
+    EXPECT_FALSE(store_->HasKey(Config::PENDING_REWARD));
+    bool told = false;
+    for (const auto& line : log.lines) told = told || line.find("299000 entries") != line.npos;
+    EXPECT_TRUE(told);
+}
+
+// A payment that throws between the price and what it buys keeps neither, mirrors included.
+TEST_F(ConfigTest, ATransactionLeftByAnExceptionUndoesItsChanges) {
+    Config::SetCoin(300);
+    int lastCoinEvent = -1;
+    auto id = Config::OnChangeCoin.Add([&](int coins) { lastCoinEvent = coins; });
+    try {
+        Config::Transaction transaction;
+        Config::SetCoin(Config::currCoin - 150);  // the price
+        Config::SetPiggyBank(0);
+        throw std::runtime_error("the purchase broke off");
+    } catch (const std::runtime_error&) {
+    }
+    Config::OnChangeCoin.Remove(id);
+    EXPECT_EQ(Config::currCoin, 300);
+    EXPECT_EQ(Config::GetCoin(), 300);
+    EXPECT_EQ(lastCoinEvent, 300);
+}
