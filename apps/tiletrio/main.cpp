@@ -8,12 +8,14 @@
 #include "Args.h"
 #include "DevPopup.h"
 #include "GameSession.h"
+#include "ScratchDataDir.h"
 #include "Targets.h"
 #include "layout/GameBoot.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
 #include "layout/PluginStandIns.h"
 #include "layout/StartScenes.h"
+#include "platform/DataDir.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/android/DesktopPlugin.h"
@@ -56,6 +58,11 @@ int Play(const GameArgs& args) {
 
     GameBootOptions boot;
     if (args.dataDir) boot.dataDir = *args.dataDir;
+    // A development run plays on a copy: the player's save is left as it was.
+    if (args.scene.starts_with("Showcase/") || args.popup || args.screenshot) {
+        session->scratch = std::make_unique<ScratchDataDir>(eng::DataDir::Locate(boot.dataDir));
+        boot.dataDir = session->scratch->path();
+    }
     if (args.levelsDir) boot.levelsDir = *args.levelsDir;
     boot.seed = args.seed;
     session->boot = std::make_unique<GameBoot>(engine, boot);
