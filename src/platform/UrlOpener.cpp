@@ -5,6 +5,9 @@
 #else
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
 #endif
 
 #include "platform/Log.h"
@@ -38,10 +41,14 @@ bool OpenWithSystem(const std::string& url) {
         Log::Write("UrlOpener: could not start xdg-open for " + url);
         return false;
     }
-    // xdg-open returns quickly after handing the URL over; it fails when nothing takes it.
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Not waited for here: an opener may take seconds, or run the browser in the foreground until
+    // it closes, and the frames go on meanwhile. A thread of its own reaps it.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 #endif
 }  // namespace
