@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/PointerDispatch.h"
 #include "platform/UI.h"
+#include "play/GamePlayManager.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ class Soak {
             if (l.find("A timed sequence of") != std::string::npos) return Fail("game: " + l);
         }
 
+        if (!CheckCoveredScore(scene)) return false;
+
         if (state_["coins"].get<int64_t>() < 0) return Fail("coins went negative");
         if (state_["piggyBank"].get<int64_t>() < 0) return Fail("the piggy bank went negative");
         for (const auto& [name, count] : state_["boosters"].items())
@@ -159,6 +162,28 @@ class Soak {
         if (t - lastTappable_ > kStuckSeconds)
             return Fail("nothing to tap for " + std::to_string(int(t - lastTappable_)) + " s in " +
                         scene + " (" + gameState + ")");
+        return true;
+    }
+
+    // The star score never falls while a popup of the play scene covers the board: seen covered
+    // at two snapshots in a row of the same play scene, it is no lower at the second.
+    bool CheckCoveredScore(const std::string& scene) {
+        const GamePlayManager* play = scene == "Play" ? GamePlayManager::instance : nullptr;
+        const Json* star =
+            state_.contains("star") && state_["star"].is_object() ? &state_["star"] : nullptr;
+        if (!play || !star || !play->IsCovered()) {
+            coveredPlay_ = {};
+            return true;
+        }
+        const double score = (*star)["score"].get<double>();
+        const eng::ObjectHandle handle = play->gameObject().handle();
+        if (handle == coveredPlay_ && score < coveredScore_)
+            return Fail("the star score fell from " + std::to_string(coveredScore_) + " to " +
+                        std::to_string(score) + " behind a popup (" +
+                        state_["gameState"].get<std::string>() + ")");
+        coveredPlay_ = handle;
+        coveredScore_ = score;
+        ++result_.coveredChecks;
         return true;
     }
 
@@ -299,6 +324,9 @@ class Soak {
     std::vector<const eng::GameObject*> sharedButtons_;  // valid until the next command runs
     double lastTappable_ = 0;
     eng::ObjectHandle standIn_, closeAsked_;  // the open stand-in; the one told to close
+    // The play screen seen covered by a popup at the last snapshot, and its star score then.
+    eng::ObjectHandle coveredPlay_;
+    double coveredScore_ = 0;
     double standInSince_ = 0;
 };
 

@@ -27,6 +27,8 @@ struct SoakResult {
     int64_t scenes = 0;   // scene changes seen
     int64_t wins = 0, losses = 0;
     int64_t standIns = 0;  // stand-in adverts and purchase dialogs shown
+    // Snapshots of the play scene taken while a popup covered the board (its star score held).
+    int64_t coveredChecks = 0;
     double simulatedSeconds = 0;
     std::vector<std::string> scenesSeen;
     // Per scene, the distinct button paths on screen and those tapped.

@@ -55,11 +55,12 @@ int main(int argc, char** argv) {
         const SoakResult r = RunSoak(options);
         std::printf(
             "seed %llu: %lld actions, %.0f simulated seconds, %lld refused, %lld scene "
-            "changes, %lld wins, %lld losses, %lld stand-ins shown\nscenes:",
+            "changes, %lld wins, %lld losses, %lld stand-ins shown, %lld snapshots of a covered "
+            "board\nscenes:",
             static_cast<unsigned long long>(options.seed), static_cast<long long>(r.actions),
             r.simulatedSeconds, static_cast<long long>(r.refused), static_cast<long long>(r.scenes),
             static_cast<long long>(r.wins), static_cast<long long>(r.losses),
-            static_cast<long long>(r.standIns));
+            static_cast<long long>(r.standIns), static_cast<long long>(r.coveredChecks));
         for (const auto& s : r.scenesSeen) std::printf(" %s", s.c_str());
         std::printf("\n");
         for (const auto& [scene, seen] : r.buttonsSeen) {

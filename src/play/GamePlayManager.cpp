@@ -53,6 +53,16 @@ eng::GameObject& CreateHand(eng::Engine& e, const char* name, eng::Transform* pa
     return go;
 }
 
+// On each popup of the play scene: tells the play screen when the popup has gone, so that the
+// game resumes only once nothing covers the board, whatever order the popups close in.
+class PopupCoverWatch : public eng::Component {
+  protected:
+    void OnDisable() override {
+        if (GamePlayManager* play = GamePlayManager::instance; play && play->isActiveAndEnabled())
+            play->PopupClosed();
+    }
+};
+
 }  // namespace
 
 struct GamePlayManager::BoosterParts {
@@ -118,9 +128,7 @@ int GamePlayManager::ChooseLevel() {
         Config::GetCurrLevel();
         chosen = Config::currLevel;
     }
-    if (chosen > Config::MAX_LEVEL) chosen = Config::MAX_LEVEL;
-    if (chosen <= 0) chosen = 1;
-    return chosen;
+    return Config::PlayableLevel(chosen);
 }
 
 void GamePlayManager::Start() {
@@ -139,6 +147,9 @@ void GamePlayManager::Start() {
         TouchPause();
         return wasPlaying;
     });
+    for (eng::Component* p : Popups())
+        if (p && !p->gameObject().GetComponent<PopupCoverWatch>())
+            p->gameObject().AddComponent<PopupCoverWatch>();
     if (!isTest) level = ChooseLevel();
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Game::START;
@@ -358,11 +369,7 @@ void GamePlayManager::OfferPlayableLevel(const LevelLoad& refusal) {
             engine().Instantiate(kLevelUnavailableTemplate).GetComponent<LevelUnavailablePopup>();
         if (!levelUnavailablePopup) return;
     }
-    levelUnavailablePopup->onClose = [this, target] {
-        Config::isSelectLevel = true;
-        Config::currSelectLevel = target;
-        SetReplayGame();
-    };
+    levelUnavailablePopup->onClose = [this, target] { PlayLevel(target); };
     levelUnavailablePopup->OpenPopup(
         "Level " + std::to_string(level) + " is not available",
         refusal.file.empty() ? std::string() : UnavailableLevelText(refusal.file, refusal.fault));
@@ -370,6 +377,42 @@ void GamePlayManager::OfferPlayableLevel(const LevelLoad& refusal) {
 
 bool GamePlayManager::IsOpen(const eng::Component* popup) {
     return popup && popup->gameObject().activeInHierarchy();
+}
+
+std::vector<eng::Component*> GamePlayManager::Popups() const {
+    return {pausePopup,     winPopup,  losePopup,  freeItemPopup,
+            buyItemPopup,   spinPopup, chestPopup, rewardPopup,
+            piggyBankPopup, shopPopup, ratePopup,  levelUnavailablePopup};
+}
+
+bool GamePlayManager::IsCovered() const {
+    for (const eng::Component* p : Popups())
+        if (IsOpen(p)) return true;
+    return false;
+}
+
+Config::GAME_STATE GamePlayManager::CoverState() const {
+    // A settled result first: its popup stays until the scene is left (or the revive hides it).
+    if (IsOpen(winPopup)) return Game::WIN;
+    if (IsOpen(losePopup)) return Game::LOSE;
+    if (IsOpen(rewardPopup)) return Game::WIN;
+    if (IsOpen(pausePopup)) return Game::PAUSE;
+    return Game::SHOP;
+}
+
+void GamePlayManager::ResumeWhenUncovered() {
+    resumeWanted_ = true;
+    PopupClosed();
+}
+
+void GamePlayManager::PopupClosed() {
+    if (!resumeWanted_) return;
+    if (IsCovered()) {
+        Config::gameState = CoverState();
+        return;
+    }
+    resumeWanted_ = false;
+    Config::gameState = Game::PLAYING;
 }
 
 void GamePlayManager::OpenSpinPopup() {
@@ -419,15 +462,15 @@ eng::Co GamePlayManager::OpenRatePopupLater() {
 }
 
 void GamePlayManager::SetUnPause() {
-    Config::gameState = Game::PLAYING;
+    ResumeWhenUncovered();
 }
 
 void GamePlayManager::CloseShopSucces() {
-    Config::gameState = Game::PLAYING;
+    ResumeWhenUncovered();
 }
 
 void GamePlayManager::SetRewardPpopup_Finished() {
-    Config::gameState = Game::PLAYING;
+    ResumeWhenUncovered();
 }
 
 // ---- results ----------------------------------------------------------------------------------
@@ -436,6 +479,7 @@ void GamePlayManager::SetGameWin() {
     if (Config::gameState == Game::WIN) return;
     if (FirebaseManager::instance) FirebaseManager::instance->LogLevelWin(level);
     SetFinishedGame();
+    resumeWanted_ = false;  // a settled result never resumes by itself
     Config::gameState = Game::WIN;
     const int star = starGroup ? starGroup->currStar : 0;
     int coins = 0;
@@ -457,6 +501,7 @@ void GamePlayManager::SetGameLose() {
     if (Config::gameState == Game::LOSE) return;
     if (FirebaseManager::instance) FirebaseManager::instance->LogLevelLose(level);
     SetFinishedGame();
+    resumeWanted_ = false;  // only a revive resumes
     Config::gameState = Game::LOSE;
     if (losePopup) losePopup->ShowLosePopup(level, isRevive);
 }
@@ -469,7 +514,8 @@ void GamePlayManager::SetFinishedGame() {
 void GamePlayManager::SetRevive_Success() {
     isRevive = true;
     if (starGroup) starGroup->Revive_InitStarGroup();
-    Config::gameState = Game::PLAYING;
+    // Play goes on once the lose popup (still hiding now) and anything over it have gone.
+    ResumeWhenUncovered();
     for (PVUIButton* b : {btnPause, btnPigBank, btnWatchVideo}) SetInteractable(b, true);
     // A booster still locked on this level stays locked after the revive.
     for (Help type : {Help::SHUFFLE, Help::UNDO, Help::SUGGEST})
@@ -481,6 +527,14 @@ void GamePlayManager::SetNextGame() {
 }
 
 void GamePlayManager::SetReplayGame() {
+    // The level being played, also when it is not the stored one (an older level picked in the
+    // list, or the last level played again).
+    PlayLevel(level);
+}
+
+void GamePlayManager::PlayLevel(int levelToPlay) {
+    Config::isSelectLevel = true;
+    Config::currSelectLevel = levelToPlay;
     engine().LoadScene("Play");
 }
 

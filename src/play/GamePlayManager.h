@@ -145,14 +145,21 @@ class GamePlayManager : public eng::Component, public BoardListener, public Popu
     void OpenChestPopup(bool isFullStar) override;
     void CloseChestPopup() override;
     void OpenRatePopup();
+    // The popups that end a pause or a purchase: the state returns to PLAYING once no popup of
+    // the play scene covers the board (until then it says what covers it).
     void SetUnPause();
     void CloseShopSucces() override;
     void SetRewardPpopup_Finished() override;
+    // Whether a popup of the play scene is open over the board.
+    bool IsCovered() const;
+    // A popup of the play scene has gone: play resumes if it was waiting for that.
+    void PopupClosed();
 
     // ---- results ----
     void SetFinishedGame();
     void SetRevive_Success();
     void SetNextGame();
+    // Plays the level being played again.
     void SetReplayGame();
     // Leaves the level for the menu (until the menu exists, the level starts again).
     void SetHomeGame();
@@ -192,13 +199,20 @@ class GamePlayManager : public eng::Component, public BoardListener, public Popu
     eng::Co OpenRatePopupLater();
     eng::Vec3 SlotAnchor() const;
     static bool IsOpen(const eng::Component* popup);
+    std::vector<eng::Component*> Popups() const;
+    // The state that a covered board shows: the topmost reason it does not play.
+    Config::GAME_STATE CoverState() const;
+    void ResumeWhenUncovered();
     // A level that cannot be played says so (the notice is created on first use, when the scene
     // has its template); closing plays the nearest playable level below.
     void OfferPlayableLevel(const LevelLoad& refusal);
+    // Reloads the play scene on this level.
+    void PlayLevel(int levelToPlay);
     // Booster tutorials: raise the button above the overlay, and put it back.
     bool RaiseBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);
     void LowerBoosterTutorial(bool& flag, PVUIButton* button, int& home, eng::GameObject* overlay);
     void ShowButtonHand(PVUIButton* button);
 
     int undoHome_ = -1, suggestHome_ = -1, shuffleHome_ = -1;
+    bool resumeWanted_ = false;  // a popup that ended a pause or a purchase waits for the rest
 };

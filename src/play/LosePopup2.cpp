@@ -73,9 +73,13 @@ eng::Co LosePopup2::ShowViews() {
 void LosePopup2::Revive() {
     isOfferOpen_ = false;
     rewardAction = REWARD_ACTION::REVIVE;
-    if (popupReward) popupReward->HideView();
+    StopAllCoroutines();  // the rest of the offer is not shown any more
+    // A panel not shown yet has no hide to wait for: the popup goes at once.
+    const bool hides = popupReward && popupReward->gameObject().activeInHierarchy();
+    if (hides) popupReward->HideView();
     if (GameLevelManager::instance) GameLevelManager::instance->Revive();
     if (GamePlayManager::instance) GamePlayManager::instance->SetRevive_Success();
+    if (!hides) gameObject().SetActive(false);
 }
 
 void LosePopup2::TouchContinue_Video() {

@@ -29,7 +29,7 @@ TEST(RewardStory, ASpinForCoinsAndThePiggyBankPayThroughTheRewardPopup) {
     p.Send("wait 1\ntap RewardPopup/popup/buttons/btnClose\nwait 1");
     s = p.State();
     EXPECT_FALSE(Active(s, "RewardPopup/popup"));
-    EXPECT_EQ(s["gameState"], "PLAYING");
+    EXPECT_EQ(s["gameState"], "SHOP") << "the wheel still covers the board";
     const int afterSpin = s["coins"];
 
     p.Send("tap SpinPopup/popup/btnClose\nwait 1\ntap btnPigBank\nwait 1.5");

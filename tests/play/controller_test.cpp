@@ -194,6 +194,9 @@ TEST_F(PlayScene, LossOffersOneReviveAndTheButtonsStopMeanwhile) {
     Config::SetCoin(250);
     Click(lose.btnContinue_Coin);
     EXPECT_EQ(Config::currCoin, 150);
+    EXPECT_EQ(Config::gameState, Game::LOSE) << "while the offer hides";
+    Seconds(1);
+    EXPECT_FALSE(IsOpen("LosePopup2"));
     EXPECT_EQ(Config::gameState, Game::PLAYING);
     EXPECT_TRUE(g.isRevive);
     for (PVUIButton* b :
@@ -411,9 +414,10 @@ TEST_F(PlayScene, IdleHandPointsAtTheHintElseTheShuffle) {
 TEST_F(PlayScene, NoIdleHandWhileASpinOrShopPopupIsOpen) {
     StartPlaying(6, kSmallLevel);
     Click(gpm().btnWatchVideo);
-    gpm().SetUnPause();  // the popup stays open, play goes on beneath it
+    gpm().SetUnPause();  // a resume asked for while the wheel still covers the board
     Seconds(10.1);
-    EXPECT_TRUE(gpm().isShowAutoSuggest_Shuffle);
+    EXPECT_EQ(Config::gameState, Game::SHOP) << "the wheel still covers the board";
+    EXPECT_EQ(gpm().timeAutoSuggest_Shuffle, 0.f) << "no idle time counted";
     EXPECT_EQ(gpm().handGuild, nullptr);
 }
 

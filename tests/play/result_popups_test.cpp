@@ -188,8 +188,10 @@ TEST_F(Popups, ReviveForCoinsOrVideoOncePerPlay) {
     SetAds(AdsMode::Fill);
     Press(lose().btnContinue_Video);
     Frames(2);
-    EXPECT_EQ(Config::gameState, Game::PLAYING);
     EXPECT_TRUE(gpm().isRevive);
+    EXPECT_EQ(Config::gameState, Game::LOSE) << "while the offer hides";
+    Seconds(1);
+    EXPECT_EQ(Config::gameState, Game::PLAYING);
     const int revives = LogCount("111111111111111111111111111");
     FromJava("ShowRewardedAdCb", "0");
     lose().TouchContinue_Coin();

@@ -8,6 +8,8 @@
 #include "audio/MusicManager.h"
 #include "play/GamePlayManager.h"
 #include "play/LevelUnavailablePopup.h"
+#include "play/LosePopup2.h"
+#include "play/PausePopup2.h"
 #include "rewards/RewardPopup.h"
 #include "services/FirebaseManager.h"
 #include "shell/LoadSceneManager.h"
@@ -136,6 +138,37 @@ TEST(SceneFlow, TheMenuShowsTheLevelThatPlayStarts) {
         g.Seconds(1.0);
         ASSERT_NE(GamePlayManager::instance, nullptr);
         EXPECT_EQ(GamePlayManager::instance->level, c.played);
+    }
+}
+
+TEST(SceneFlow, RestartPlaysTheLevelThatWasPlayedNotTheStoredOne) {
+    for (const bool fromPause : {false, true}) {
+        SCOPED_TRACE(fromPause ? "pause" : "lose");
+        ShellGame g;
+        g.SetInt("CURR_LEVEL", 4);
+        Config::isSelectLevel = true;  // level 2 picked in the list
+        Config::currSelectLevel = 2;
+        g.Start("Play");
+        g.Seconds(3);
+        GamePlayManager* play = GamePlayManager::instance;
+        ASSERT_EQ(play->level, 2);
+        if (fromPause) {
+            play->TouchPause();
+            g.Seconds(1);
+            ShellGame::Click(play->pausePopup->btnRestart);
+        } else {
+            play->SetGameLose();
+            g.Seconds(3.5);
+            ShellGame::Click(play->losePopup->btnNoThanks);
+            g.Seconds(1.5);
+            ShellGame::Click(play->losePopup->btnRestart);
+        }
+        g.Seconds(1);
+        ASSERT_NE(GamePlayManager::instance, nullptr);
+        ASSERT_EQ(std::count(g.scenesLoaded.begin(), g.scenesLoaded.end(), "Play"), 2)
+            << "a fresh play scene";
+        EXPECT_EQ(GamePlayManager::instance->level, 2);
+        EXPECT_EQ(Config::currLevel, 4) << "the level reached stays";
     }
 }
 
