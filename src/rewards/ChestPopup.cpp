@@ -62,6 +62,7 @@ void ChestPopup::OpenChestPopup(bool isFullStar) {
     Wire();
     listDatas = DrawPrizes(isFullStar);
     credited_ = false;
+    owed_ = false;
     video_.Void();
     gameObject().SetActive(true);
     popup::BringToFront(gameObject());
@@ -164,14 +165,28 @@ void ChestPopup::WatchAds_Finished() {
     credited_ = true;
     video_.Void();
     if (Sound()) Sound()->PlaySound_Cash();
-    for (const ConfigItemShopData& record : listDatas) Config::BuySucces_ItemShop(record);
+    if (owed_) {
+        Config::CollectReward(listDatas, 1);  // paid and struck as one
+    } else {
+        Config::Transaction transaction;  // every prize or none
+        for (const ConfigItemShopData& record : listDatas) Config::BuySucces_ItemShop(record);
+    }
     popup::SetActive(lockGroup, true);
     popup::Hide(popup);
     if (PopupHost* host = PopupHost::current) host->SetUpdate_CountItem();
 }
 
+void ChestPopup::OweDrawnPrizes() {
+    if (owed_ || credited_) return;
+    owed_ = true;
+    Config::AddPendingReward(listDatas);
+}
+
 void ChestPopup::TouchClose() {
     if (video_.waiting() || !IsOpen()) return;
+    if (!credited_ && owed_)
+        Config::ForfeitReward(listDatas);  // the game's rule: no video, no prize
+    credited_ = true;
     popup::SetActive(lockGroup, true);
     popup::Hide(popup);
 }
@@ -227,6 +242,8 @@ void StarChestButton::SetAnimation() {
 
 void StarChestButton::TouchChest() {
     popup::SetInteractable(btnChest, false);
+    // The emptied count and the prizes it buys are stored as one.
+    Config::Transaction transaction;
     Config::SetChestCountStar(0);
     if (txtChest) txtChest->text = "0/" + std::to_string(Config::CHEST_STAR_MAX);
     if (imgChest) imgChest->fillAmount = 0;
@@ -236,4 +253,5 @@ void StarChestButton::TouchChest() {
         host->OpenChestPopup(true);
     else if (ChestPopup::instance)  // a chest button without a screen (the showcase)
         ChestPopup::instance->OpenChestPopup(true);
+    if (ChestPopup* chest = ChestPopup::instance; chest && chest->IsOpen()) chest->OweDrawnPrizes();
 }

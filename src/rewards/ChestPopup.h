@@ -4,6 +4,10 @@
 // is emptied and ChestPopup draws a few prizes, plays a 6.5 s show (the closed chest drops in
 // and shakes, bursts open with particles, the prizes pop in) and lets the player collect them
 // by watching a rewarded video. Closing forfeits them.
+//
+// Opened from the button, the prizes are owed from the moment the count is emptied (one
+// transaction): collecting pays them all and strikes them in one transaction, closing strikes
+// them, and a game killed while the chest is open pays them when it starts again.
 #include <string>
 #include <vector>
 
@@ -47,6 +51,8 @@ class ChestPopup : public eng::Component {
 
     // Draws the prizes (more hints for a full chest) and shows the popup.
     void OpenChestPopup(bool isFullStar);
+    // Writes this opening's prizes down as owed (the chest's stars paid for them).
+    void OweDrawnPrizes();
     void TouchWatchAds();
     void TouchClose();
     void WatchAds_Finished();
@@ -69,7 +75,8 @@ class ChestPopup : public eng::Component {
     void PlayFx(eng::ParticleSystem* fx);
 
     bool wired_ = false;
-    bool credited_ = false;
+    bool credited_ = false;  // this opening is settled: paid, or forfeited by closing
+    bool owed_ = false;      // this opening's prizes are written down as owed
     AnswerTicket video_;
     eng::Tween turning_;
 };

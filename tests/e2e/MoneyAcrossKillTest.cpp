@@ -1,8 +1,8 @@
 // Money across SIGKILL: the driver is killed at random moments while a payment runs, then
 // started again on the same data directory. Coins, piggy bank, boosters, the day's free coins,
-// coin videos and spin, and a level won with its chest stars come back as they were before the
-// payment or after it, never with half of it or twice. A prize that was shown but not collected yet
-// counts as paid: the next start pays it.
+// coin videos and spin, a level won with its chest stars, and a star chest opened come back as they
+// were before the payment or after it, never with half of it or twice. A prize that was shown but
+// not collected yet counts as paid: the next start pays it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -155,6 +155,10 @@ const Payment kPayments[] = {
      "tap btnContinue_Coin\nwait 1"},
     {"WinClaim", "set coin 10\nset piggyBank 2000\nset CURR_LEVEL 7\nstart Play\nwait 2",
      AllButTheLastTile, "wait 2\ntap btnClaim\nwait 1"},
+    // The full chest opened from the menu and collected: the emptied count, the prizes owed,
+    // then all of them paid.
+    {"ChestCollect", "set coin 10\nset chest_countStar 15\nads fill\nstart Menu\nwait 1.5", nullptr,
+     "tap btnChest\nwait 4\ntap ChestPopup/stage/btnWatchAds\nwait 1"},
 };
 
 #undef OPEN_THE_SHOP

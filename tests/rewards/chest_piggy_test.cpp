@@ -120,6 +120,16 @@ TEST_F(Rewards, TheChestButtonReactsAndPulsesOnlyWhenFullAndEmptiesTheCountWhenO
     EXPECT_FALSE(b.Interactable());
     EXPECT_TRUE(chest().IsOpen());
     EXPECT_EQ(chest().listDatas.size() >= 2, true) << "a full chest: coins and hints";
+    // Owed with the emptied count (a kill now pays them at the next start); closing without the
+    // video gives them up.
+    EXPECT_EQ(Config::GetPendingReward().size(), chest().listDatas.size());
+    const int coins = Config::currCoin;
+    Seconds(6.6);
+    Press(chest().btnClose);
+    Seconds(1);
+    EXPECT_FALSE(chest().IsOpen());
+    EXPECT_TRUE(Config::GetPendingReward().empty()) << "forfeited";
+    EXPECT_EQ(Config::currCoin, coins);
 }
 
 TEST_F(Rewards, ThePiggyBankSellsFromTheMinimumAndPaysThroughTheRewardPopup) {
