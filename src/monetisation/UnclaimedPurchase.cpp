@@ -6,6 +6,7 @@
 #include "progress/Config.h"
 #include "rewards/RewardPopup.h"
 #include "services/NotificationPopup.h"
+#include "ui/PopupHost.h"
 
 namespace purchases {
 
@@ -38,6 +39,7 @@ void SettleUnclaimed(const std::string& productId, bool success) {
         return;
     }
     for (const ConfigItemShopData& line : lines) Config::BuySucces_ItemShop(line);
+    if (PopupHost* host = PopupHost::current) host->SetUpdate_CountItem();
 }
 
 }  // namespace purchases
