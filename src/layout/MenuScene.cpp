@@ -10,6 +10,7 @@
 #include "layout/ShopLayout.h"
 #include "layout/Toast.h"
 #include "layout/UiParts.h"
+#include "monetisation/ShopItems.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "progress/CoinGroup.h"
@@ -111,6 +112,10 @@ void BuildMenuScene(eng::Engine& e) {
     menu.chestPopup = &BuildChestPopup(e);
     menu.rewardPopup = &BuildRewardPopup(e);
     menu.lockGroup = &LockGroup(e, canvas);
+    // The remove-ads offer sells itself, outside the shop; the menu's blocker waits with it.
+    auto& removeAd = menu.btnRemoveAd->gameObject().AddComponent<RemoveAdButton>();
+    removeAd.btnRemoveAd = menu.btnRemoveAd;
+    removeAd.lockGroup = menu.lockGroup;
     // Toasts above every popup, unless a long-lived toast canvas came with the services.
     if (!NotificationPopup::instance) CreateToastCanvas(e);
 }

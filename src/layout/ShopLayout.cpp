@@ -3,10 +3,12 @@
 #include <string>
 
 #include "layout/PopupLayout.h"
+#include "layout/UiParts.h"
 #include "monetisation/ShopItems.h"
 #include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "progress/CoinGroup.h"
 #include "ui/DragScroll.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -126,6 +128,14 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
     shop.popup = f.panel->GetComponent<PVUIView>();
     shop.lockGroup = f.lockGroup;
     shop.btnClose = f.btnClose;
+
+    // The balance, between the ribbon and the list.
+    eng::GameObject& coins = Node(e, "coinGroup", *f.panel, {-320, 680}, {230, 70});
+    ui_parts::AddImage(coins, "Sprite/ui/hud_plate", true);
+    Picture(e, "icon", coins, "Sprite/icons/coin", {-82, 1}, {62, 62});
+    shop.coinGroup = &coins.AddComponent<CoinGroup>();
+    shop.coinGroup->txtCoin = &Label(e, "txtCoin", coins, "0", 44, {26, 1}, {160, 64});
+    shop.coinGroup->txtCoin->outlineColor = ui_parts::kDarkOutline;
 
     // The list: a viewport under the ribbon, the content from its top down.
     eng::GameObject& viewport = Node(e, "viewport", *f.panel, {0, -50}, {kRowWidth + 40, 1380});

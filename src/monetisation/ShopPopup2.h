@@ -17,6 +17,7 @@
 class PVUIView;
 class PVUIButton;
 class ItemShopIAP;
+class CoinGroup;
 
 class ShopPopup2 : public eng::Component {
   public:
@@ -37,6 +38,9 @@ class ShopPopup2 : public eng::Component {
     std::vector<eng::GameObject*> listLoadMore_ItemShops;
     ItemShopIAP* iapRemoveAd = nullptr;
     std::vector<ItemShopIAP*> listItemShopIAPs;
+    // The balance on the shop's own panel: the counters of the screen below are covered or
+    // dimmed while the player spends.
+    CoinGroup* coinGroup = nullptr;
 
     void OpenPopup();
     void InitLoadMores();

@@ -44,16 +44,11 @@ void MenuManager::OnDestroy() {
 
 void MenuManager::Start() {
     const std::pair<PVUIButton*, void (MenuManager::*)()> handlers[] = {
-        {btnSetting, &MenuManager::TouchSetting},
-        {btnGift, &MenuManager::TouchGift},
-        {btnShop, &MenuManager::TouchShop},
-        {btnPlay, &MenuManager::TouchPlay},
-        {btnParty, &MenuManager::TouchParty},
-        {btnLevel, &MenuManager::TouchLevel},
-        {btnSpin, &MenuManager::TouchSpin},
-        {btnPiggyBank, &MenuManager::TouchPiggyBank},
-        // The remove-ads offer is sold in the shop.
-        {btnRemoveAd, &MenuManager::OpenShopCoin}};
+        {btnSetting, &MenuManager::TouchSetting}, {btnGift, &MenuManager::TouchGift},
+        {btnShop, &MenuManager::TouchShop},       {btnPlay, &MenuManager::TouchPlay},
+        {btnParty, &MenuManager::TouchParty},     {btnLevel, &MenuManager::TouchLevel},
+        {btnSpin, &MenuManager::TouchSpin},       {btnPiggyBank, &MenuManager::TouchPiggyBank}};
+    // btnRemoveAd sells through its own RemoveAdButton.
     WireClicks(this, handlers);
     // The chest button's own component opens the chest (OpenChestPopup) when it is full.
     if (startPackPopup) startPackPopup->onBought = [this] { SetBuyStarterPackSuccess(); };

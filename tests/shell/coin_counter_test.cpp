@@ -27,8 +27,10 @@ TEST(CoinCounters, ShowTheLatestBalanceRestartThePunchAndUnsubscribeWhenTheScene
 
     g.engine.LoadScene("Play");
     g.Frames(2);
-    CoinGroup* play = g.Find<CoinGroup>();
-    ASSERT_NE(play, nullptr);  // the play screen shows its coins too
+    // The play screen shows its coins too (the shop's counter waits, closed, for the shop).
+    const auto shown = g.engine.FindObjectsOfType<CoinGroup>();
+    ASSERT_EQ(shown.size(), 1u);
+    CoinGroup* play = shown[0];
     EXPECT_EQ(play->txtCoin->text, "70");
     EXPECT_EQ(Config::OnChangeCoin.Count(), before + 1);  // the play counter; the menu's is gone
     Config::SetCoin(90);

@@ -9,12 +9,14 @@
 #include "monetisation/ShopItems.h"
 #include "monetisation/ShopPopup2.h"
 #include "play/LevelUnavailablePopup.h"
+#include "progress/CoinGroup.h"
 #include "progress/CountDownTimeGroup.h"
 #include "rewards/ChestPopup.h"
 #include "rewards/PiggyBankPopup.h"
 #include "rewards/RewardPopup.h"
 #include "rewards/SpinPopup.h"
 #include "rewards/StartPackPopup.h"
+#include "services/ItemNotification.h"
 #include "shell/MenuManager.h"
 #include "ui/DragScroll.h"
 
@@ -40,7 +42,6 @@ TEST(MenuShop, EachButtonOpensItsOwnScreen) {
     };
     const Case cases[] = {
         {"shop", &MenuManager::btnShop, [](auto& m) { return m.shopPopup->IsOpen(); }},
-        {"remove ads", &MenuManager::btnRemoveAd, [](auto& m) { return m.shopPopup->IsOpen(); }},
         {"gift", &MenuManager::btnGift, [](auto& m) { return m.startPackPopup->IsOpen(); }},
         {"spin", &MenuManager::btnSpin, [](auto& m) { return m.spinPopup->IsOpen(); }},
         {"piggy", &MenuManager::btnPiggyBank, [](auto& m) { return m.piggyBankPopup->IsOpen(); }},
@@ -190,4 +191,48 @@ TEST(MenuShop, APackBoughtInTheMenuAndAnsweredInThePlaySceneIsPaidThereOnce) {
     g.Seconds(1.0);
     EXPECT_FALSE(reward->IsOpen());
     EXPECT_EQ(Config::currCoin, coins + 1000);
+}
+
+TEST(MenuShop, TheShopShowsTheBalanceAsThePlayerSpends) {
+    ShellGame g;
+    Config::SetCoin(250);
+    MenuManager& menu = OpenShopFromTheMenu(g);
+    ASSERT_NE(menu.shopPopup->coinGroup, nullptr);
+    EXPECT_TRUE(menu.shopPopup->coinGroup->gameObject().activeInHierarchy());
+    EXPECT_EQ(menu.shopPopup->coinGroup->txtCoin->text, "250");
+    ShellGame::Click(g.engine.Find("scrollView/ItemShop_Undo1")->GetComponent<ItemShop>()->btnBuy);
+    g.Frames(1);
+    EXPECT_EQ(menu.shopPopup->coinGroup->txtCoin->text, "150");
+}
+
+TEST(MenuShop, TheRemoveAdsButtonSellsTheRemovalItselfAndThenGoes) {
+    const struct {
+        eng::DesktopPlugin::StoreMode store;
+        bool removed;
+        const char* toast;
+    } cases[] = {{eng::DesktopPlugin::StoreMode::Ok, true, "RemoveAd Success!"},
+                 {eng::DesktopPlugin::StoreMode::Fail, false, "Buy Fail!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        ShellGame g;
+        g.Start("Menu");
+        g.Seconds(1.2);
+        MenuManager& menu = *MenuManager::instance;
+        g.plugin->SetStoreMode(c.store);
+        g.plugin->TakeCommands();
+        ShellGame::Click(menu.btnRemoveAd);
+        g.Frames(2);
+        const auto sent = g.plugin->TakeCommands();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].arg.value_or(""), "qv_remove_ads");
+        EXPECT_FALSE(menu.shopPopup->IsOpen());
+        EXPECT_EQ(Config::GetRemoveAd(), c.removed);
+        EXPECT_EQ(Config::GetBuyIAP(Config::IAP_ID::qv_remove_ads), c.removed);
+        EXPECT_EQ(menu.btnRemoveAd->gameObject().activeInHierarchy(), !c.removed);
+        EXPECT_FALSE(menu.lockGroup->activeInHierarchy()) << "the menu is usable again";
+        std::vector<std::string> toasts;
+        for (ItemNotification* t : g.engine.FindObjectsOfType<ItemNotification>())
+            toasts.push_back(t->txtContent->text);
+        EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+    }
 }
