@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../play/PlayFixture.h"
+#include "../support/UiTap.h"
 #include "layout/AudioManagers.h"
 #include "layout/MonetisationServices.h"
 #include "monetisation/AdmobManager.h"
@@ -68,10 +69,7 @@ class Rewards : public playtest::PlayScene {
     // A tap at the object's place on its canvas (the screen is the 1080 x 1920 reference).
     void TapUi(const eng::Component* c) { TapUi(c->gameObject()); }
     void TapUi(const eng::GameObject& go) {
-        const eng::Vec3 p = go.transform().position();
-        const eng::Vec2 screen{540 + p.x, 960 - p.y};
-        engine.input.Push({eng::PointerEvent::Kind::Down, 0, screen, true});
-        engine.input.Push({eng::PointerEvent::Kind::Up, 0, screen, true});
+        testsupport::PushTap(engine, go);
         Frames(1);
     }
     // A tap, then the button's click animation (its handlers run when it ends).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../progress/TestSupport.h"
+#include "../support/UiTap.h"
 #include "layout/GameBoot.h"
 #include "layout/LongLivedServices.h"
 #include "layout/MonetisationServices.h"
@@ -75,10 +76,7 @@ class ShellGame {
     // A tap through the pointer dispatch at the object's place on its canvas (the screen is the
     // 1080 x 1920 reference), then one frame.
     void TapUi(const eng::Component& c) {
-        const eng::Vec3 p = c.transform().position();
-        const eng::Vec2 screen{540 + p.x, 960 - p.y};
-        engine.input.Push({eng::PointerEvent::Kind::Down, 0, screen, true});
-        engine.input.Push({eng::PointerEvent::Kind::Up, 0, screen, true});
+        testsupport::PushTap(engine, c.gameObject());
         Frames(1);
     }
 
