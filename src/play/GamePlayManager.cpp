@@ -58,6 +58,7 @@ eng::GameObject& CreateHand(eng::Engine& e, const char* name, eng::Transform* pa
 class PopupCoverWatch : public eng::Component {
   protected:
     void OnDisable() override {
+        if (gameObject().isDestroyed()) return;  // the scene is being left
         if (GamePlayManager* play = GamePlayManager::instance; play && play->isActiveAndEnabled())
             play->PopupClosed();
     }
@@ -147,9 +148,7 @@ void GamePlayManager::Start() {
         TouchPause();
         return wasPlaying;
     });
-    for (eng::Component* p : Popups())
-        if (p && !p->gameObject().GetComponent<PopupCoverWatch>())
-            p->gameObject().AddComponent<PopupCoverWatch>();
+    WatchCoveringPopups();
     if (!isTest) level = ChooseLevel();
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Game::START;
@@ -379,25 +378,34 @@ bool GamePlayManager::IsOpen(const eng::Component* popup) {
     return popup && popup->gameObject().activeInHierarchy();
 }
 
-std::vector<eng::Component*> GamePlayManager::Popups() const {
-    return {pausePopup,     winPopup,  losePopup,  freeItemPopup,
-            buyItemPopup,   spinPopup, chestPopup, rewardPopup,
-            piggyBankPopup, shopPopup, ratePopup,  levelUnavailablePopup};
+void GamePlayManager::WatchCoveringPopups() {
+    // The topmost reason first: a settled result stays until the scene is left (or a revive
+    // hides it), a reward popup says WIN, a pause PAUSE, anything else SHOP.
+    const std::pair<eng::Component*, Game> popups[] = {
+        {winPopup, Game::WIN},     {losePopup, Game::LOSE},     {rewardPopup, Game::WIN},
+        {pausePopup, Game::PAUSE}, {freeItemPopup, Game::SHOP}, {buyItemPopup, Game::SHOP},
+        {spinPopup, Game::SHOP},   {chestPopup, Game::SHOP},    {piggyBankPopup, Game::SHOP},
+        {shopPopup, Game::SHOP},   {ratePopup, Game::SHOP}};
+    covers_.clear();
+    for (const auto& [popup, state] : popups) {
+        if (!popup) continue;
+        if (!popup->gameObject().GetComponent<PopupCoverWatch>())
+            popup->gameObject().AddComponent<PopupCoverWatch>();
+        covers_.push_back({popup->gameObject().handle(), state});
+    }
+}
+
+const GamePlayManager::Cover* GamePlayManager::OpenCover() const {
+    // By handle: while the scene is being left the popups may already be gone.
+    for (const Cover& cover : covers_)
+        if (const eng::GameObject* go = engine().Resolve(cover.popup);
+            go && go->activeInHierarchy())
+            return &cover;
+    return nullptr;
 }
 
 bool GamePlayManager::IsCovered() const {
-    for (const eng::Component* p : Popups())
-        if (IsOpen(p)) return true;
-    return false;
-}
-
-Config::GAME_STATE GamePlayManager::CoverState() const {
-    // A settled result first: its popup stays until the scene is left (or the revive hides it).
-    if (IsOpen(winPopup)) return Game::WIN;
-    if (IsOpen(losePopup)) return Game::LOSE;
-    if (IsOpen(rewardPopup)) return Game::WIN;
-    if (IsOpen(pausePopup)) return Game::PAUSE;
-    return Game::SHOP;
+    return OpenCover() != nullptr;
 }
 
 void GamePlayManager::ResumeWhenUncovered() {
@@ -407,8 +415,8 @@ void GamePlayManager::ResumeWhenUncovered() {
 
 void GamePlayManager::PopupClosed() {
     if (!resumeWanted_) return;
-    if (IsCovered()) {
-        Config::gameState = CoverState();
+    if (const Cover* cover = OpenCover()) {
+        Config::gameState = cover->state;
         return;
     }
     resumeWanted_ = false;

@@ -199,9 +199,14 @@ class GamePlayManager : public eng::Component, public BoardListener, public Popu
     eng::Co OpenRatePopupLater();
     eng::Vec3 SlotAnchor() const;
     static bool IsOpen(const eng::Component* popup);
-    std::vector<eng::Component*> Popups() const;
-    // The state that a covered board shows: the topmost reason it does not play.
-    Config::GAME_STATE CoverState() const;
+    // A popup that covers the board when open, and the state the board shows then.
+    struct Cover {
+        eng::ObjectHandle popup;
+        Config::GAME_STATE state;
+    };
+    void WatchCoveringPopups();
+    // The open popup that says most why the board does not play; null when none is open.
+    const Cover* OpenCover() const;
     void ResumeWhenUncovered();
     // A level that cannot be played says so (the notice is created on first use, when the scene
     // has its template); closing plays the nearest playable level below.
@@ -215,4 +220,5 @@ class GamePlayManager : public eng::Component, public BoardListener, public Popu
 
     int undoHome_ = -1, suggestHome_ = -1, shuffleHome_ = -1;
     bool resumeWanted_ = false;  // a popup that ended a pause or a purchase waits for the rest
+    std::vector<Cover> covers_;  // the topmost reason first
 };
