@@ -1,14 +1,14 @@
 // The browser build in headless Chromium, as a phone player meets it: the site (web/make-site.py)
 // served by web/serve.py loads within its download budget and draws, the menu's Play opens
 // level 1, which is played by touch alone under the phone's autoplay rule and ends with the sound
-// running; closing the tab 100 ms after the win keeps it; the back button pauses; with the
+// running; killing the browser 100 ms after the win keeps it; the back button pauses; with the
 // network off the page still plays; a storage that refuses writes, or none at all, is told on
 // screen; a bad address option is refused with a message; nothing failed on the page.
 //   NODE_PATH=build/web-test/node_modules node web/test/browser-test.mjs SITE-DIR [--shots DIR] [--measure]
 // --shots writes the page at 9:16 and 9:19.5 into DIR; --measure also prints the first-frame
 // times on a throttled network (9 Mbit/s, 60 ms) and the frame time of level 20.
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
@@ -134,10 +134,27 @@ const profile = mkdtempSync(join(tmpdir(), 'tiletrio-chromium-'));
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--autoplay-policy=document-user-activation-required'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
-const context = await chromium.launchPersistentContext(profile, {
+const launch = () => chromium.launchPersistentContext(profile, {
   executablePath: findChromium(), headless: true, args: flags, viewport: { width: 540, height: 960 },
   hasTouch: true,
 });
+let context = await launch();
+
+// The browser's main process (the one without --type), found by its profile folder. Playwright
+// starts it as the leader of a process group of its own (the renderers and the storage service
+// are in it): the group, killed, stands for a phone that ends the browser at once.
+function browserPid() {
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    let argv = [];
+    try { argv = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0'); } catch { continue; }
+    if (!argv.includes(`--user-data-dir=${profile}`) || argv.some((a) => a.startsWith('--type='))) continue;
+    // The fifth field of stat after the name: the process group.
+    const group = +readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[2];
+    if (group !== +pid) throw new Error(`the browser ${pid} does not lead its process group`);
+    return +pid;
+  }
+  throw new Error('the browser process was not found');
+}
 const failures = [];
 const consoleEvents = [];  // the analytics events the game echoes to the console
 function watch(page) {
@@ -159,6 +176,7 @@ const waitForToast = (page, text) => page.waitForFunction(
 
 try {
   let firstFrameMs = 0;
+  let sinceWin = 0;  // ms from the committed win to the end of the check that won it
   await check('the first visit stays within its download budget and draws', async () => {
     firstFrameMs = await open(page, base);
     const bytes = await transferred(page);
@@ -178,19 +196,33 @@ try {
   }
 
   await check('level 1 is won by touch alone, with the sound running', async () => {
+    // When the win is committed (the unlocked level moves on in the same frame).
+    await page.evaluate(() => {
+      (function watch() {
+        if (Module.tiletrio.state().currLevel > 1) Module.wonAt = performance.now();
+        else requestAnimationFrame(watch);
+      })();
+    });
     const end = await playLevel(page);
-    expect(end.gameState === 'WIN', `the level ended ${end.gameState}`);
-    await page.waitForFunction(() => Module.tiletrio.state().currLevel === 2, null, { timeout: 10000 });
+    // One round trip: the tab is to be closed 100 ms after the win.
+    const now = await page.evaluate(() => ({ sound: Module.SDL2.audioContext.state,
+      since: performance.now() - Module.wonAt }));
+    sinceWin = now.since;
+    expect(end.gameState === 'WIN' && end.currLevel === 2,
+      `the level ended ${end.gameState}, currLevel ${end.currLevel}`);
+    expect(now.sound === 'running', `the AudioContext is ${now.sound}`);
     expect(consoleEvents.includes('Lv_1_S') && consoleEvents.includes('Lv_1_W'),
       `the console shows the events ${JSON.stringify(consoleEvents)}`);
-    const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
-    expect(sound === 'running', `the AudioContext is ${sound}`);
   });
 
-  await check('the win is kept when the tab is closed 100 ms after it', async () => {
-    await page.waitForTimeout(100);
-    await page.close();
-    page = watch(await context.newPage());
+  await check('the win is kept when the browser is killed 100 ms after it', async () => {
+    const pid = browserPid();
+    await page.waitForTimeout(Math.max(0, 100 - sinceWin));
+    process.kill(-pid, 'SIGKILL');
+    console.log(`# the browser was killed ${Math.max(100, sinceWin).toFixed(0)} ms after the win was committed`);
+    await context.close().catch(() => {});
+    context = await launch();
+    page = watch(context.pages()[0] ?? await context.newPage());
     await open(page, base);
     await enterPlay(page);
     const s = await state(page);
