@@ -292,6 +292,8 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
     moveToSlot_Sequence.Insert(0, tw.Scale(group, 1.1f, 0.1f).SetEase(Ease::OutQuad))
         .Insert(0, tw.LocalRotate(group, {0, 0, RandomTurn()}, 0.1f).SetEase(Ease::OutQuad))
         .Insert(0, tw.LocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
+        // A board shrunk to fit the screen has smaller tiles than the row: grow to the row's.
+        .Insert(0, tw.Scale(transform(), 1.0f, 0.3f).SetEase(Ease::OutQuad))
         .Insert(0.1f, tw.Scale(group, 1.0f, 0.2f).SetEase(Ease::InQuad))
         .Insert(0.1f, tw.LocalRotate(group, {0, 0, 0}, 0.2f).SetEase(Ease::InQuad))
         .InsertCallback(0.1f, [] { BoardSound(&SoundManager::PlaySound_Wind); })
@@ -334,6 +336,7 @@ void ItemTile::SetItemTile_Undo() {
     moveUndo_Sequence.Insert(0, tw.Scale(group, 1.1f, 0.05f).SetEase(Ease::OutQuad))
         .Insert(0, tw.LocalRotate(group, {0, 0, RandomTurn()}, 0.05f).SetEase(Ease::OutQuad))
         .Insert(0, tw.LocalMove(transform(), BoardPosition(), 0.2f).SetEase(Ease::OutQuad))
+        .Insert(0, tw.Scale(transform(), 1.0f, 0.2f).SetEase(Ease::OutQuad))  // the floor's size
         .Insert(0.05f, tw.Scale(group, 1.0f, 0.1f).SetEase(Ease::InQuad))
         .Insert(0.05f, tw.LocalRotate(group, {0, 0, 0}, 0.1f).SetEase(Ease::InQuad))
         .OnComplete([this, self] {
@@ -352,6 +355,7 @@ void ItemTile::SetItemTile_Undo_Now() {
         objGroup->transform().SetLocalEulerAngles({0, 0, 0});
     }
     transform().SetLocalPosition(BoardPosition());
+    transform().SetLocalScale(eng::Vec3::One());
     itemTileState = State::FLOOR;
     SetItemTile_Undo_Finished();
 }

@@ -14,8 +14,10 @@
 #include "platform/UI.h"
 #include "play/ButtonItemLockManager.h"
 #include "play/GamePlayManager.h"
+#include "play/PlayAreaFit.h"
 #include "play/StarGroup.h"
 #include "progress/CoinGroup.h"
+#include "rules/PlayArea.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -52,9 +54,10 @@ void BuildStarBar(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm)
     go.transform().SetLocalScale({0.8f, 0.8f, 1});  // the stars keep their pictures' size
     auto& stars = go.AddComponent<StarGroup>();
     PopIn(go);
-    AddImage(Node(e, "plate", go, {0.5f, 0.5f}, {0, 0}, {kBar + 110, 96}), "Sprite/ui/hud_plate",
-             true)
-        .color = Color::Rgb(255, 255, 255, 215);
+    eng::Image& plate = AddImage(Node(e, "plate", go, {0.5f, 0.5f}, {0, 0}, {kBar + 110, 96}),
+                                 "Sprite/ui/hud_plate", true);
+    plate.color = Color::Rgb(255, 255, 255, 215);
+    plate.raycastTarget = true;  // a tap on the bar never reaches a tile behind it
     AddImage(Node(e, "track", go, {0.5f, 0.5f}, {}, {kBar + 24, kBarHeight + 10}),
              "Sprite/ui/bar_bg", true);
     eng::Image& fill = Picture(e, "imgProgress", go, "Sprite/ui/bar_fill", {}, {kBar, kBarHeight});
@@ -89,7 +92,7 @@ eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayMa
         &RoundButton(e, "btnPause", bar, {0, 1}, {kSide, kRow}, "circle_blue", "pause", kButton);
 
     eng::GameObject& level = Node(e, "txtLevel", bar, {0.5f, 1}, {0, kRow + 4}, {380, 100});
-    AddImage(level, "Sprite/ui/hud_plate", true);
+    AddImage(level, "Sprite/ui/hud_plate", true).raycastTarget = true;
     gpm.txtLevel = &AddText(level, "Level: 1", 56, kDarkOutline, 4);
     PopIn(level);
 
@@ -107,7 +110,7 @@ eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayMa
 
     // The coin balance, under the pause button.
     eng::GameObject& coins = Node(e, "coinGroup", bar, {0, 1}, {140, -184}, {230, 80});
-    AddImage(coins, "Sprite/ui/hud_plate", true);
+    AddImage(coins, "Sprite/ui/hud_plate", true).raycastTarget = true;
     Picture(e, "icon", coins, "Sprite/icons/coin", {-82, 1}, {70, 70});
     auto& group = coins.AddComponent<CoinGroup>();
     group.txtCoin = &Label(e, "txtCoin", coins, "0", 46, {26, 1}, {160, 70});
@@ -182,7 +185,9 @@ void BuildFooter(eng::Engine& e, eng::GameObject& parent, GamePlayManager& gpm) 
     rt.pivot = {0.5f, 0};
     rt.sizeDelta = {60, kFooterHeight + 80};
     rt.SetAnchoredPosition({0, -80});
-    AddImage(footer, "Sprite/ui/panel", true).color = Color::Rgb(255, 236, 205);
+    eng::Image& panel = AddImage(footer, "Sprite/ui/panel", true);
+    panel.color = Color::Rgb(255, 236, 205);
+    panel.raycastTarget = true;  // between the boosters a tap stops at the bar
     UIPresets::UseBehaviors(footer.AddComponent<PVUIView>(), UIPresets::PanelInFromBottom(),
                             nullptr);
     gpm.bgFooter = &footer;
@@ -254,7 +259,7 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     eng::GameObject& topBar = BuildTopBar(e, play, gpm);
     BuildOverlays(e, play, gpm);
     eng::GameObject& footerTop =
-        Node(e, "FooterTop", play, {0.5f, 0}, {0, kFooterHeight + 8}, {0, 0});
+        Node(e, "FooterTop", play, {0.5f, 0}, {0, rules::PlayScreenLayout{}.footerTop}, {0, 0});
 
     gpm.transform().SetParent(&canvasObject.transform(), false);
 
@@ -269,6 +274,7 @@ eng::GameObject& BuildPlayHud(eng::Engine& e, GamePlayManager& gpm) {
     eng::GameObject& anchor = e.CreateObject("slotBGTranform");
     anchor.transform().SetLocalPosition({0, kSlotAnchorY, 0});
     gpm.slotBGTranform = &anchor.transform();
+    canvasObject.AddComponent<PlayAreaFit>();  // the board between the top bar and the row
     auto& fit = canvasObject.AddComponent<PlayHudFit>();
     fit.canvas = &canvas;
     fit.camera = eng::Camera::Main(e);

@@ -1,5 +1,8 @@
 #include "layout/PlayHudFit.h"
 
+#include <cmath>
+
+#include "board/GameLevelManager.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/UI.h"
@@ -31,6 +34,11 @@ void PlayHudFit::Fit() {
             canvas->CanvasToScreen({edge.x, edge.y}, camera->pixelWidth, camera->pixelHeight);
         const eng::Vec3 world = camera->ScreenToWorld(screen);
         slotAnchor->SetPosition({0, world.y + kSlotBarHeight / 2, 0});
+        // After a resize the row follows its anchor (the controller placed it at the start).
+        if (GameLevelManager* board = GameLevelManager::instance;
+            board && board->slotBG &&
+            std::abs(board->posSlotBG.y - slotAnchor->position().y) > 1e-4f)
+            board->InitSlotPosition(slotAnchor->position());
     }
     const float barTop = footerTop->anchoredPosition().y + kSlotBarHeight * k;
     for (eng::RectTransform* rt : instructions)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "rules/PlayArea.h"
 
 namespace eng {
 class Camera;
@@ -17,8 +18,9 @@ class RectTransform;
 
 class PlayHudFit : public eng::Component {
   public:
-    static constexpr float kSlotBarHeight = 1.7f;  // world units, the bar behind the slot row
-    static constexpr float kInstructionGap = 24;   // canvas units between bar and instruction
+    // World units, the bar behind the slot row (the play area's figure).
+    static constexpr float kSlotBarHeight = rules::PlayScreenLayout{}.slotBarHeight;
+    static constexpr float kInstructionGap = 24;  // canvas units between bar and instruction
 
     eng::Canvas* canvas = nullptr;
     eng::Camera* camera = nullptr;         // the board's camera; the scene's main camera when unset

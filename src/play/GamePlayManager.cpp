@@ -28,6 +28,7 @@
 #include "services/RatePopup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StayOver.h"
 
 using eng::LogLine;
 using Game = Config::GAME_STATE;
@@ -587,6 +588,10 @@ void GamePlayManager::ShowButtonHand(PVUIButton* button) {
     if (!handGuild) handGuild = &CreateHand(engine(), "HandGuide2", &transform());
     const eng::Vec3 p = button ? button->transform().position() : eng::Vec3{};
     handGuild->transform().SetPosition({p.x, p.y, 0});
+    if (button) {  // and stays on it when a resize moves the button
+        auto* stay = handGuild->GetComponent<StayOver>();
+        (stay ? *stay : handGuild->AddComponent<StayOver>()).SetTarget(button->gameObject());
+    }
 }
 
 void GamePlayManager::ShowTut2() {
