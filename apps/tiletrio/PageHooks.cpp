@@ -76,8 +76,10 @@ EMSCRIPTEN_KEEPALIVE const char* tiletrio_point(const char* name, int tile) {
     std::string error = target.error;
     if (target.object) {
         if (auto p = ScreenPointOf(page->engine, *target.object, error)) {
-            out["x"] = p->x;
-            out["y"] = p->y;
+            // The game's screen may be a column or band of the canvas.
+            const eng::GameArea area = page->host->gameArea();
+            out["x"] = p->x + static_cast<float>(area.x);
+            out["y"] = p->y + static_cast<float>(area.y);
             return Answer(out.dump());
         }
     }

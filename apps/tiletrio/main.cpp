@@ -42,8 +42,10 @@ int Play(const GameArgs& args) {
     eng::Engine& engine = session->engine;
     std::unique_ptr<eng::SdlHost>& host = session->host;
     if (args.screenshot) {
-        engine.input.screenWidth = args.width;
-        engine.input.screenHeight = args.height;
+        // The picture shows the window's game area: a column in a picture wider than 3:4.
+        const eng::GameArea area = eng::GameAreaIn(args.width, args.height);
+        engine.input.screenWidth = area.width;
+        engine.input.screenHeight = area.height;
     } else {
         eng::HostOptions opts;
         opts.width = args.width;
@@ -51,8 +53,8 @@ int Play(const GameArgs& args) {
         opts.exitAfterFirstFrame = args.exitAfterFirstFrame;
         opts.processStart = kProcessStart;
         host = std::make_unique<eng::SdlHost>(opts);
-        engine.input.screenWidth = host->drawableWidth();
-        engine.input.screenHeight = host->drawableHeight();
+        engine.input.screenWidth = host->gameArea().width;
+        engine.input.screenHeight = host->gameArea().height;
         host->onResize = RefitScreen;
     }
 

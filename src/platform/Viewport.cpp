@@ -1,5 +1,8 @@
 #include "platform/Viewport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ComponentKind.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
@@ -25,6 +28,20 @@ void SyncViewport(Engine& engine, int pixelWidth, int pixelHeight) {
             }
         }
     });
+}
+
+GameArea GameAreaIn(int windowWidth, int windowHeight) {
+    const int w = std::max(windowWidth, 1), h = std::max(windowHeight, 1);
+    GameArea a{0, 0, w, h};
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    if (aspect > kWidestGameAspect) {
+        a.width = std::clamp(static_cast<int>(std::lround(h * kWidestGameAspect)), 1, w);
+        a.x = (w - a.width) / 2;
+    } else if (aspect < kNarrowestGameAspect) {
+        a.height = std::clamp(static_cast<int>(std::lround(w / kNarrowestGameAspect)), 1, h);
+        a.y = (h - a.height) / 2;
+    }
+    return a;
 }
 
 }  // namespace eng

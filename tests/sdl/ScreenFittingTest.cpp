@@ -3,6 +3,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/Viewport.h"
+#include "platform/sdl/SdlHost.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/CameraFitWidth.h"
 #include "ui/PVCanvasScaler.h"
@@ -88,6 +89,42 @@ TEST(ScreenFitting, TheWholeBoardWidthStaysVisible) {
         const float size = CameraFitWidth::SizeFor(11.04f, 0.5625f, float(s.width) / s.height);
         EXPECT_NEAR(2 * size * s.width / s.height, 2 * 11.04f * 0.5625f, 1e-3) << s.name;
     }
+}
+
+TEST(GameArea, AWindowOutside9To21And3To4ShowsTheGameInACentredColumnOrBand) {
+    struct Case {
+        int w, h;
+        eng::GameArea area;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},       // 9:16: the whole window
+        {720, 960, {0, 0, 720, 960}},       // 3:4 exactly
+        {900, 2100, {0, 0, 900, 2100}},     // 9:21 exactly
+        {1200, 600, {375, 0, 450, 600}},    // wide: a 3:4 column
+        {1920, 1080, {555, 0, 810, 1080}},  // a desktop screen
+        {960, 960, {120, 0, 720, 960}},
+        {390, 1200, {0, 145, 390, 910}},  // taller than 9:21: a band
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::GameAreaIn(c.w, c.h), c.area) << c.w << "x" << c.h;
+}
+
+TEST(GameArea, AWideWindowDrawsTheSceneInItsColumnWithTheClearColourBeside) {
+    sdltest::TempAssets assets;
+    eng::Engine engine;
+    eng::Camera& camera = sdltest::MakeCamera(engine, 5);  // 300 px high: 30 px a unit
+    camera.backgroundColor = eng::Color::Rgb(10, 20, 30);
+    auto white = assets.Png("white", 100, 100, {255, 255, 255, 255});
+    // A sprite as wide as the column's view (7.5 units at 3:4) fills the column exactly.
+    sdltest::AddSprite(engine, "fill", white, "Default", 0, {0, 0, 0}).size = {7.5f, 10};
+    SDL_Surface* s = eng::RenderOffscreen(engine, 600, 300);  // the column: x 187..412
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(engine.input.screenWidth, 225);
+    EXPECT_EQ(sdltest::PixelAt(s, 300, 150).r, 255);  // the middle
+    EXPECT_EQ(sdltest::PixelAt(s, 190, 150).r, 255);  // just inside either edge
+    EXPECT_EQ(sdltest::PixelAt(s, 409, 150).r, 255);
+    EXPECT_EQ(sdltest::PixelAt(s, 150, 150).r, 10);  // the bars
+    EXPECT_EQ(sdltest::PixelAt(s, 450, 150).r, 10);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ Affine2 LocalOf(const Transform& t, float* localZ) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
 }
 
-Affine2 CameraToScreen(const Camera& cam, int w, int h) {
+Affine2 CameraToScreen(const Camera& cam, int w, int h, Vec2 origin) {
     const Vec3 p = cam.transform().position();
     const float ppu = h / (2 * std::max(cam.orthographicSize, 1e-4f));
-    return {ppu, 0, 0, -ppu, w * 0.5f - p.x * ppu, h * 0.5f + p.y * ppu};
+    return {ppu, 0, 0, -ppu, origin.x + w * 0.5f - p.x * ppu, origin.y + h * 0.5f + p.y * ppu};
 }
 
 }  // namespace
@@ -205,6 +205,7 @@ struct Visit {
     ComponentKinds* kinds;
     const Camera* mainCamera;
     int w, h;
+    Vec2 origin;  // of the screen within the target
     uint32_t seq = 0;
 
     Kind KindOf(const Component& c) { return kinds->Of(c); }
@@ -296,7 +297,8 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
         switch (changes[i].kind) {
             case Kind::Camera:
                 if (&c != v.mainCamera) {
-                    own.worldToScreen = CameraToScreen(static_cast<const Camera&>(c), v.w, v.h);
+                    own.worldToScreen =
+                        CameraToScreen(static_cast<const Camera&>(c), v.w, v.h, v.origin);
                     own.pass = 0;
                 }
                 break;
@@ -308,7 +310,8 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
                     own.canvasOrder = canvas.sortingOrder;
                     own.canvasScale = canvas.scaleFactor;
                     const float sf = canvas.scaleFactor;
-                    const Affine2 toScreen{sf, 0, 0, -sf, v.w * 0.5f, v.h * 0.5f};
+                    const Affine2 toScreen{
+                        sf, 0, 0, -sf, v.origin.x + v.w * 0.5f, v.origin.y + v.h * 0.5f};
                     own.canvasToScreen = toScreen * world.Inverse();
                 }
                 break;
@@ -380,17 +383,17 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
 
 }  // namespace
 
-void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight) {
+void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origin) {
     entries_.clear();
     items_.clear();
     vertices_.clear();
     indices_.clear();
-    Visit v{&entries_, kinds_.get(), Camera::Main(engine), pixelWidth, pixelHeight};
+    Visit v{&entries_, kinds_.get(), Camera::Main(engine), pixelWidth, pixelHeight, origin};
     const Camera* main = v.mainCamera;
     clearColor_ = main ? main->backgroundColor : Color::Black();
 
     Context root;
-    if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight);
+    if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight, origin);
     for (GameObject* go : engine.Roots())
         if (!go->isDestroyed()) VisitObject(v, *go, root);
 

@@ -62,8 +62,9 @@ struct DrawItem {
 
 class DrawList {
   public:
-    // Collects and sorts the scene for a screen of this many pixels.
-    void Build(Engine& engine, int pixelWidth, int pixelHeight);
+    // Collects and sorts the scene for a screen of this many pixels, whose top-left corner lies
+    // at `origin` of the target (a game shown in a column of a wider window).
+    void Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origin = {});
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }

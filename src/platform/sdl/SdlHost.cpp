@@ -98,9 +98,15 @@ struct SdlHost::Impl {
         }
         SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     }
+    GameArea area;  // the game's screen within the drawable pixels
     void ReadSizes() {
         SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
         SDL_GetRendererOutputSize(renderer, &space.drawableWidth, &space.drawableHeight);
+        area = GameAreaIn(space.drawableWidth, space.drawableHeight);
+    }
+    // Pointer positions from the drawable's pixels into the game's screen.
+    Vec2 ToGame(Vec2 p) const {
+        return {p.x - static_cast<float>(area.x), p.y - static_cast<float>(area.y)};
     }
     void Handle(const SDL_Event& ev, Engine& engine) {
 #ifndef __EMSCRIPTEN__  // a page is closed by the browser, not by the game
@@ -117,8 +123,14 @@ struct SdlHost::Impl {
                 ev.window.event == SDL_WINDOWEVENT_RESTORED)
                 redrawAll = true;
         }
-        if (auto p = TranslatePointer(ev, space)) engine.input.Push(*p);
-        if (auto w = TranslateWheel(ev, space)) engine.input.Push(*w);
+        if (auto p = TranslatePointer(ev, space)) {
+            p->screen = ToGame(p->screen);
+            engine.input.Push(*p);
+        }
+        if (auto w = TranslateWheel(ev, space)) {
+            w->screen = ToGame(w->screen);
+            engine.input.Push(*w);
+        }
     }
     // Shows the drawn areas: on the software renderer only those areas of the window surface,
     // else the whole frame.
@@ -200,6 +212,9 @@ int SdlHost::drawableWidth() const {
 int SdlHost::drawableHeight() const {
     return impl_->space.drawableHeight;
 }
+GameArea SdlHost::gameArea() const {
+    return impl_->area;
+}
 
 void SdlHost::ResizeWindow(int width, int height) {
     SDL_SetWindowSize(impl_->window, width, height);
@@ -233,7 +248,7 @@ bool SdlHost::Step(Engine& engine) {
         m.resized = false;
         m.redrawAll = true;
         m.ReadSizes();
-        SyncViewport(engine, m.space.drawableWidth, m.space.drawableHeight);
+        SyncViewport(engine, m.area.width, m.area.height);
         if (onResize) onResize(engine);
     }
 
@@ -241,8 +256,9 @@ bool SdlHost::Step(Engine& engine) {
     const double dt =
         m.frames == 0 ? 1.0 / (fps > 0 ? fps : 60) : double(frameStart - m.lastFrameStart) / freq;
     m.lastFrameStart = frameStart;
-    StepFrame(engine, m.space.drawableWidth, m.space.drawableHeight, dt);
-    m.list.Build(engine, m.space.drawableWidth, m.space.drawableHeight);
+    StepFrame(engine, m.area.width, m.area.height, dt);
+    m.list.Build(engine, m.area.width, m.area.height,
+                 {static_cast<float>(m.area.x), static_cast<float>(m.area.y)});
     const std::vector<PixelRect>& areas = m.draw->DrawChanges(m.list, m.redrawAll);
     m.redrawAll = false;
     if (!areas.empty()) m.Present(areas);
@@ -295,8 +311,10 @@ SDL_Surface* RenderOffscreen(Engine& engine, int w, int h) {
     {
         SdlRenderer draw(renderer, UiFontFile());
         DrawList list;
-        SyncViewport(engine, w, h);
-        list.Build(engine, w, h);
+        const GameArea area = GameAreaIn(w, h);
+        SyncViewport(engine, area.width, area.height);
+        list.Build(engine, area.width, area.height,
+                   {static_cast<float>(area.x), static_cast<float>(area.y)});
         draw.Draw(list);
         SDL_RenderPresent(renderer);
     }
@@ -309,7 +327,8 @@ void SaveScreenshot(Engine& engine, int w, int h, double atSeconds, const std::s
     constexpr double kStep = 1.0 / 60;
     do {
         if (beforeFrame) beforeFrame(engine.time.realtimeSinceStartup);
-        StepFrame(engine, w, h, kStep);
+        const GameArea area = GameAreaIn(w, h);
+        StepFrame(engine, area.width, area.height, kStep);
     } while (engine.time.realtimeSinceStartup + 1e-9 < atSeconds);
     const ImageLibrary* images = Images();
     if (!images)

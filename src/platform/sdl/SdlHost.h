@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Viewport.h"
+
 struct SDL_Surface;
 
 namespace eng {
@@ -33,6 +35,9 @@ class SdlHost {
 
     int drawableWidth() const;
     int drawableHeight() const;
+    // The game's screen within the drawable pixels: the whole window between 9:21 and 3:4, else a
+    // centred column or band (GameAreaIn); its size is the engine's screen size.
+    GameArea gameArea() const;
     // Runs frames until the window is closed: Step, then WaitForNextFrame.
     void Run(Engine& engine);
     // One frame, without waiting: events, update, and drawing and presenting only what changed
@@ -65,12 +70,14 @@ class SdlHost {
 void StepFrame(Engine& engine, int pixelWidth, int pixelHeight, double realDeltaSeconds);
 
 // Draws the scene as it is now into a new RGBA surface through the software renderer (the
-// caller frees it with SDL_FreeSurface). Needs no display.
+// caller frees it with SDL_FreeSurface), the game in its GameAreaIn of the surface as a window
+// shows it. Needs no display.
 SDL_Surface* RenderOffscreen(Engine& engine, int pixelWidth, int pixelHeight);
 
-// Runs the engine in 1/60 s frames until `atSeconds` of real time have passed (at least one
-// frame), then saves that frame as a PNG. `beforeFrame`, when set, is called with the real time
-// before each frame (to queue input). Throws std::runtime_error on failure.
+// Runs the engine in 1/60 s frames (its screen the GameAreaIn of the picture) until `atSeconds`
+// of real time have passed (at least one frame), then saves that frame as a PNG. `beforeFrame`,
+// when set, is called with the real time before each frame (to queue input). Throws
+// std::runtime_error on failure.
 void SaveScreenshot(Engine& engine, int pixelWidth, int pixelHeight, double atSeconds,
                     const std::string& pngFile,
                     const std::function<void(double)>& beforeFrame = nullptr);
