@@ -2,11 +2,19 @@
 
 #include <cctype>
 
+#include <unordered_map>
+#include <utility>
+
 #include "BoardView.h"
+#include "ScreenRects.h"
+#include "Targets.h"
+#include "board/GameLevelManager.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 #include "platform/UI.h"
 #include "play/GamePlayManager.h"
+#include "play/PlayAreaFit.h"
 #include "play/StarGroup.h"
 #include "progress/Config.h"
 #include "services/ItemNotification.h"
@@ -42,6 +50,27 @@ void ForEachActive(const eng::Transform& t, F& f) {
 template <class F>
 void ForEachActive(const eng::Engine& engine, F&& f) {
     for (const eng::GameObject* root : engine.Roots()) ForEachActive(root->transform(), f);
+}
+
+// A UI node with a raycast target: a tap there stops at the UI.
+bool TakesTaps(const eng::GameObject& go) {
+    for (const eng::Graphic* g : go.GetComponents<eng::Graphic>())
+        if (g->raycastTarget && g->enabled()) return true;
+    return false;
+}
+
+// The play screen's play area, the board's fit and the slot bar; empty elsewhere.
+Json PlayAreaJson(const eng::Engine& engine) {
+    Json j = Json::object();
+    const PlayAreaFit* fit = engine.FindObjectOfType<PlayAreaFit>();
+    if (!fit) return j;
+    if (const auto r = ScreenRectOfBox(engine, fit->Area())) j["area"] = RectJson(*r);
+    j["boardScale"] = fit->applied().scale;
+    if (const GameLevelManager* board = GameLevelManager::instance; board && board->slotBG)
+        if (const auto* bar = board->slotBG->GetComponent<eng::SpriteRenderer>();
+            bar && board->slotBG->activeInHierarchy())
+            if (const auto r = ScreenRectOfSprite(engine, *bar)) j["slotBar"] = RectJson(*r);
+    return j;
 }
 
 Json Strings(const std::vector<std::string>& v) {
@@ -91,16 +120,32 @@ Json BuildSnapshot(const eng::Engine& engine, double t, const SnapshotFeeds& fee
     }
     s["star"] = std::move(star);
 
-    Json active = Json::array(), buttons = Json::object(), texts = Json::object();
+    // Objects that share a path (the cells of a list) are told apart by their numbered path.
+    std::vector<std::pair<const eng::GameObject*, std::string>> listed;
+    std::unordered_map<std::string, int> uses;
     ForEachActive(engine, [&](const eng::GameObject& go) {
-        const auto* button = go.GetComponent<eng::Button>();
-        if (button || IsReportedName(go.name())) active.push_back(go.Path());
-        if (button) buttons[go.Path()] = Interactable(*button);
-        if (const auto* text = go.GetComponent<eng::Text>()) texts[go.Path()] = text->text;
+        listed.emplace_back(&go, go.Path());
+        ++uses[listed.back().second];
     });
+    Json active = Json::array(), buttons = Json::object(), texts = Json::object();
+    Json rects = Json::object();
+    for (auto& [go, path] : listed) {
+        const auto* button = go->GetComponent<eng::Button>();
+        const auto* text = go->GetComponent<eng::Text>();
+        const bool reported = button || IsReportedName(go->name());
+        if (!reported && !text && !TakesTaps(*go)) continue;
+        const std::string name = uses[path] > 1 ? NumberedPath(engine, *go) : path;
+        if (reported) active.push_back(name);
+        if (button) buttons[name] = Interactable(*button);
+        if (text) texts[name] = text->text;
+        if (const auto r = ScreenRectOfNode(engine, *go)) rects[name] = RectJson(*r);
+    }
     s["active"] = std::move(active);
     s["buttons"] = std::move(buttons);
     s["texts"] = std::move(texts);
+    s["rects"] = std::move(rects);
+    s["screen"] = {engine.input.screenWidth, engine.input.screenHeight};
+    s["play"] = PlayAreaJson(engine);
     // The toasts on screen, oldest first (each destroys itself once it has floated away).
     Json toasts = Json::array();
     for (const ItemNotification* toast : engine.FindObjectsOfType<ItemNotification>())

@@ -40,8 +40,51 @@ Target Unique(std::vector<eng::GameObject*> matches, const std::string& what) {
 
 }  // namespace
 
+std::string NumberedPath(const eng::Engine& engine, const eng::GameObject& object) {
+    std::string path;
+    for (const eng::Transform* t = &object.transform(); t; t = t->parent()) {
+        const eng::GameObject& go = t->gameObject();
+        int same = 0, index = 0;
+        auto count = [&](const eng::GameObject& sibling) {
+            if (!sibling.activeInHierarchy() || sibling.name() != go.name()) return;
+            ++same;
+            if (&sibling == &go) index = same;
+        };
+        if (const eng::Transform* parent = t->parent()) {
+            for (const eng::Transform* c : parent->children()) count(c->gameObject());
+        } else {
+            for (const eng::GameObject* root : engine.Roots()) count(*root);
+        }
+        std::string segment = go.name();
+        if (same > 1 && index > 0) segment += "[" + std::to_string(index) + "]";
+        path = path.empty() ? segment : segment + "/" + path;
+    }
+    return path;
+}
+
 Target ResolvePath(const eng::Engine& engine, std::string_view suffix) {
-    return Unique(FindActiveBySuffix(engine, suffix), "\"" + eng::Excerpt(suffix) + "\"");
+    const std::string what = "\"" + eng::Excerpt(suffix) + "\"";
+    if (suffix.find('[') == std::string_view::npos)
+        return Unique(FindActiveBySuffix(engine, suffix), what);
+    // Only objects whose plain path fits the suffix without its numbers can match it.
+    std::string plain;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        if (suffix[i] == '[') {
+            const size_t close = suffix.find(']', i);
+            if (close != std::string_view::npos) {
+                i = close;
+                continue;
+            }
+        }
+        plain += suffix[i];
+    }
+    std::vector<eng::GameObject*> matches = FindActiveBySuffix(engine, plain);
+    std::erase_if(matches, [&](const eng::GameObject* go) {
+        return !PathHasSuffix(NumberedPath(engine, *go), suffix);
+    });
+    // A name that holds brackets of its own is still found by its plain path.
+    if (matches.empty()) matches = FindActiveBySuffix(engine, suffix);
+    return Unique(std::move(matches), what);
 }
 
 Target ResolveTile(const eng::Engine& engine, std::string_view name) {

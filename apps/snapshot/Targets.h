@@ -25,7 +25,14 @@ bool PathHasSuffix(std::string_view path, std::string_view suffix);
 std::vector<eng::GameObject*> FindActiveBySuffix(const eng::Engine& engine,
                                                  std::string_view suffix);
 
-// Exactly one active object must match; the error lists the candidates otherwise.
+// The object's path of names with "[k]" after every name that active siblings share: the k-th of
+// those siblings in child order, from 1 ("LevelPopup/.../LevelCell[7]/.../txtLevel"). The same as
+// the plain path where no active siblings share a name. ('#' would start a comment in a driver
+// line.)
+std::string NumberedPath(const eng::Engine& engine, const eng::GameObject& object);
+
+// Exactly one active object must match; the error lists the candidates otherwise. A suffix with a
+// '[' is matched against the numbered paths, any other against the plain ones.
 Target ResolvePath(const eng::Engine& engine, std::string_view suffix);
 // The active board tile of that name (tiles are named by creation index).
 Target ResolveTile(const eng::Engine& engine, std::string_view name);

@@ -181,6 +181,16 @@ bool ParseFiniteDouble(std::string_view text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool ParseScreenSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseInt32(text.substr(0, x), w) || !ParseInt32(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
+    width = w, height = h;
+    return true;
+}
+
 ParsedLine ParseDriverLine(std::string_view line) {
     const std::string_view body = Trim(StripComment(line));
     if (body.empty()) return Ok({});
@@ -230,6 +240,14 @@ ParsedLine ParseDriverLine(std::string_view line) {
     if (verb == "back") {
         if (w.size() != 1) return Fail("back takes no arguments");
         c.kind = Kind::Back;
+        return Ok(std::move(c));
+    }
+    if (verb == "size") {
+        if (w.size() != 2) return Fail("usage: size WxH");
+        if (!ParseScreenSize(w[1], c.width, c.height))
+            return Fail("size: WxH in pixels, each side 1.." + std::to_string(kMaxScreenSide) +
+                        ", not " + Quote(w[1]));
+        c.kind = Kind::Size;
         return Ok(std::move(c));
     }
     if (verb == "state" || verb == "quit") {

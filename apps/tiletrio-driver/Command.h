@@ -22,6 +22,7 @@ struct DriverCommand {
         Store,
         Clock,
         Back,
+        Size,
         State,
         Quit
     };
@@ -33,6 +34,7 @@ struct DriverCommand {
     int64_t count = 0;                         // frames; clock: seconds to shift
     bool on = false;                           // touch
     std::string mode;                          // ads: fill|nofill|fail; store: ok|fail
+    int width = 0, height = 0;                 // size: the virtual screen in pixels
 };
 
 struct ParsedLine {
@@ -55,3 +57,6 @@ bool ParseInt32(std::string_view text, int& out);
 bool ParseInt64(std::string_view text, int64_t& out);
 bool ParseUInt64(std::string_view text, uint64_t& out);
 bool ParseFiniteDouble(std::string_view text, double& out);
+// A screen size "WxH" in pixels, each side 1..kMaxScreenSide.
+inline constexpr int kMaxScreenSide = 8192;
+bool ParseScreenSize(std::string_view text, int& width, int& height);

@@ -61,6 +61,8 @@ Driver::Driver(const DriverOptions& options) : frameSeconds_(1.0 / options.fps) 
         audio_ = audio.get();
         eng::Audio::SetBackend(std::move(audio));
         engine_ = std::make_unique<eng::Engine>();
+        engine_->input.screenWidth = options.width;
+        engine_->input.screenHeight = options.height;
         // The stand-in plugin shows nothing unless asked: every advert and purchase answers on
         // the next frame. Adverts load on the next frame either way.
         auto plugin = std::make_unique<eng::DesktopPlugin>(
@@ -176,6 +178,12 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             // The back button (Escape on the desktop), taken in the next frame.
             engine_->back.Press();
             Step(1);
+            return {};
+        case Kind::Size:
+            // As the window host does after a resize: the new screen to every camera and canvas,
+            // then the scene's fitters; the game runs on from the same moment.
+            eng::SyncViewport(*engine_, c.width, c.height);
+            RefitScreen(*engine_);
             return {};
         case Kind::State: {
             feeds_.sounds = audio_->TakePlayed();

@@ -5,7 +5,7 @@
 #include "Command.h"
 
 const char* const kDriverUsage =
-    "usage: tiletrio-driver [--data-dir DIR] [--levels DIR] [--seed N] [--fps N]\n"
+    "usage: tiletrio-driver [--data-dir DIR] [--levels DIR] [--seed N] [--fps N] [--size WxH]\n"
     "Reads commands from standard input, one a line; writes one JSON object a line.";
 
 ParsedOptions ParseDriverOptions(int argc, const char* const* argv) {
@@ -27,7 +27,8 @@ ParsedOptions ParseDriverOptions(int argc, const char* const* argv) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--data-dir" && name != "--levels" && name != "--seed" && name != "--fps")
+        if (name != "--data-dir" && name != "--levels" && name != "--seed" && name != "--fps" &&
+            name != "--size")
             return fail("unknown option " + std::string(arg));
         if (!value) {
             if (i + 1 >= argc) return fail(std::string(name) + " needs a value");
@@ -48,6 +49,11 @@ ParsedOptions ParseDriverOptions(int argc, const char* const* argv) {
         } else if (name == "--seed") {
             if (!ParseUInt64(*value, out.options.seed))
                 return fail("malformed number \"" + std::string(*value) + "\" for --seed");
+        } else if (name == "--size") {
+            if (!ParseScreenSize(*value, out.options.width, out.options.height))
+                return fail("--size needs WxH in pixels (each side 1.." +
+                            std::to_string(kMaxScreenSide) + "), not \"" + std::string(*value) +
+                            "\"");
         } else {
             double fps = 0;
             if (!ParseFiniteDouble(*value, fps) || fps <= 0)

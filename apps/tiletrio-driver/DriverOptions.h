@@ -1,6 +1,6 @@
 #pragma once
-// The driver's command line: --data-dir DIR, --levels DIR, --seed N, --fps N (each also as
-// --name=value).
+// The driver's command line: --data-dir DIR, --levels DIR, --seed N, --fps N, --size WxH (each
+// also as --name=value).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,7 @@ struct DriverOptions {
     std::optional<std::filesystem::path> levelsDir;
     uint64_t seed = 1;  // a fixed default: two runs of one script agree unless asked otherwise
     double fps = 60;
+    int width = 540, height = 960;  // the virtual screen, in pixels
     // Adverts and purchases show the window's stand-in dialogs, which wait for their buttons or
     // Escape, in place of answering on the next frame. For programs built on the driver (the
     // soak); the command line keeps the protocol's stand-in that shows nothing.

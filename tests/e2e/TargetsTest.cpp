@@ -35,7 +35,14 @@ TEST(Targets, PathSuffixMatchesWholeNamesOnly) {
 
 class DriverTargets : public ::testing::Test {
   protected:
-    Driver driver{DriverOptions{}};
+    // A full-size screen: a canvas unit is a pixel.
+    static DriverOptions FullSize() {
+        DriverOptions o;
+        o.width = 1080;
+        o.height = 1920;
+        return o;
+    }
+    Driver driver{FullSize()};
     eng::Engine& e = driver.engine();
 
     eng::GameObject& Canvas(const char* name) {
@@ -63,6 +70,31 @@ TEST_F(DriverTargets, SeveralMatchesAreRefusedAndNamedAndInactiveObjectsDoNotCou
     hidden.SetActive(false);
     EXPECT_EQ(ResolvePath(e, "btnOk").object, &*e.Find("A/btnOk"));
     EXPECT_NE(Run("tap B/btnOk").find("no active object"), std::string::npos);
+}
+
+TEST_F(DriverTargets, ObjectsSharingAPathAreNumberedAndUniquePathsStayPlain) {
+    auto& canvas = Canvas("List");
+    for (const char* label : {"7", "8", "9"}) {
+        auto& cell = e.CreateUIObject("Cell", &canvas.transform());
+        e.CreateUIObject("btn", &cell.transform()).AddComponent<eng::Button>();
+        e.CreateUIObject("txt", &cell.transform()).AddComponent<eng::Text>().text = label;
+    }
+    e.CreateUIObject("Cell", &canvas.transform()).SetActive(false);  // not counted
+    e.CreateUIObject("btnClose", &canvas.transform()).AddComponent<eng::Button>();
+
+    const nlohmann::json s = nlohmann::json::parse(Run("state"));
+    EXPECT_EQ(s["texts"]["List/Cell[2]/txt"], "8");
+    EXPECT_EQ(s["texts"]["List/Cell[3]/txt"], "9");
+    EXPECT_TRUE(s["buttons"].contains("List/Cell[1]/btn"));
+    EXPECT_TRUE(s["buttons"].contains("List/btnClose"));  // unique: as before
+    EXPECT_FALSE(s["texts"].contains("List/Cell/txt"));
+
+    const eng::Transform* second = e.Find("List")->transform().GetChild(1)->Find("btn");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ResolvePath(e, "Cell[2]/btn").object, &second->gameObject());
+    EXPECT_EQ(Run("tap List/Cell[3]/btn"), "");
+    EXPECT_NE(Run("tap Cell/btn").find("matches 3 active objects"), std::string::npos);
+    EXPECT_NE(Run("tap Cell[4]/btn").find("no active object"), std::string::npos);
 }
 
 TEST_F(DriverTargets, UiNodesAreTouchedAtTheCentreOfTheirRectangle) {
