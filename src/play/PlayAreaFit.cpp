@@ -18,6 +18,8 @@ GameLevelManager* PlayAreaFit::CurrentBoard() {
         floorHomes_.clear();
         for (const eng::Transform* floor : board->listFloors)
             floorHomes_.push_back(floor->localPosition());
+        bounds_ = {};
+        fittedWidth_ = fittedHeight_ = 0;
         applied_ = {};
     }
     return board;
@@ -36,7 +38,14 @@ rules::Box PlayAreaFit::BoardBounds() const {
 void PlayAreaFit::Fit() {
     GameLevelManager* board = CurrentBoard();
     if (!board || board->listItemTileDatas.empty()) return;  // not read yet
-    const rules::BoardFit fit = rules::FitBoard(BoardBounds(), Area());
+    const auto& in = engine().input;
+    if (bounds_.empty)
+        bounds_ = BoardBounds();
+    else if (in.screenWidth == fittedWidth_ && in.screenHeight == fittedHeight_)
+        return;
+    fittedWidth_ = in.screenWidth;
+    fittedHeight_ = in.screenHeight;
+    const rules::BoardFit fit = rules::FitBoard(bounds_, Area());
     const auto same = [](const rules::BoardFit& a, const rules::BoardFit& b) {
         return a.scale == b.scale && a.fromX == b.fromX && a.fromY == b.fromY && a.toX == b.toX &&
                a.toY == b.toY;

@@ -3,7 +3,8 @@
 // the slot row, on any screen shape. A board whose drawn bounds fit the area stays exactly where
 // the level places it; any other is scaled down uniformly and centred in the area by placing its
 // floors' containers, so tiles resting, flying in or coming back by undo all follow. Checked
-// every frame (a resize changes the area), applied only when the fit changes.
+// every frame (a resize changes the area): the board's bounds are measured once per board, the
+// fit worked out again only when the screen size changes.
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -34,5 +35,7 @@ class PlayAreaFit : public eng::Component {
 
     eng::ObjectHandle board_;
     std::vector<eng::Vec3> floorHomes_;  // the floors' local positions as the level placed them
+    rules::Box bounds_;                  // BoardBounds() of the current board, once read
+    int fittedWidth_ = 0, fittedHeight_ = 0;  // the screen the applied fit is for
     rules::BoardFit applied_;
 };

@@ -3,7 +3,8 @@
 // level 1, which is played by touch alone under the phone's autoplay rule and ends with the sound
 // running; killing the browser 100 ms after the win keeps it; the back button pauses; with the
 // network off the page still plays; a storage that refuses writes, or none at all, is told on
-// screen; a bad address option is refused with a message; nothing failed on the page.
+// screen; a bad address option is refused with a message; a phone held sideways is asked to turn;
+// nothing failed on the page.
 //   NODE_PATH=build/web-test/node_modules node web/test/browser-test.mjs SITE-DIR [--shots DIR] [--measure]
 // --shots writes the page at 9:16 and 9:19.5 into DIR; --measure also prints the first-frame
 // times on a throttled network (9 Mbit/s, 60 ms) and the frame time of level 20.
@@ -299,6 +300,22 @@ try {
       }
     } finally {
       await other.close();
+    }
+  });
+
+  await check('a phone held sideways is asked to turn it', async () => {
+    // A touch screen in landscape gets the overlay; the same phone upright plays.
+    const phone = await chromium.launch({ executablePath: findChromium(), headless: true, args: flags });
+    try {
+      const tab = await (await phone.newContext({
+        viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true })).newPage();
+      await tab.goto(base, { waitUntil: 'domcontentloaded' });
+      const turn = () => tab.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+      expect(await turn() === 'flex', `sideways the overlay is "${await turn()}"`);
+      await tab.setViewportSize({ width: 390, height: 844 });
+      expect(await turn() === 'none', `upright the overlay is "${await turn()}"`);
+    } finally {
+      await phone.close();
     }
   });
 
