@@ -54,10 +54,19 @@ TEST(DataDirStory, ASignalEndsADriverBlockedOnItsOutput) {
     std::string states;
     for (int i = 0; i < 400; ++i) states += "state\n";
     p.Send(states);
-    // The pipe is full: it keeps answers in pages and takes no more once every page is in use,
-    // which leaves less than two pages free (a snapshot before any frame is under one page).
-    ASSERT_TRUE(e2e::DriverProcess::WaitFor(
-        [&] { return p.UnreadOutput() + 2 * 4096 > p.OutputCapacity(); }));
+    // The pipe is full: the driver has far more to write than the pipe holds, so once what waits
+    // unread stops growing for half a second the driver is blocked writing. (The pipe keeps
+    // answers in pages and a snapshot larger than half a page takes one of its own, so how full a
+    // full pipe looks depends on the snapshot's size.)
+    size_t last = 0;
+    int still = 0;
+    ASSERT_TRUE(e2e::DriverProcess::WaitFor([&] {
+        const size_t now = p.UnreadOutput();
+        still = now > 0 && now == last ? still + 1 : 0;
+        last = now;
+        return still >= 100;  // polled every 5 ms
+    }));
+    EXPECT_GT(p.UnreadOutput(), p.OutputCapacity() / 2);
     p.Signal(SIGTERM);
     EXPECT_EQ(p.WaitUpTo(30000), 128 + SIGTERM);
 }
