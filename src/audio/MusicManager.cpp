@@ -5,16 +5,9 @@
 #include "platform/Random.h"
 #include "progress/Config.h"
 
-MusicManager* MusicManager::instance = nullptr;
-
 void MusicManager::Awake() {
-    instance = this;
     engine().DontDestroyOnLoad(gameObject());
     audioMusic = GetComponent<eng::AudioSource>();
-}
-
-void MusicManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void MusicManager::PlayMusicBG() {

@@ -6,12 +6,10 @@
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
-class MusicManager : public eng::Component {
+class MusicManager : public eng::Singleton<MusicManager> {
   public:
-    // Set when the object is created, cleared when it is destroyed.
-    static MusicManager* instance;
-
     eng::AudioSource* audioMusic = nullptr;  // taken from the same object when it is created
     std::vector<eng::AudioClipPtr> listBgMusic;
 
@@ -23,5 +21,4 @@ class MusicManager : public eng::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 };

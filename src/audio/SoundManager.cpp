@@ -3,17 +3,10 @@
 #include "platform/Engine.h"
 #include "progress/Config.h"
 
-SoundManager* SoundManager::instance = nullptr;
-
 void SoundManager::Awake() {
     // No check for an earlier instance: the loading scene that holds it is loaded once per run.
-    instance = this;
     engine().DontDestroyOnLoad(gameObject());
     audioSound = GetComponent<eng::AudioSource>();
-}
-
-void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SoundManager::PlayOneShot(const eng::AudioClipPtr& clip) {

@@ -7,12 +7,10 @@
 
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
-class SoundManager : public eng::Component {
+class SoundManager : public eng::Singleton<SoundManager> {
   public:
-    // Set when the object is created, cleared when it is destroyed.
-    static SoundManager* instance;
-
     eng::AudioSource* audioSound = nullptr;  // taken from the same object when it is created
 
     eng::AudioClipPtr click1, click2, click3;  // only click2 is played
@@ -64,7 +62,6 @@ class SoundManager : public eng::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void PlayOneShot(const eng::AudioClipPtr& clip);

@@ -19,16 +19,6 @@
 
 using eng::LogLine;
 
-GameLevelManager* GameLevelManager::instance = nullptr;
-
-void GameLevelManager::Awake() {
-    instance = this;
-}
-
-void GameLevelManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 int GameLevelManager::PlayingLevel() {
     return BoardListener::current ? BoardListener::current->PlayingLevel() : 0;
 }

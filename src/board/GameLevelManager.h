@@ -16,6 +16,7 @@
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 
 class CellGridLayer;
@@ -23,10 +24,8 @@ class ItemData;
 class ItemTile;
 class ItemTileSlot;
 
-class GameLevelManager : public eng::Component {
+class GameLevelManager : public eng::Singleton<GameLevelManager> {
   public:
-    static GameLevelManager* instance;
-
     // Tiles grouped by item, groups in the order their item was first met.
     using ItemTileGroups = std::vector<std::pair<Config::ITEM_TYPE, std::vector<ItemTile*>>>;
 
@@ -104,9 +103,7 @@ class GameLevelManager : public eng::Component {
     static int PlayingLevel();
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     int32_t countRevive_ = 0;  // loss checks started before a revive are stale after it

@@ -6,8 +6,6 @@
 #include "progress/Config.h"
 #include "services/FirebaseManager.h"
 
-AdmobManager* AdmobManager::instance = nullptr;
-
 namespace {
 // Called through a copy: the callback may store the next request's callback in the same field.
 void Notify(const AdmobManager::AdsCallback& stored, AdmobManager::ADS_CALLBACK_STATE state) {
@@ -16,7 +14,6 @@ void Notify(const AdmobManager::AdsCallback& stored, AdmobManager::ADS_CALLBACK_
 }  // namespace
 
 void AdmobManager::Awake() {
-    instance = this;
     engine().DontDestroyOnLoad(gameObject());
     engine().onSceneLoaded.push_back([self = gameObject().handle()](eng::Engine& e) {
         eng::GameObject* go = e.Resolve(self);
@@ -27,10 +24,6 @@ void AdmobManager::Awake() {
         ads->noVideoFrame_ = -1;
         ads->interstitialDeadline_ = -1;
     });
-}
-
-void AdmobManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AdmobManager::Update() {

@@ -16,8 +16,9 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
-class AdmobManager : public eng::Component {
+class AdmobManager : public eng::Singleton<AdmobManager> {
   public:
     enum class ADS_CALLBACK_STATE : int32_t { SUCCESS = 0, FAIL = 1 };
     using AdsCallback = std::function<void(ADS_CALLBACK_STATE)>;
@@ -29,8 +30,6 @@ class AdmobManager : public eng::Component {
     // Seconds of real time after which an interstitial that never reported closed counts as
     // closed.
     static constexpr double INTERSTITIAL_CLOSE_TIMEOUT = 60.0;
-
-    static AdmobManager* instance;
 
     // Time stamps (Config::GetTimeStamp); in memory only, so the first adverts of a run pass.
     int64_t timeLastShowIntertitial = 0;
@@ -68,7 +67,6 @@ class AdmobManager : public eng::Component {
   protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     // The interstitial on show never reported closed: its requester goes on, once.

@@ -10,15 +10,8 @@
 #include "platform/android/JavaInterop.h"
 #include "services/FirebaseManager.h"
 
-AndroidUtils* AndroidUtils::instance = nullptr;
-
 void AndroidUtils::Awake() {
-    instance = this;
     engine().DontDestroyOnLoad(gameObject());
-}
-
-void AndroidUtils::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AndroidUtils::Start() {

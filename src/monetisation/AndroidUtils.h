@@ -9,18 +9,17 @@
 #include <string_view>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/android/JavaMessages.h"
 
 namespace eng {
 class JavaObject;
 }
 
-class AndroidUtils : public eng::Component, public eng::JavaMessageReceiver {
+class AndroidUtils : public eng::Singleton<AndroidUtils>, public eng::JavaMessageReceiver {
   public:
     // The scene object the Java side sends its answers to.
     static constexpr std::string_view kObjectName = "AndroidUtils";
-
-    static AndroidUtils* instance;
 
     std::map<std::string, std::string> products;  // store product id -> localised price text
     std::shared_ptr<eng::JavaObject> androidObj;  // the host activity; null without a plugin
@@ -59,7 +58,6 @@ class AndroidUtils : public eng::Component, public eng::JavaMessageReceiver {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void Send(std::string_view method);

@@ -4,7 +4,6 @@
 #include "monetisation/UnclaimedPurchase.h"
 #include "platform/Engine.h"
 
-PurchaserManager* PurchaserManager::instance = nullptr;
 eng::Event<> PurchaserManager::InitializeSucceeded;
 
 namespace {
@@ -16,17 +15,12 @@ void Notify(const PurchaserManager::PurchaseCallback& stored, const std::string&
 }  // namespace
 
 void PurchaserManager::Awake() {
-    instance = this;
     engine().DontDestroyOnLoad(gameObject());
     engine().onSceneLoaded.push_back([self = gameObject().handle()](eng::Engine& e) {
         eng::GameObject* go = e.Resolve(self);
         if (PurchaserManager* store = go ? go->GetComponent<PurchaserManager>() : nullptr)
             store->PurchaserManager_Callback = [](const std::string&, IAP_CALLBACK_STATE) {};
     });
-}
-
-void PurchaserManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void PurchaserManager::BuyConsumable(Config::IAP_ID iapID,

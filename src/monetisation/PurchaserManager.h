@@ -9,15 +9,15 @@
 
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 
-class PurchaserManager : public eng::Component {
+class PurchaserManager : public eng::Singleton<PurchaserManager> {
   public:
     enum class IAP_CALLBACK_STATE : int32_t { SUCCESS = 0, FAIL = 1 };
     // (the product id the plugin reports, the outcome)
     using PurchaseCallback = std::function<void(const std::string&, IAP_CALLBACK_STATE)>;
 
-    static PurchaserManager* instance;
     // Raised when the store has reported its products and their prices (the store may answer
     // after the screens that show prices have started): every price label reads them again.
     static eng::Event<> InitializeSucceeded;
@@ -38,5 +38,4 @@ class PurchaserManager : public eng::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 };

@@ -10,10 +10,7 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-ShopPopup2* ShopPopup2::instance = nullptr;
-
 void ShopPopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
     purchase_.Void();
     // A scene unload may have destroyed the parts first.
     if (PVUIView* view = heldPopup_.Get(engine())) {

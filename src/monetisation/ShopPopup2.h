@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardRequests.h"
@@ -19,16 +20,8 @@ class PVUIButton;
 class ItemShopIAP;
 class CoinGroup;
 
-class ShopPopup2 : public eng::Component {
+class ShopPopup2 : public eng::Singleton<ShopPopup2, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static ShopPopup2* instance;
-    ShopPopup2() { instance = this; }
-    ~ShopPopup2() override {
-        if (instance == this) instance = nullptr;
-    }
-
     PVUIView* popup = nullptr;
     PVUIButton* btnClose = nullptr;
     eng::GameObject* lockGroup = nullptr;

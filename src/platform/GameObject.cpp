@@ -27,6 +27,7 @@ void Component::SetEnabled(bool on) {
 void Component::RunAwake() {
     if (awoken_) return;
     awoken_ = true;
+    OnLifecycleStage(LifecycleStage::Awake);
     Awake();
 }
 
@@ -57,6 +58,7 @@ void Component::RunDestroy() {
     engine().LiveChanged();
     engine().coroutines.StopAll(this);
     if (awoken_) OnDestroy();
+    OnLifecycleStage(LifecycleStage::Destroyed);
 }
 
 CoroutineId Component::StartCoroutine(Co co) {
@@ -292,6 +294,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    raw->OnLifecycleStage(Component::LifecycleStage::Attached);
     engine_->RegisterComponent(raw);
 }
 

@@ -87,9 +87,14 @@ class Component {
     virtual void Update() {}
     virtual void OnDestroy() {}
 
+    // The stages an engine-side base class (Singleton) hears of whatever the derived class's
+    // hooks do: added to its object, about to awake, destroyed (after OnDestroy, awoken or not).
+    enum class LifecycleStage : uint8_t { Attached, Awake, Destroyed };
+
   private:
     friend class GameObject;
     friend class Engine;
+    virtual void OnLifecycleStage(LifecycleStage) {}
     void RunAwake();
     void RunEnable();
     void RunDisable();

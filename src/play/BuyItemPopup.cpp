@@ -3,16 +3,6 @@
 #include "play/GamePlayManager.h"
 #include "services/NotificationPopup.h"
 
-BuyItemPopup* BuyItemPopup::instance = nullptr;
-
-void BuyItemPopup::Awake() {
-    instance = this;
-}
-
-void BuyItemPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
     Open(itemType, Config::COIN_PRICE_ITEM);
 }

@@ -9,16 +9,6 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-FreeItemPopup* FreeItemPopup::instance = nullptr;
-
-void FreeItemPopup::Awake() {
-    instance = this;
-}
-
-void FreeItemPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void FreeItemPopup::OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType) {
     isSuccess = false;
     isVideoPending_ = false;

@@ -1,12 +1,11 @@
 #pragma once
 // Gives one unit of a booster for a rewarded video; a video that paid out closes the popup. No
 // rule of the play screen opens it (GamePlayManager::OpenFreeItemPopup is its only door).
+#include "platform/Singleton.h"
 #include "play/ItemOfferPopup.h"
 
-class FreeItemPopup : public ItemOfferPopup {
+class FreeItemPopup : public eng::Singleton<FreeItemPopup, eng::Claim::Awake, ItemOfferPopup> {
   public:
-    static FreeItemPopup* instance;
-
     bool isSuccess = false;
 
     void OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType);
@@ -14,8 +13,6 @@ class FreeItemPopup : public ItemOfferPopup {
     void WatchAds_Finished();
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
     bool ActionAvailable() const override;
     void TouchAction() override { TouchWatchAds(); }
     void OnHidden() override;

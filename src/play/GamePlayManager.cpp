@@ -34,8 +34,6 @@ using eng::LogLine;
 using Game = Config::GAME_STATE;
 using Help = Config::ITEMHELP_TYPE;
 
-GamePlayManager* GamePlayManager::instance = nullptr;
-
 namespace {
 
 const char* kLevelUnavailableTemplate = "LevelUnavailablePopup";
@@ -100,7 +98,6 @@ int GamePlayManager::UnlockLevel(Help type) {
 // ---- life cycle -------------------------------------------------------------------------------
 
 void GamePlayManager::Awake() {
-    instance = this;
     BoardListener::current = this;
     Config::playingLevelProvider = [] { return instance ? instance->level : 0; };
 }
@@ -116,7 +113,6 @@ void GamePlayManager::OnDisable() {
 void GamePlayManager::OnDestroy() {
     if (BoardListener::current == this) BoardListener::current = nullptr;
     if (instance != this) return;
-    instance = nullptr;
     Config::playingLevelProvider = nullptr;
     engine().back.Clear(eng::BackInput::Level::Screen);
 }

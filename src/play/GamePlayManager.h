@@ -23,6 +23,7 @@
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 #include "ui/PopupHost.h"
 
@@ -47,10 +48,10 @@ class BuyItemPopup;
 struct LevelLoad;
 struct ConfigItemShopData;
 
-class GamePlayManager : public eng::Component, public BoardListener, public PopupHost {
+class GamePlayManager : public eng::Singleton<GamePlayManager>,
+                        public BoardListener,
+                        public PopupHost {
   public:
-    static GamePlayManager* instance;
-
     // Builds the level object of a level; null when its file is refused, with the file and the
     // fault in `refusal` (and in the log).
     using LevelLoader =

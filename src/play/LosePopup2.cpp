@@ -16,16 +16,6 @@
 using popup::SetActive;
 using popup::Show;
 
-LosePopup2* LosePopup2::instance = nullptr;
-
-void LosePopup2::Awake() {
-    instance = this;
-}
-
-void LosePopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void LosePopup2::Start() {
     if (popupReward)
         popupReward->HideBehavior.onCallback_Completed.AddListener(

@@ -6,15 +6,14 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
 class PVUIButton;
 class PVUIView;
 
-class LosePopup2 : public eng::Component {
+class LosePopup2 : public eng::Singleton<LosePopup2> {
   public:
     enum class REWARD_ACTION : int32_t { REVIVE = 0, CLOSE = 1 };
-
-    static LosePopup2* instance;
 
     // Set by the layout.
     PVUIView* popupReward = nullptr;
@@ -40,9 +39,7 @@ class LosePopup2 : public eng::Component {
     void PopupReward_HideView_Finished();
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     eng::Co ShowViews();

@@ -14,16 +14,6 @@
 using popup::SetActive;
 using popup::Show;
 
-PausePopup2* PausePopup2::instance = nullptr;
-
-void PausePopup2::Awake() {
-    instance = this;
-}
-
-void PausePopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void PausePopup2::Start() {
     if (popup) {
         popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });

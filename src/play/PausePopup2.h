@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Render.h"
+#include "platform/Singleton.h"
 
 namespace eng {
 class Image;
@@ -13,11 +14,9 @@ class Image;
 class PVUIButton;
 class PVUIView;
 
-class PausePopup2 : public eng::Component {
+class PausePopup2 : public eng::Singleton<PausePopup2> {
   public:
     enum class STATE_CLOSEPOPUP : int32_t { CONTINNUE = 0, RESTART = 1, HOME = 2, LEVELSELECT = 3 };
-
-    static PausePopup2* instance;
 
     // Set by the layout.
     PVUIView* popup = nullptr;
@@ -49,9 +48,7 @@ class PausePopup2 : public eng::Component {
     void HideView_Finished();
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     eng::Co ShowViews();

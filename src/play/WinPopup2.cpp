@@ -19,16 +19,6 @@
 using popup::SetActive;
 using popup::Show;
 
-WinPopup2* WinPopup2::instance = nullptr;
-
-void WinPopup2::Awake() {
-    instance = this;
-}
-
-void WinPopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void WinPopup2::Start() {
     if (popupReward)
         popupReward->HideBehavior.onCallback_Completed.AddListener(

@@ -12,6 +12,7 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 
 namespace eng {
@@ -21,10 +22,8 @@ class Text;
 class PVUIButton;
 class PVUIView;
 
-class WinPopup2 : public eng::Component {
+class WinPopup2 : public eng::Singleton<WinPopup2> {
   public:
-    static WinPopup2* instance;
-
     // Set by the layout.
     std::vector<eng::GameObject*> listStars;  // each carries a PVUIView
     eng::GameObject* bgStars = nullptr;
@@ -62,9 +61,7 @@ class WinPopup2 : public eng::Component {
     void PopupReward_HideView_Finished();
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     eng::Co ShowViews_IEnumerator();

@@ -12,8 +12,6 @@
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
 
-ChestPopup* ChestPopup::instance = nullptr;
-
 namespace {
 
 SoundManager* Sound() {
@@ -36,7 +34,6 @@ std::vector<ConfigItemShopData> ChestPopup::DrawPrizes(bool isFullStar) {
 }
 
 void ChestPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
     video_.Void();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/Tween.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
@@ -24,16 +25,8 @@ class ParticleSystem;
 }  // namespace eng
 class PVUIButton;
 
-class ChestPopup : public eng::Component {
+class ChestPopup : public eng::Singleton<ChestPopup, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static ChestPopup* instance;
-    ChestPopup() { instance = this; }
-    ~ChestPopup() override {
-        if (instance == this) instance = nullptr;
-    }
-
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnWatchAds = nullptr;  // collect by video
     eng::GameObject* popup = nullptr;   // the panel listing the prizes

@@ -11,10 +11,7 @@
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
 
-PiggyBankPopup* PiggyBankPopup::instance = nullptr;
-
 void PiggyBankPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
     purchase_.Void();
     if (pricesListener_) rewards::UnsubscribeStoreReady(pricesListener_);
     pricesListener_ = 0;

@@ -3,6 +3,7 @@
 // PIGGYBANK_COIN_MIN coins it can be broken by buying the store product qv_piggy_bank. Its
 // content then goes to the reward popup (credited when collected) and the bank is emptied.
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "rewards/RewardRequests.h"
 
 namespace eng {
@@ -11,16 +12,8 @@ class Image;
 }  // namespace eng
 class PVUIButton;
 
-class PiggyBankPopup : public eng::Component {
+class PiggyBankPopup : public eng::Singleton<PiggyBankPopup, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static PiggyBankPopup* instance;
-    PiggyBankPopup() { instance = this; }
-    ~PiggyBankPopup() override {
-        if (instance == this) instance = nullptr;
-    }
-
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnBuy = nullptr;
     eng::GameObject* popup = nullptr;

@@ -8,8 +8,6 @@
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
 
-RewardPopup* RewardPopup::instance = nullptr;
-
 namespace {
 
 SoundManager* Sound() {
@@ -26,7 +24,6 @@ void RewardPopup::OpenOnScreen(const std::vector<ConfigItemShopData>& list, bool
 }
 
 void RewardPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
     video_.Void();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/Tween.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
@@ -20,16 +21,8 @@
 
 class PVUIButton;
 
-class RewardPopup : public eng::Component {
+class RewardPopup : public eng::Singleton<RewardPopup, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static RewardPopup* instance;
-    RewardPopup() { instance = this; }
-    ~RewardPopup() override {
-        if (instance == this) instance = nullptr;
-    }
-
     PVUIButton* btnClose = nullptr;     // collect
     PVUIButton* btnWatchAds = nullptr;  // collect double; its click is bound to TouchWatchAds
     eng::GameObject* popup = nullptr;   // the panel, with a PVUIView

@@ -18,8 +18,6 @@
 
 using eng::LogLine;
 
-SpinPopup* SpinPopup::instance = nullptr;
-
 namespace {
 
 SoundManager* Sound() {
@@ -38,7 +36,6 @@ void SpinItem::InitSpinItem(const ConfigItemShopData& _configItemShopData) {
 // ---- SpinPopup --------------------------------------------------------------------------------
 
 void SpinPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
     video_.Void();
 }
 

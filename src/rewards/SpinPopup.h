@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "platform/Tween.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
@@ -31,16 +32,8 @@ class SpinItem : public eng::Component {
     void InitSpinItem(const ConfigItemShopData& _configItemShopData);
 };
 
-class SpinPopup : public eng::Component {
+class SpinPopup : public eng::Singleton<SpinPopup, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static SpinPopup* instance;
-    SpinPopup() { instance = this; }
-    ~SpinPopup() override {
-        if (instance == this) instance = nullptr;
-    }
-
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnWatchAds = nullptr;  // the free spin, by video
     PVUIButton* btnCoin = nullptr;      // a spin for SPIN_PRICE coins

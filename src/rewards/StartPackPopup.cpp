@@ -10,12 +10,9 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-StartPackPopup* StartPackPopup::instance = nullptr;
-
 namespace {}  // namespace
 
 void StartPackPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
     purchase_.Void();
     if (storeListener_) rewards::UnsubscribeStoreReady(storeListener_);
     storeListener_ = 0;

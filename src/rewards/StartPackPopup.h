@@ -6,6 +6,7 @@
 
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 #include "rewards/RewardRequests.h"
 
@@ -15,16 +16,8 @@ class Text;
 class PVUIButton;
 class ItemPack;
 
-class StartPackPopup : public eng::Component {
+class StartPackPopup : public eng::Singleton<StartPackPopup, eng::Claim::Created> {
   public:
-    // Set when the popup is created (it may be reached before it first opens), cleared when
-    // it goes.
-    static StartPackPopup* instance;
-    StartPackPopup() { instance = this; }
-    ~StartPackPopup() override {
-        if (instance == this) instance = nullptr;
-    }
-
     ConfigPackData configPackData;        // idPack qv_starter_bundle and its contents
     std::vector<ItemPack*> listItemPack;  // one display per content line
     PVUIButton* btnClose = nullptr;

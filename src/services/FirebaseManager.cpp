@@ -5,17 +5,11 @@
 
 using eng::LogLine;
 
-FirebaseManager* FirebaseManager::instance = nullptr;
 eng::Event<> FirebaseManager::onAnalyticsReady;
 
 void FirebaseManager::Awake() {
-    if (instance) return;
-    instance = this;
+    if (instance != this) return;  // a later copy: the first one stays the gateway
     engine().DontDestroyOnLoad(gameObject());
-}
-
-void FirebaseManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void FirebaseManager::Start() {

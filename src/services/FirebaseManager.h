@@ -18,12 +18,10 @@
 #include "platform/AnalyticsClient.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
-class FirebaseManager : public eng::Component {
+class FirebaseManager : public eng::Singleton<FirebaseManager, eng::Claim::AwakeFirst> {
   public:
-    // The first copy created; a later copy neither replaces it nor is removed.
-    static FirebaseManager* instance;
-
     bool firebaseInitialized = false;
 
     // Raised once the client has started and collects events.
@@ -53,7 +51,6 @@ class FirebaseManager : public eng::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void OnDependencies(eng::DependencyStatus status);

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
-class NotificationPopup : public eng::Component {
+class NotificationPopup : public eng::Singleton<NotificationPopup> {
   public:
-    // Set when created (the last one created wins), cleared when that one is destroyed.
-    static NotificationPopup* instance;
-
     std::string itemNotificationPrefab = "ItemNotification";  // template name
 
     void AddNotification(const std::string& content);
@@ -20,8 +18,4 @@ class NotificationPopup : public eng::Component {
     static void Show(const char* content) {
         if (instance) instance->AddNotification(content);
     }
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
 };

@@ -6,15 +6,8 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-RatePopup* RatePopup::instance = nullptr;
-
 void RatePopup::Awake() {
-    instance = this;
     rateLinkAndorid = Config::GetRateLink();
-}
-
-void RatePopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void RatePopup::Start() {

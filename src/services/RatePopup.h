@@ -5,13 +5,12 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
 class PVUIButton;
 
-class RatePopup : public eng::Component {
+class RatePopup : public eng::Singleton<RatePopup> {
   public:
-    static RatePopup* instance;
-
     std::string rateLinkAndorid;       // read from Config when the popup is created
     std::string rateLinkIOS;           // unused
     eng::GameObject* popup = nullptr;  // carries a PVUIView
@@ -30,7 +29,6 @@ class RatePopup : public eng::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void Wire();

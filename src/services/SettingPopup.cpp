@@ -8,16 +8,7 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-SettingPopup* SettingPopup::instance = nullptr;
 eng::Event<> SettingPopup::onRateRequested;
-
-void SettingPopup::Awake() {
-    instance = this;
-}
-
-void SettingPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void SettingPopup::Start() {
     Wire();

@@ -6,17 +6,17 @@
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
+#include "platform/Singleton.h"
 
 namespace eng {
 class Image;
 }
 class PVUIButton;
 
-class SettingPopup : public eng::Component {
+class SettingPopup : public eng::Singleton<SettingPopup> {
   public:
     enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
 
-    static SettingPopup* instance;
     // Raised when the popup has hidden after "Rate" was tapped.
     static eng::Event<> onRateRequested;
 
@@ -39,9 +39,7 @@ class SettingPopup : public eng::Component {
     void PopupHideView_Finished();
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void Wire();

@@ -11,16 +11,6 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-LevelPopup* LevelPopup::instance = nullptr;
-
-void LevelPopup::Awake() {
-    instance = this;
-}
-
-void LevelPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void LevelPopup::Start() {
     Wire();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "shell/LevelGridItems.h"
 
 namespace eng {
@@ -15,12 +16,10 @@ class Text;
 class PVUIButton;
 class BasicGridAdapter;
 
-class LevelPopup : public eng::Component {
+class LevelPopup : public eng::Singleton<LevelPopup> {
   public:
     enum class LEVELPOPUP_ACTION_TYPE { SelectLevel = 0, Close = 1 };
     static constexpr int kTotalStars = 3000;  // 1000 levels, 3 stars each
-
-    static LevelPopup* instance;
 
     PVUIButton* btnClose = nullptr;
     eng::GameObject* popup = nullptr;  // the panel, carrying a PVUIView
@@ -39,9 +38,7 @@ class LevelPopup : public eng::Component {
     void InitLevels() {}
 
   protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void Wire();

@@ -8,11 +8,9 @@
 #include "progress/Config.h"
 #include "services/FirebaseManager.h"
 
-LoadSceneManager* LoadSceneManager::instance = nullptr;
 float LoadSceneManager::barStart = 0;
 
 void LoadSceneManager::Awake() {
-    instance = this;
     // The other way out of the loading screen besides its own 2 s timer.
     analyticsReady_ = FirebaseManager::onAnalyticsReady.Add([this] {
         if (isActiveAndEnabled()) LoadMenuScene();
@@ -21,7 +19,6 @@ void LoadSceneManager::Awake() {
 
 void LoadSceneManager::OnDestroy() {
     FirebaseManager::onAnalyticsReady.Remove(analyticsReady_);
-    if (instance == this) instance = nullptr;
 }
 
 void LoadSceneManager::Start() {

@@ -9,14 +9,14 @@
 #include "platform/CoroutineScheduler.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 
 namespace eng {
 class Slider;
 }
 
-class LoadSceneManager : public eng::Component {
+class LoadSceneManager : public eng::Singleton<LoadSceneManager> {
   public:
-    static LoadSceneManager* instance;
     static constexpr float kMenuAfter = 2.0f;  // seconds of game time
     static float barStart;                     // 0 to 1; 0 but in a web page
 

@@ -22,10 +22,7 @@
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
-MenuManager* MenuManager::instance = nullptr;
-
 void MenuManager::Awake() {
-    instance = this;
     rateRequested_ = SettingPopup::onRateRequested.Add([this] { OpenRatePopup(); });
 }
 
@@ -39,7 +36,6 @@ void MenuManager::OnDisable() {
 
 void MenuManager::OnDestroy() {
     SettingPopup::onRateRequested.Remove(rateRequested_);
-    if (instance == this) instance = nullptr;
 }
 
 void MenuManager::Start() {

@@ -16,6 +16,7 @@
 
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 #include "ui/PopupHost.h"
 
@@ -36,10 +37,8 @@ class SettingPopup;
 class RatePopup;
 class LevelPopup;
 
-class MenuManager : public eng::Component, public PopupHost {
+class MenuManager : public eng::Singleton<MenuManager>, public PopupHost {
   public:
-    static MenuManager* instance;
-
     PVUIButton* btnSetting = nullptr;
     PVUIButton* btnGift = nullptr;
     PVUIButton* btnShop = nullptr;
