@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "LayoutGenerator.h"
 #include "LevelRules.h"
 #include "LevelTool.h"
 #include "SearchBoard.h"
+#include "Twins.h"
 
 namespace {
 
@@ -63,11 +67,11 @@ class Validate : public ::testing::Test {
         testing::internal::CaptureStdout();
         const int rc = RunLevelTool(5, argv);
         errors = testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
+        summary = testing::internal::GetCapturedStdout();
         return rc;
     }
     fs::path dir;
-    std::string errors;
+    std::string errors, summary;
 };
 
 TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
@@ -116,7 +120,7 @@ TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
                            "[8, 0], [10, 0]]}";
              return "{\"items\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"floors\": [" + floors + "]}";
          }(),
-         "deals proven winnable"},
+         "deals tried proven winnable"},
     };
     for (const Bad& b : bad) {
         const std::string file = Write(b.name, b.text);
@@ -124,6 +128,121 @@ TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
         EXPECT_NE(errors.find(file), std::string::npos) << errors;
         EXPECT_NE(errors.find(b.fault), std::string::npos) << b.name << ": " << errors;
     }
+}
+
+TEST_F(Validate, SaysHowManyDealsItTriedAndProvedWhenALevelFailsEarly) {
+    // Six towers of five tiles and ten kinds: solving stops once the bar is out of reach, and
+    // the message counts the deals actually tried, not all of them.
+    std::string floors;
+    for (int f = 0; f < 5; ++f)
+        floors += std::string(f ? ", " : "") +
+                  "{\"position\": [0, 0], \"cells\": [[0, 0], [2, 0], [4, 0], [6, 0], [8, 0], "
+                  "[10, 0]]}";
+    const std::string file =
+        Write("Level37.json",
+              "{\"items\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"floors\": [" + floors + "]}");
+    ASSERT_EQ(Run(file), 1);
+    int proved = -1, tried = -1, lost = -1, unknown = -1;
+    const size_t at = errors.find("Level37.json: ");
+    ASSERT_NE(at, std::string::npos) << errors;
+    ASSERT_EQ(std::sscanf(errors.c_str() + at,
+                          "Level37.json: %d of %d deals tried proven winnable "
+                          "(%d lost, %d unknown",
+                          &proved, &tried, &lost, &unknown),
+              4)
+        << errors;
+    EXPECT_LT(tried, 20) << "stopped early";
+    EXPECT_EQ(proved + lost + unknown, tried) << errors;
+    EXPECT_NE(errors.find("stopped there, of 20 deals"), std::string::npos) << errors;
+    EXPECT_NE(summary.find(std::to_string(tried) + " deals tried, " + std::to_string(proved) +
+                           " proven winnable"),
+              std::string::npos)
+        << summary;
+}
+
+// A level of three floors: a rectangle, a ring above it, a small block on top.
+LevelFile Layered(int w, int h, Vector2Int at) {
+    LevelFile level;
+    level.items = {Config::ITEM_TYPE::ITEM_1};
+    level.floors.resize(3);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            level.floors[0].cells.push_back({at.x + x, at.y + y});
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                level.floors[1].cells.push_back({at.x + x, at.y + y});
+            if (x >= 2 && x < 4 && y >= 2 && y < 4) level.floors[2].cells.push_back({x, y});
+        }
+    return level;
+}
+
+TEST(Twins, SameLayoutsAnywhereAreTwinsAndDifferentOnesAreNot) {
+    const LevelFile a = Layered(7, 8, {0, 0});
+    LevelFile moved = Layered(7, 8, {-3, 5});  // the same cells elsewhere, floors shifted
+    moved.floors[1].position = {0.6f, 0.6f};
+    EXPECT_DOUBLE_EQ(SharedCells(a, moved), 1.0);
+    // One column more: the middles fall half a cell apart, and most cells still agree.
+    EXPECT_GT(SharedCells(a, Layered(8, 8, {0, 0})), kTwinShare);
+    // A diamond over the same bounds and a much smaller rectangle share little.
+    LevelFile diamond;
+    diamond.items = a.items;
+    diamond.floors.resize(1);
+    for (int x = -3; x <= 3; ++x)
+        for (int y = -4; y <= 4; ++y)
+            if (std::abs(x) + std::abs(y) <= 4) diamond.floors[0].cells.push_back({x, y});
+    EXPECT_LT(SharedCells(a, diamond), kTwinShare);
+    EXPECT_LT(SharedCells(a, Layered(4, 5, {0, 0})), kTwinShare);
+
+    const LevelFile b = Layered(8, 8, {2, 2});
+    const std::vector<TwinPair> twins = FindTwins({{9, &a}, {4, &moved}, {6, &diamond}, {5, &b}});
+    std::set<std::pair<int, int>> pairs;
+    for (const TwinPair& t : twins) pairs.insert({t.a, t.b});
+    EXPECT_EQ(pairs, (std::set<std::pair<int, int>>{{4, 9}, {4, 5}, {5, 9}}));
+}
+
+TEST_F(Validate, RefusesTwinsAcrossTheSet) {
+    const LevelFile a = Layered(7, 8, {0, 0});
+    LevelFile b = Layered(7, 8, {1, -2});
+    b.items = {Config::ITEM_TYPE::ITEM_5};
+    fs::create_directories(dir / "NewLevel");
+    Write("NewLevel/Level40.json", LevelFileText(a));
+    Write("NewLevel/Level41.json", LevelFileText(b));
+    const char* argv[] = {"tiletrio-levels", "validate", "--levels", dir.c_str(),
+                          "--fast",          "--sample", "0"};
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const int rc = RunLevelTool(7, argv);
+    errors = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(errors.find("Level41.json: a twin of Level40.json (100.0%"), std::string::npos)
+        << errors;
+}
+
+TEST_F(Validate, SolveAndCheckReadTheLevelsDirectoryAsTheDriverDoes) {
+    // A level 7 of our own under DIR/NewLevel, unlike the shipped one: the solver's board and
+    // the driver's deal must come from the same file, and the replay must win on it.
+    fs::create_directories(dir / "NewLevel");
+    std::ofstream(dir / "NewLevel/Level7.json")
+        << LevelFileText(GenerateLayout({Shape::Cross, 5, 5, 2, 0.8f, 4, 3}));
+    const std::string root = dir.string();
+    const char* solve[] = {"tiletrio-levels", "solve", "--level",  "7",
+                           "--seed",          "3",     "--levels", root.c_str()};
+    testing::internal::CaptureStdout();
+    const int solved = RunLevelTool(8, solve);
+    const std::string taps = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(solved, 0);
+    ASSERT_TRUE(nlohmann::json::parse(taps, nullptr, false).is_array()) << taps;
+
+    std::istringstream in(taps);
+    std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
+    const char* check[] = {"tiletrio-levels", "check", "--level",  "7",
+                           "--seed",          "3",     "--levels", root.c_str()};
+    testing::internal::CaptureStdout();
+    const int checked = RunLevelTool(8, check);
+    const std::string verdict = testing::internal::GetCapturedStdout();
+    std::cin.rdbuf(old);
+    EXPECT_EQ(checked, 0) << verdict;
+    EXPECT_EQ(verdict, "won\n");
 }
 
 }  // namespace

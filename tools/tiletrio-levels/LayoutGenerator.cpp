@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "LevelRules.h"
+#include "board/BoardBounds.h"
 #include "board/ItemTile.h"
+#include "rules/PlayArea.h"
 
 namespace levels {
 
@@ -21,9 +23,6 @@ struct Half {
     auto operator<=>(const Half&) const = default;
 };
 using Floor = std::set<Half>;
-
-// The play area at scale 1, in world units: nine cells across, twelve down, centred 1.2 up.
-constexpr float kAreaWidth = 9 * 1.2f, kAreaHeight = 12 * 1.2f, kAreaCentreY = 1.2f;
 
 bool InShape(Shape s, float u, float v, int w, int h, std::mt19937_64& rng) {
     // u, v in [-1, 1] across the bounding box (v up).
@@ -101,14 +100,30 @@ int TotalCells(const std::vector<Floor>& floors) {
 
 }  // namespace
 
+void FitToPhone(LevelFile& level) {
+    // The drawn board at scale 1 around the level object's origin, centred in the 9:16 play
+    // area and shrunk (never enlarged) only when it is larger than the area.
+    level.scale = 1;
+    level.position = {0, 0};
+    const rules::Box board = BoardBounds(level), area = rules::PlayAreaFor(540, 960);
+    float scale = std::min({1.0f, area.width() / board.width(), area.height() / board.height()});
+    scale = std::floor(scale * 100) / 100;
+    for (;; scale -= 0.01f) {
+        level.scale = scale;
+        level.position = {std::round((area.centreX() - scale * board.centreX()) * 100) / 100,
+                          std::round((area.centreY() - scale * board.centreY()) * 100) / 100};
+        if (scale <= 0.3f || rules::ScaleNeeded(BoardBounds(level), 540, 960) >= 1.0f) return;
+    }
+}
+
 LevelFile GenerateLayout(const LayoutParams& p) {
     std::mt19937_64 rng(p.seed);
     std::vector<Floor> floors{BottomFloor(p, rng)};
     std::uniform_real_distribution<float> unit(0, 1);
     for (int k = 1; k < p.floors; ++k) {
         // A shift of half a cell on one or both axes, or none; the x shift keeps the mirror.
-        static constexpr Half kShifts[] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}, {0, 0}};
-        const Half s = kShifts[rng() % 5];
+        static constexpr Half kShifts[] = {{1, 1}, {1, 0}, {0, 1}, {1, -1}};
+        const Half s = unit(rng) < p.exactStacks ? Half{0, 0} : kShifts[rng() % 4];
         Floor next = Supported(floors.back(), s.x, s.y);
         // Thin out from the edges in, in mirrored pairs, keeping a solid core that the next
         // floor can rest on; a little noise keeps the outline from being a plain ring.
@@ -170,7 +185,6 @@ LevelFile GenerateLayout(const LayoutParams& p) {
     std::sort(pool.begin(), pool.end());
     for (int k : pool) level.items.push_back(static_cast<Config::ITEM_TYPE>(k));
 
-    int xMin = 1 << 20, xMax = -(1 << 20), yMin = 1 << 20, yMax = -(1 << 20);
     for (const Floor& f : floors) {
         LevelFloor out;
         const Half any = f.empty() ? Half{} : *f.begin();
@@ -178,19 +192,10 @@ LevelFile GenerateLayout(const LayoutParams& p) {
         out.position = {0.6f * static_cast<float>(px), 0.6f * static_cast<float>(py)};
         for (const Half& c : f) {
             out.cells.push_back({(c.x - px) / 2, (c.y - py) / 2});
-            xMin = std::min(xMin, c.x), xMax = std::max(xMax, c.x);
-            yMin = std::min(yMin, c.y), yMax = std::max(yMax, c.y);
         }
         level.floors.push_back(std::move(out));
     }
-    // Fit: the tiles' extent (centres plus a tile) inside the play area, never enlarged.
-    const float tile = ItemTile::TILE_SIZE;
-    const float w = 0.6f * static_cast<float>(xMax - xMin) + tile;
-    const float h = 0.6f * static_cast<float>(yMax - yMin) + tile;
-    level.scale = std::min({1.0f, kAreaWidth / w, kAreaHeight / h});
-    level.scale = std::floor(level.scale * 100) / 100;
-    const float cy = 0.3f * static_cast<float>(yMin + yMax);
-    level.position = {0, std::round((kAreaCentreY - cy * level.scale) * 100) / 100};
+    FitToPhone(level);
 
     // Stars: a longer grace between matches for boards with more kinds to find.
     level.config.timeA = 5.0f + 0.25f * static_cast<float>(pool.size() - 3);

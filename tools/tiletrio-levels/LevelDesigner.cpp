@@ -53,7 +53,10 @@ DesignedLevel DesignLevel(int levelNumber, uint64_t seed, const MeasureOptions& 
         const LayoutParams params = ParamsFor(levelNumber, difficulty, rng());
         const LevelFile level = GenerateLayout(params);
         if (level.CellCount() == 0 || level.CellCount() > 300) continue;
-        const LevelMeasure greedy = MeasureLevel(level, levelNumber, options, solver, true);
+        MeasureOptions quick = options;
+        quick.solve = false;
+        quick.plannerDeals = 0;
+        const LevelMeasure greedy = MeasureLevel(level, levelNumber, quick, solver);
         const double g = greedy.greedyRate();
         const double miss = g < band.greedyMin   ? band.greedyMin - g
                             : g > band.greedyMax ? g - band.greedyMax

@@ -1,6 +1,7 @@
 #include "LevelMeasure.h"
 
 #include "PlayModel.h"
+#include "Players.h"
 #include "SearchBoard.h"
 #include "board/BoardBounds.h"
 #include "rules/PlayArea.h"
@@ -23,7 +24,7 @@ void MeasureFit(const LevelFile& level, LevelMeasure& m) {
 }
 
 LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const MeasureOptions& options,
-                          Solver& solver, bool greedyOnly) {
+                          Solver& solver) {
     const SearchBoard board = MakeSearchBoard(level, levelNumber);
     LevelMeasure m;
     m.level = levelNumber;
@@ -32,20 +33,40 @@ LevelMeasure MeasureLevel(const LevelFile& level, int levelNumber, const Measure
     m.kinds = static_cast<int>(level.items.size());
     m.openAtStart = OpenAtStart(board);
     MeasureFit(level, m);
+    for (char h : HiddenTiles(board, std::vector<char>(static_cast<size_t>(board.size()), 1)))
+        m.hiddenAtStart += h;
     m.deals = options.deals;
     int failures = 0;
     for (int d = 0; d < options.deals; ++d) {
-        const std::vector<int> kinds =
-            DealItems(level, levelNumber, DealSeed(options.seed, levelNumber, d));
-        if (GreedyWins(board, kinds, &m.largestOpen)) {
-            ++m.greedyWins;
-            ++m.solved;  // a greedy win is a proof too
+        const uint64_t dealSeed = DealSeed(options.seed, levelNumber, d);
+        const std::vector<int> kinds = DealItems(level, levelNumber, dealSeed);
+        // The players' ties draw from their own seed, apart from the deal's.
+        const uint64_t tieSeed = dealSeed ^ 0x7135EEDull;
+        bool won = GreedyWins(board, kinds, &m.largestOpen);
+        m.greedyWins += won;
+        const PlayResult careful = PlayCareful(board, kinds, tieSeed);
+        m.carefulWins += careful.won;
+        m.carefulScares += careful.peakRow >= 6;
+        won = won || careful.won;
+        if (d < options.plannerDeals) {
+            ++m.plannerDeals;
+            const bool planned = PlayPlanned(board, kinds, tieSeed).won;
+            m.plannerWins += planned;
+            won = won || planned;
+        }
+        if (!options.solve) continue;
+        if (options.stopAfterFailures >= 0 && failures > options.stopAfterFailures) continue;
+        ++m.tried;
+        if (won) {
+            ++m.solved;  // a win is a proof too
             continue;
         }
-        if (greedyOnly) continue;
-        if (options.stopAfterFailures >= 0 && failures > options.stopAfterFailures) continue;
-        const SolveResult r = solver.Solve(board, kinds, options.limits);
+        SolveResult r = solver.Solve(board, kinds, options.limits);
         m.nodes += r.nodes;
+        if (r.verdict == Verdict::Unknown) {
+            r = solver.Solve(board, kinds, options.secondLimits);
+            m.nodes += r.nodes;
+        }
         if (r.verdict == Verdict::Win) {
             ++m.solved;
         } else {

@@ -16,10 +16,12 @@ namespace levels {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Records written before the fit figures were measured read as fitting everywhere.
+// Records written before a figure was measured read with its default (fit: fitting everywhere).
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelMeasure, level, tiles, floors, kinds,
-                                                openAtStart, largestOpen, deals, greedyWins, solved,
-                                                noWin, unknown, nodes, fit9x16, fit3x4, fit9x19_5)
+                                                openAtStart, hiddenAtStart, largestOpen, deals,
+                                                greedyWins, carefulWins, carefulScares,
+                                                plannerDeals, plannerWins, tried, solved, noWin,
+                                                unknown, nodes, fit9x16, fit3x4, fit9x19_5)
 
 namespace {
 
@@ -48,7 +50,7 @@ void DrawChart(std::vector<LevelMeasure> ms, int last, const fs::path& file) {
     // The target bands, then grid lines every 20 %.
     for (int n = 1; n <= levels; ++n) {
         const Band b = TargetBand(n);
-        c.Fill(X(n), Y(b.greedyMax), X(n + 1) + 1, Y(b.greedyMin) + 1, {222, 236, 250});
+        c.Fill(X(n), Y(b.max), X(n + 1) + 1, Y(b.min) + 1, {222, 236, 250});
     }
     for (int p = 0; p <= 100; p += 20) {
         c.Fill(left, Y(p / 100.0), left + plotW, Y(p / 100.0) + 1, {200, 200, 200});
@@ -109,7 +111,7 @@ void WriteReport(const fs::path& docs) {
     double greedySum = 0;
     for (const LevelMeasure& m : ms) {
         const Band b = TargetBand(m.level);
-        inBand += m.greedyRate() >= b.greedyMin - 1e-9 && m.greedyRate() <= b.greedyMax + 1e-9;
+        inBand += m.carefulRate() >= b.min - 1e-9 && m.carefulRate() <= b.max + 1e-9;
         fair += m.solvableRate() >= kSolvableBar;
         greedySum += m.greedyRate();
         shrunk[0] += m.fit9x16 < 1, shrunk[1] += m.fit3x4 < 1, shrunk[2] += m.fit9x19_5 < 1;
@@ -139,9 +141,9 @@ void WriteReport(const fs::path& docs) {
         const Band b = TargetBand(m.level);
         md << "| " << m.level << " | " << m.tiles << " | " << m.floors << " | " << m.kinds << " | "
            << m.openAtStart << " | " << m.largestOpen << " | " << m.deals << " | "
-           << Pct(m.solvableRate()) << " | " << Pct(m.greedyRate()) << " | " << Pct(b.greedyMin)
-           << "–" << Pct(b.greedyMax) << " | " << Scale(m.fit9x16) << " | " << Scale(m.fit3x4)
-           << " | " << Scale(m.fit9x19_5) << " |\n";
+           << Pct(m.solvableRate()) << " | " << Pct(m.greedyRate()) << " | " << Pct(b.min) << "–"
+           << Pct(b.max) << " | " << Scale(m.fit9x16) << " | " << Scale(m.fit3x4) << " | "
+           << Scale(m.fit9x19_5) << " |\n";
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Preview.h"
 #include "SearchBoard.h"
 #include "Solver.h"
+#include "Twins.h"
 
 namespace levels {
 
@@ -46,8 +47,9 @@ const char* const kUsage =
     "  check --level N --seed S             replay the taps on standard input on the driver\n"
     "  preview --level N --png FILE          draw the layout by floor\n"
     "  report                                the curve as Markdown and PNG under --docs\n"
-    "options: --levels DIR (level files; default the assets), --docs DIR (default docs/levels),\n"
-    "  --deals D (200), --jobs J (every core), --nodes N, --seconds T (solver budget per deal)";
+    "options: --levels DIR (level files in DIR/NewLevel, as the game reads them; default the\n"
+    "  assets), --docs DIR (default docs/levels), --deals D (200), --planner-deals P (D),\n"
+    "  --jobs J (every core), --nodes N, --seconds T (the solver's first budget per deal)";
 
 struct Args {
     std::string command;
@@ -90,9 +92,9 @@ Args Parse(int argc, const char* const* argv) {
     Args a;
     if (argc < 2) throw std::runtime_error(std::string("no command\n") + kUsage);
     a.command = argv[1];
-    static const std::vector<std::string> known = {"from",    "to",    "seed", "levels",
-                                                   "docs",    "deals", "jobs", "nodes",
-                                                   "seconds", "level", "png",  "sample"};
+    static const std::vector<std::string> known = {
+        "from",  "to",      "seed",  "levels", "docs",   "deals",        "jobs",
+        "nodes", "seconds", "level", "png",    "sample", "planner-deals"};
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fast") {
@@ -110,8 +112,12 @@ Args Parse(int argc, const char* const* argv) {
     return a;
 }
 
+// Like the game and the driver: --levels DIR holds DIR/NewLevel/LevelN.json.
+std::optional<fs::path> LevelsRoot(const Args& a) {
+    return a.Has("levels") ? std::optional<fs::path>(a.Text("levels", "")) : std::nullopt;
+}
 fs::path LevelsDir(const Args& a) {
-    return a.Text("levels", std::string(TILETRIO_ASSETS_DIR) + "/NewLevel");
+    return LevelsRoot(a).value_or(fs::path(TILETRIO_ASSETS_DIR)) / "NewLevel";
 }
 fs::path DocsDir(const Args& a) {
     return a.Text("docs", std::string(TILETRIO_SOURCE_DIR) + "/docs/levels");
@@ -166,6 +172,7 @@ MeasureOptions Measuring(const Args& a) {
     o.limits.nodes =
         static_cast<uint64_t>(a.Number("nodes", static_cast<long long>(o.limits.nodes)));
     o.limits.seconds = a.Real("seconds", o.limits.seconds);
+    o.plannerDeals = static_cast<int>(a.Number("planner-deals", o.deals));
     if (o.deals <= 0) throw std::runtime_error("--deals must be at least 1");
     return o;
 }
@@ -202,10 +209,22 @@ std::string FitText(const LevelMeasure& m) {
     return b;
 }
 
+// Why a level misses the solvable bar, with the deals actually tried: solving stops early once
+// the bar cannot be reached any more.
+std::string SolvableFault(const LevelMeasure& m) {
+    std::string s = std::to_string(m.solved) + " of " + std::to_string(m.tried) +
+                    " deals tried proven winnable (" + std::to_string(m.noWin) + " lost, " +
+                    std::to_string(m.unknown) + " unknown";
+    if (m.tried < m.deals) s += "; stopped there, of " + std::to_string(m.deals) + " deals";
+    return s + "; needs " + Percent(kSolvableBar) + " of " + std::to_string(m.deals) + ")";
+}
+
 std::string Describe(const LevelMeasure& m) {
     return "level " + std::to_string(m.level) + ": " + std::to_string(m.tiles) + " tiles, " +
            std::to_string(m.floors) + " floors, " + std::to_string(m.kinds) + " kinds, greedy " +
-           Percent(m.greedyRate()) + ", solvable " + Percent(m.solvableRate()) + ", scale " +
+           Percent(m.greedyRate()) + ", careful " + Percent(m.carefulRate()) + ", planner " +
+           Percent(m.plannerRate()) + ", solvable " + Percent(m.solvableRate()) +
+           (m.unknown ? ", " + std::to_string(m.unknown) + " unknown" : "") + ", scale " +
            FitText(m);
 }
 
@@ -278,7 +297,10 @@ int Validate(const Args& a) {
     }
     MeasureOptions options = Measuring(a);
     options.stopAfterFailures = static_cast<int>(options.deals * (1 - kSolvableBar));
+    options.plannerDeals = 0;  // a proof needs no planner
     std::vector<std::string> faults(files.size());
+    std::vector<std::optional<LevelFile>> read(files.size());
+    std::vector<LevelMeasure> measured(files.size());
     const int jobs = Jobs(a);
     std::vector<Solver> solvers(static_cast<size_t>(jobs));
     ParallelFor(static_cast<int>(files.size()), jobs, [&](int i, int worker) {
@@ -293,26 +315,56 @@ int Validate(const Args& a) {
             fault = load.error;
             return;
         }
+        read[static_cast<size_t>(i)] = *load.level;
         std::vector<std::string> f = RuleFaults(*load.level, n);
+        // The board must fit a 9:16 phone as the file places it; 3:4 may shrink it.
+        MeasureFit(*load.level, measured[static_cast<size_t>(i)]);
+        if (const float phone = measured[static_cast<size_t>(i)].fit9x16; phone < 1.0f)
+            f.push_back("the board needs scaling to " + std::to_string(phone) +
+                        " to fit the play area at 9:16");
         if (f.empty() && solve[static_cast<size_t>(i)]) {
             const LevelMeasure m =
                 MeasureLevel(*load.level, n, options, solvers[static_cast<size_t>(worker)]);
-            if (m.solvableRate() < kSolvableBar)
-                f.push_back("only " + std::to_string(m.solved) + " of " + std::to_string(m.deals) +
-                            " deals proven winnable (needs " + Percent(kSolvableBar) + ")");
+            measured[static_cast<size_t>(i)] = m;  // its fit figures too
+            if (m.solvableRate() < kSolvableBar) f.push_back(SolvableFault(m));
         }
         for (const std::string& s : f)
             fault += (fault.empty() ? "" : "\n") + path.string() + ": " + s;
     });
-    int failing = 0, barChecked = 0;
+    // Twins across the set.
+    std::vector<std::pair<int, const LevelFile*>> levels;
+    std::map<int, size_t> indexOf;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (read[i]) {
+            levels.emplace_back(files[i].first, &*read[i]);
+            indexOf[files[i].first] = i;
+        }
+    for (const TwinPair& t : FindTwins(levels)) {
+        std::string& fault = faults[indexOf[t.b]];
+        fault += (fault.empty() ? "" : "\n") + files[indexOf[t.b]].second.string() +
+                 ": a twin of " + files[indexOf[t.a]].second.filename().string() + " (" +
+                 Percent(t.shared) + " of the cells alike floor by floor; at most " +
+                 Percent(kTwinShare) + ")";
+    }
+    int failing = 0, barChecked = 0, shrunkAt3x4 = 0;
+    long long tried = 0, proved = 0;
+    float smallest3x4 = 1;
     for (size_t i = 0; i < files.size(); ++i) {
         barChecked += solve[i];
+        if (read[i] && measured[i].fit3x4 < 1.0f) {
+            ++shrunkAt3x4;
+            smallest3x4 = std::min(smallest3x4, measured[i].fit3x4);
+        }
+        tried += measured[i].tried;
+        proved += measured[i].solved;
         if (faults[i].empty()) continue;
         ++failing;
         std::fprintf(stderr, "%s\n", faults[i].c_str());
     }
-    std::printf("%zu level files: %d failing; the solvable bar checked on %d\n", files.size(),
-                failing, barChecked);
+    std::printf(
+        "%zu level files: %d failing; the solvable bar checked on %d: %lld deals tried, %lld "
+        "proven winnable; %d boards shrunk at 3:4 (the smallest to %.2f)\n",
+        files.size(), failing, barChecked, tried, proved, shrunkAt3x4, smallest3x4);
     return failing ? 1 : 0;
 }
 
@@ -321,8 +373,7 @@ int Solve(const Args& a) {
         throw std::runtime_error("solve needs --level N --seed S");
     const int n = static_cast<int>(a.Number("level", 1));
     const uint64_t seed = static_cast<uint64_t>(a.Number("seed", 1));
-    const std::optional<fs::path> levelsDir =
-        a.Has("levels") ? std::optional<fs::path>(a.Text("levels", "")) : std::nullopt;
+    const std::optional<fs::path> levelsDir = LevelsRoot(a);
     const LevelFile level = ReadLevelOrThrow(LevelPath(LevelsDir(a), n), n);
     const SearchBoard board = MakeSearchBoard(level, n);
     const DriverDeal deal = DealOnDriver(n, seed, levelsDir);
@@ -375,9 +426,9 @@ int Check(const Args& a) {
         if (!t.is_string()) throw std::runtime_error("check: tile names must be strings");
         names.push_back(t.get<std::string>());
     }
-    const ReplayResult r = ReplayOnDriver(
-        static_cast<int>(a.Number("level", 1)), static_cast<uint64_t>(a.Number("seed", 1)),
-        a.Has("levels") ? std::optional<fs::path>(a.Text("levels", "")) : std::nullopt, names);
+    const ReplayResult r =
+        ReplayOnDriver(static_cast<int>(a.Number("level", 1)),
+                       static_cast<uint64_t>(a.Number("seed", 1)), LevelsRoot(a), names);
     std::printf("%s\n", r.won ? "won" : ("not won: " + r.detail).c_str());
     return r.won ? 0 : 1;
 }

@@ -25,6 +25,7 @@ bool ProbesOverlap(const BoardTile& a, const BoardTile& b, float probe) {
 SearchBoard MakeSearchBoard(const LevelFile& level, int levelNumber) {
     SearchBoard board;
     const float step = ItemTile::TILE_SIZE * level.scale;
+    board.step = step;
     auto add = [&](int floor, Vector2Int cell) {
         const eng::Vec2 origin = level.floors[static_cast<size_t>(floor)].position;
         board.tiles.push_back({floor, cell,

@@ -20,6 +20,7 @@ struct SearchBoard {
     std::vector<BoardTile> tiles;             // creation order: floor 0 first, rows bottom-up
     std::vector<std::vector<int>> coveredBy;  // per tile: the higher tiles whose probe overlaps
     std::vector<std::vector<int>> covers;     // per tile: the lower tiles its probe overlaps
+    float step = 1.2f;                        // one cell in world units, the level's scale in
     int size() const { return static_cast<int>(tiles.size()); }
 };
 
