@@ -15,6 +15,8 @@
 #include "LevelTool.h"
 #include "SearchBoard.h"
 #include "Twins.h"
+#include "board/BoardBounds.h"
+#include "rules/PlayArea.h"
 
 namespace {
 
@@ -34,17 +36,13 @@ TEST(LayoutGenerator, EveryShapeMakesAFairFileThatFitsAndKeepsItsMirror) {
             EXPECT_EQ(RuleFaults(level, 7), std::vector<std::string>{}) << where;
             EXPECT_LE(static_cast<int>(level.floors.size()), floors);
             EXPECT_EQ(level.items.size(), 12u);
-            // Inside the 9 x 12 cell play area around (0, 1.2), mirrored left to right.
+            // Inside the 9:16 play area as placed, mirrored left to right.
+            EXPECT_EQ(rules::ScaleNeeded(BoardBounds(level), 540, 960), 1.0f) << where;
             const SearchBoard board = MakeSearchBoard(level, 7);
             std::set<std::tuple<int, long, long>> centres;
-            for (const BoardTile& t : board.tiles) {
-                const float x = level.position.x + t.x, y = level.position.y + t.y;
-                const float r = 0.6f * level.scale;
-                EXPECT_LE(std::abs(x) + r, 5.4f + 1e-3f) << where;
-                EXPECT_LE(std::abs(y - 1.2f) + r, 7.2f + 0.05f) << where;
+            for (const BoardTile& t : board.tiles)
                 centres.insert({t.floor, std::lround(t.x / level.scale * 10),
                                 std::lround(t.y / level.scale * 10)});
-            }
             for (const auto& [f, x, y] : centres) EXPECT_TRUE(centres.count({f, -x, y})) << where;
         }
 }
@@ -116,8 +114,8 @@ TEST_F(Validate, PassesAFairLevelAndNamesEveryBrokenOne) {
              std::string floors;
              for (int f = 0; f < 5; ++f)
                  floors += std::string(f ? ", " : "") +
-                           "{\"position\": [0, 0], \"cells\": [[0, 0], [2, 0], [4, 0], [6, 0], "
-                           "[8, 0], [10, 0]]}";
+                           "{\"position\": [0, 0], \"cells\": [[-2, 0], [-1, 0], [0, 0], [1, 0], "
+                           "[2, 0], [3, 0]]}";
              return "{\"items\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"floors\": [" + floors + "]}";
          }(),
          "deals tried proven winnable"},
@@ -136,8 +134,8 @@ TEST_F(Validate, SaysHowManyDealsItTriedAndProvedWhenALevelFailsEarly) {
     std::string floors;
     for (int f = 0; f < 5; ++f)
         floors += std::string(f ? ", " : "") +
-                  "{\"position\": [0, 0], \"cells\": [[0, 0], [2, 0], [4, 0], [6, 0], [8, 0], "
-                  "[10, 0]]}";
+                  "{\"position\": [0, 0], \"cells\": [[-2, 0], [-1, 0], [0, 0], [1, 0], "
+                  "[2, 0], [3, 0]]}";
     const std::string file =
         Write("Level37.json",
               "{\"items\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"floors\": [" + floors + "]}");
@@ -160,7 +158,8 @@ TEST_F(Validate, SaysHowManyDealsItTriedAndProvedWhenALevelFailsEarly) {
         << summary;
 }
 
-// A level of three floors: a rectangle, a ring above it, a small block on top.
+// A level of three floors: a rectangle, a ring above it, a small block on top (grown to make
+// the tiles a multiple of three).
 LevelFile Layered(int w, int h, Vector2Int at) {
     LevelFile level;
     level.items = {Config::ITEM_TYPE::ITEM_1};
@@ -172,6 +171,7 @@ LevelFile Layered(int w, int h, Vector2Int at) {
                 level.floors[1].cells.push_back({at.x + x, at.y + y});
             if (x >= 2 && x < 4 && y >= 2 && y < 4) level.floors[2].cells.push_back({x, y});
         }
+    for (int y = 2; level.CellCount() % 3; ++y) level.floors[2].cells.push_back({4, y});
     return level;
 }
 
@@ -197,11 +197,19 @@ TEST(Twins, SameLayoutsAnywhereAreTwinsAndDifferentOnesAreNot) {
     std::set<std::pair<int, int>> pairs;
     for (const TwinPair& t : twins) pairs.insert({t.a, t.b});
     EXPECT_EQ(pairs, (std::set<std::pair<int, int>>{{4, 9}, {4, 5}, {5, 9}}));
+
+    // The designer's index: a layout against the levels held, apart from its own number.
+    TwinIndex index;
+    index.Put(9, a);
+    index.Put(6, diamond);
+    EXPECT_EQ(index.TwinOf(moved, 4), 9);
+    EXPECT_EQ(index.TwinOf(moved, 9), 0);
+    EXPECT_EQ(index.TwinOf(Layered(4, 5, {0, 0}), 4), 0);
 }
 
 TEST_F(Validate, RefusesTwinsAcrossTheSet) {
-    const LevelFile a = Layered(7, 8, {0, 0});
-    LevelFile b = Layered(7, 8, {1, -2});
+    const LevelFile a = Layered(7, 8, {-3, -4});
+    LevelFile b = Layered(7, 8, {-3, -3});
     b.items = {Config::ITEM_TYPE::ITEM_5};
     fs::create_directories(dir / "NewLevel");
     Write("NewLevel/Level40.json", LevelFileText(a));

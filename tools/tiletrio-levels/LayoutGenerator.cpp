@@ -70,6 +70,17 @@ Floor BottomFloor(const LayoutParams& p, std::mt19937_64& rng) {
             // Half-cell centres: columns 2 apart, the middle of the floor at 0.
             for (int c : {i, mirror}) f.insert({2 * c - (w - 1), 2 * j - (h - 1)});
         }
+    // Holes: mirrored pairs of cells taken out at random, so that boards of one pattern and size
+    // differ.
+    std::vector<Half> left;
+    for (const Half& c : f)
+        if (c.x <= 0) left.push_back(c);
+    std::shuffle(left.begin(), left.end(), rng);
+    const size_t holes = static_cast<size_t>(p.holes * static_cast<float>(left.size()));
+    for (size_t k = 0; k < holes && k < left.size(); ++k) {
+        f.erase(left[k]);
+        f.erase({-left[k].x, left[k].y});
+    }
     return f;
 }
 

@@ -23,6 +23,7 @@ struct LayoutParams {
     // Chance that a higher floor stands exactly on the one below (its tiles hide the ones under
     // them) rather than half a cell off.
     float exactStacks = 0.2f;
+    float holes = 0;  // share of the bottom floor's cells left out, in mirrored pairs
 };
 
 // The level for these parameters: items, floors, scale, position and star settings.

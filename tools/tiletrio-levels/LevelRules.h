@@ -11,6 +11,9 @@
 namespace levels {
 
 inline constexpr int kMaxTiles = 300;
+// Levels 1-4 carry the tutorials and are made by hand (tools/levels/make_levels.py); they stay
+// as they are, and the twin rule does not hold them against each other.
+inline constexpr int kHandMadeLevels = 4;
 inline constexpr float kMinScale = 0.3f, kMaxScale = 2.0f;
 inline constexpr float kMaxOffCentre = 10;
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,7 @@ namespace {
 const char* const kUsage =
     "usage: tiletrio-levels COMMAND [OPTIONS]\n"
     "  generate --from N --to M --seed S   design levels N..M into the level directory\n"
+    "           [--outside-band]             (only those whose recorded careful rate misses)\n"
     "  validate [FILES...] [--fast]          format, rules and the solvable bar (--fast: the bar\n"
     "                                        on a sample of --sample K files only)\n"
     "  measure [--from N --to M]             measure the levels, record them under --docs\n"
@@ -56,6 +58,7 @@ struct Args {
     std::vector<std::string> files;
     std::map<std::string, std::string> options;
     bool fast = false;
+    bool outsideBand = false;
 
     bool Has(const std::string& k) const { return options.count(k) > 0; }
     std::string Text(const std::string& k, const std::string& fallback) const {
@@ -99,6 +102,8 @@ Args Parse(int argc, const char* const* argv) {
         const std::string arg = argv[i];
         if (arg == "--fast") {
             a.fast = true;
+        } else if (arg == "--outside-band") {
+            a.outsideBand = true;
         } else if (arg.rfind("--", 0) == 0) {
             const std::string name = arg.substr(2);
             if (std::find(known.begin(), known.end(), name) == known.end())
@@ -238,19 +243,84 @@ int Generate(const Args& a) {
     const MeasureOptions options = Measuring(a);
     const fs::path dir = LevelsDir(a);
     fs::create_directories(dir);
-    const int count = to - from + 1;
-    std::vector<LevelMeasure> measures(static_cast<size_t>(count));
+    // The levels to design: the range, or with --outside-band only those of it whose recorded
+    // careful rate misses their band.
+    std::set<int> wanted;
+    const std::vector<LevelMeasure> recorded = ReadMeasures(DocsDir(a));
+    for (int n = from; n <= to; ++n) {
+        if (!a.outsideBand) {
+            wanted.insert(n);
+            continue;
+        }
+        for (const LevelMeasure& m : recorded)
+            if (m.level == n && (m.carefulRate() < TargetBand(n).min - 1e-9 ||
+                                 m.carefulRate() > TargetBand(n).max + 1e-9))
+                wanted.insert(n);
+    }
+    // The other levels stay as they are; each new one must be no twin of them nor of the new
+    // ones finished before it.
+    // With --outside-band the old layouts stay in the index, so that a level may keep its old
+    // one when the new one misses further.
+    std::map<int, LevelFile> set;
+    TwinIndex accepted;
+    for (const auto& [n, path] : LevelFiles(dir))
+        if (!wanted.count(n) || a.outsideBand) {
+            set[n] = ReadLevelOrThrow(path, n);
+            accepted.Put(n, set[n]);
+        }
+    const std::map<int, LevelFile> before = set;
+    std::map<int, DesignedLevel> designed;
+    for (int n : wanted) designed[n];
     const int jobs = Jobs(a);
     std::vector<Solver> solvers(static_cast<size_t>(jobs));
-    Progress progress(count);
-    ParallelFor(count, jobs, [&](int i, int worker) {
-        const int n = from + i;
-        const DesignedLevel d = DesignLevel(n, seed, options, solvers[static_cast<size_t>(worker)]);
-        std::ofstream(LevelPath(dir, n)) << LevelFileText(d.level);
-        measures[static_cast<size_t>(i)] = d.measure;
-        progress.Done(Describe(d.measure) + " (" + ToString(d.params.shape) + ", attempt " +
-                      std::to_string(d.attempts) + (d.inBand ? "" : ", outside its band") + ")");
-    });
+    auto design = [&](const std::vector<int>& numbers, uint64_t designSeed) {
+        Progress progress(static_cast<int>(numbers.size()));
+        ParallelFor(static_cast<int>(numbers.size()), jobs, [&](int i, int worker) {
+            const int n = numbers[static_cast<size_t>(i)];
+            const LayoutCheck noTwin = [&](const LevelFile& level) {
+                return accepted.TwinOf(level, n) == 0;
+            };
+            DesignedLevel& d = designed.at(n);
+            d = DesignLevel(n, designSeed, options, solvers[static_cast<size_t>(worker)], noTwin);
+            accepted.Put(n, d.level);
+            progress.Done(Describe(d.measure) + " (" + ToString(d.params.shape) + ", attempt " +
+                          std::to_string(d.attempts) + (d.inBand ? "" : ", outside its band") +
+                          ")");
+        });
+        for (int n : numbers) set[n] = designed.at(n).level;
+    };
+    design(std::vector<int>(wanted.begin(), wanted.end()), seed + (a.outsideBand ? 0x0B5Eull : 0));
+    if (a.outsideBand) {
+        auto miss = [](int n, double rate) {
+            const Band b = TargetBand(n);
+            return rate < b.min ? b.min - rate : rate > b.max ? rate - b.max : 0;
+        };
+        for (const LevelMeasure& m : recorded)
+            if (designed.count(m.level) && before.count(m.level) &&
+                miss(m.level, m.carefulRate()) <=
+                    miss(m.level, designed.at(m.level).measure.carefulRate())) {
+                designed.at(m.level) = {before.at(m.level), m, {}, 0, false};
+                set[m.level] = before.at(m.level);
+            }
+    }
+    // Two levels finished at the same moment can still be twins: the later of a pair is
+    // designed again until none is left.
+    for (int round = 1;; ++round) {
+        std::vector<std::pair<int, const LevelFile*>> all;
+        for (const auto& [n, level] : set) all.emplace_back(n, &level);
+        std::set<int> again;
+        for (const TwinPair& t : FindTwins(all))
+            if (wanted.count(t.b)) again.insert(t.b);
+        if (again.empty()) break;
+        if (round > 20) throw std::runtime_error("twins remain after 20 rounds of redesign");
+        std::fprintf(stderr, "designing %zu twins again\n", again.size());
+        design(std::vector<int>(again.begin(), again.end()), seed + 1'000'003ull * round);
+    }
+    std::vector<LevelMeasure> measures;
+    for (const auto& [n, d] : designed) {
+        std::ofstream(LevelPath(dir, d.measure.level)) << LevelFileText(d.level);
+        measures.push_back(d.measure);
+    }
     RecordMeasures(DocsDir(a), measures);
     return 0;
 }
@@ -340,6 +410,7 @@ int Validate(const Args& a) {
             indexOf[files[i].first] = i;
         }
     for (const TwinPair& t : FindTwins(levels)) {
+        if (t.b <= kHandMadeLevels) continue;
         std::string& fault = faults[indexOf[t.b]];
         fault += (fault.empty() ? "" : "\n") + files[indexOf[t.b]].second.string() +
                  ": a twin of " + files[indexOf[t.a]].second.filename().string() + " (" +

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <mutex>
 
 namespace levels {
 
@@ -73,14 +74,25 @@ int BestCommon(const CentredFloor& a, const CentredFloor& b) {
     return best;
 }
 
-struct Centred {
+}  // namespace
+
+struct CentredLevel {
     std::vector<CentredFloor> floors;
     int cells = 0;
-    explicit Centred(const LevelFile& level) {
+    explicit CentredLevel(const LevelFile& level) {
         for (const LevelFloor& f : level.floors) floors.emplace_back(f);
         cells = level.CellCount();
     }
 };
+
+namespace {
+
+using Centred = CentredLevel;
+
+// Levels of very different sizes cannot share enough.
+bool CloseInSize(const Centred& a, const Centred& b) {
+    return std::min(a.cells, b.cells) > kTwinShare * std::max(a.cells, b.cells);
+}
 
 double Shared(const Centred& a, const Centred& b) {
     const int larger = std::max(a.cells, b.cells);
@@ -97,16 +109,30 @@ double SharedCells(const LevelFile& a, const LevelFile& b) {
     return Shared(Centred(a), Centred(b));
 }
 
+TwinIndex::TwinIndex() = default;
+TwinIndex::~TwinIndex() = default;
+
+void TwinIndex::Put(int number, const LevelFile& level) {
+    auto centred = std::make_unique<CentredLevel>(level);
+    std::unique_lock lock(mutex_);
+    levels_[number] = std::move(centred);
+}
+
+int TwinIndex::TwinOf(const LevelFile& level, int except) const {
+    const CentredLevel c(level);
+    std::shared_lock lock(mutex_);
+    for (const auto& [n, other] : levels_)
+        if (n != except && CloseInSize(c, *other) && Shared(c, *other) > kTwinShare) return n;
+    return 0;
+}
+
 std::vector<TwinPair> FindTwins(const std::vector<std::pair<int, const LevelFile*>>& levels) {
     std::vector<Centred> centred;
     for (const auto& [n, level] : levels) centred.emplace_back(*level);
     std::vector<TwinPair> twins;
     for (size_t i = 0; i < levels.size(); ++i)
         for (size_t j = i + 1; j < levels.size(); ++j) {
-            // Levels of very different sizes cannot share enough.
-            const int small = std::min(centred[i].cells, centred[j].cells),
-                      large = std::max(centred[i].cells, centred[j].cells);
-            if (small <= kTwinShare * large) continue;
+            if (!CloseInSize(centred[i], centred[j])) continue;
             const double s = Shared(centred[i], centred[j]);
             if (s > kTwinShare)
                 twins.push_back({std::min(levels[i].first, levels[j].first),
