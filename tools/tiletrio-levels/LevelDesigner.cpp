@@ -33,18 +33,19 @@ constexpr Lesson kLessons[] = {
     {11, "five kinds at ease", Shape::Ring, 6, 6, 2, 0.8f, 5, 0},
     {12, "deeper cover", Shape::Blob, 6, 6, 3, 0.9f, 5, 0},
     {13, "stacks that hide what lies below", Shape::Arrow, 6, 7, 3, 0.8f, 6, 0.6f},
-    {14, "the first level where undo saves you", Shape::Rectangle, 6, 6, 3, 0.9f, 7, 0},
+    {14, "seven kinds on three floors", Shape::Rectangle, 6, 6, 3, 0.9f, 7, 0},
     {15, "a fourth floor", Shape::Diamond, 7, 7, 4, 0.75f, 6, 0},
     {16, "kinds buried under others", Shape::Cross, 7, 7, 3, 0.9f, 7, 0.3f},
-    {17, "the first level where a hint or a shuffle pays", Shape::Heart, 7, 7, 3, 0.9f, 8, 0},
-    {18, "towers: tiles stacked straight up", Shape::Ring, 7, 7, 3, 0.9f, 10, 1},
+    {17, "eight kinds", Shape::Heart, 7, 7, 3, 0.9f, 8, 0},
+    {18, "towers, and the first level where undo saves you", Shape::Ring, 7, 7, 3, 0.9f, 10, 1},
     {19, "four floors, many kinds", Shape::Pyramid, 7, 6, 4, 0.9f, 8, 0},
     {20, "the hardest yet", Shape::Blob, 7, 8, 4, 0.9f, 9, 0},
     {21, "a rest: a wide open board", Shape::Rectangle, 7, 6, 2, 0.8f, 6, 0},
     {22, "three floors of many kinds", Shape::Diamond, 7, 8, 3, 0.85f, 8, 0.2f},
     {23, "the last triples under the first", Shape::Pyramid, 7, 7, 4, 0.9f, 8, 0},
     {24, "stacks on a ring", Shape::Ring, 8, 8, 3, 0.9f, 8, 0.7f},
-    {25, "a fifth floor", Shape::Diamond, 7, 7, 5, 0.75f, 8, 0},
+    {25, "a fifth floor, and the first where a hint or a shuffle pays", Shape::Diamond, 7, 7, 5,
+     0.75f, 8, 0},
     {26, "ten kinds", Shape::Cross, 7, 8, 3, 0.9f, 10, 0},
     {27, "few tiles open at the start", Shape::Rectangle, 7, 7, 4, 1.0f, 9, 0},
     {28, "hidden stacks and many kinds", Shape::Arrow, 7, 8, 4, 0.9f, 9, 0.6f},
@@ -86,13 +87,13 @@ LayoutParams ParamsFor(int levelNumber, double difficulty, uint64_t seed) {
     LayoutParams p;
     p.seed = rng();
     if (const Lesson* l = LessonFor(levelNumber)) {
-        // The lesson's board; the difficulty moves its kinds by one and its cover a little.
+        // The lesson's board and kinds; the difficulty moves its cover a little.
         p.shape = l->shape;
         p.width = l->width + static_cast<int>(rng() % 2);
         p.height = l->height + static_cast<int>(rng() % 2);
         p.floors = l->floors;
         p.density = static_cast<float>(std::min(1.0, l->density * (0.85 + 0.3 * d)));
-        p.kinds = std::max(3, l->kinds + static_cast<int>(std::lround(2 * d - 1)));
+        p.kinds = l->kinds;
         p.exactStacks = l->exactStacks;
         return p;
     }
