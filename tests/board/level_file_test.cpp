@@ -23,13 +23,14 @@ TEST(LevelFile, EveryShippedLevelLoadsAndTheBoardsGrow) {
         cells.push_back(level.CellCount());
     }
     EXPECT_FALSE(LoadLevelFile(1001));
-    // Boards grow over the game: the last hundred levels are on average twice the first.
+    // Boards grow over the game: the last hundred levels hold on average half as many tiles
+    // again as the first (the phone's play area caps them; later levels get deeper instead).
     const auto mean = [&](int from) {
         double sum = 0;
         for (int i = from; i < from + 100; ++i) sum += cells[static_cast<size_t>(i)];
         return sum / 100;
     };
-    EXPECT_GT(mean(900), 2 * mean(0));
+    EXPECT_GT(mean(900), 1.5 * mean(0));
 }
 
 TEST(LevelFile, ReadsOptionalPartsAndDefaults) {
