@@ -272,4 +272,25 @@ TEST(Redraw, WhatAnOpaquePictureCoversIsNotDrawnAndItsChangesDrawNothing) {
     }
 }
 
+TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
+    // While it grows it may be stretched from a copy of a nearby size; once it holds still the
+    // next frame draws it from a copy of its own size.
+    Scene scene;
+    Target target;
+    target.Frame(scene.engine);
+    scene.panel->transform().SetLocalScale({0.4f, 0.4f, 1});
+    scene.bar->transform().SetLocalScale({0.4f, 0.4f, 1});
+    scene.engine.tweens().Scale(scene.panel->transform(), 1.1f, 0.3f);
+    scene.engine.tweens().Scale(scene.bar->transform(), 1.1f, 0.3f);
+    long drawn = 0;
+    for (int i = 0; i < 18; ++i) drawn += target.Frame(scene.engine);  // 0.3 s
+    EXPECT_GT(drawn, 0);
+    for (int i = 0; i < 3; ++i) target.Frame(scene.engine);
+    EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
+    SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(DifferentPixels(target.surface, full), 0);
+    SDL_FreeSurface(full);
+}
+
 }  // namespace

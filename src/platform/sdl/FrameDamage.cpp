@@ -88,7 +88,7 @@ bool FrameDamage::GrowOverInexactPieces() {
 }
 
 const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces, PixelRect screen,
-                                                bool full) {
+                                                bool full, const std::vector<PixelRect>& also) {
     damage_.clear();
     screen_ = screen;
     for (DrawnPiece& p : pieces) p.bounds = p.bounds.Intersect(screen);
@@ -101,7 +101,9 @@ const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces
     auto same = [](const DrawnPiece& a, const DrawnPiece& b) {
         return a.key == b.key && a.bounds == b.bounds;
     };
-    if (std::equal(pieces.begin(), pieces.end(), last_.begin(), last_.end(), same)) {
+    for (const PixelRect& r : also) Add(r);
+    if (damage_.empty() &&
+        std::equal(pieces.begin(), pieces.end(), last_.begin(), last_.end(), same)) {
         last_ = std::move(pieces);
         return damage_;  // the usual still frame
     }

@@ -33,9 +33,10 @@ class FrameDamage {
   public:
     // Takes this frame's pieces (back to front) and returns the damaged areas: disjoint, inside
     // `screen`, empty when the picture is unchanged. `full` (a new target, a new background, an
-    // expose) damages the whole screen. Many small areas merge into fewer larger ones.
+    // expose) damages the whole screen; `also` are areas to draw again all the same. Many small
+    // areas merge into fewer larger ones.
     const std::vector<PixelRect>& Next(std::vector<DrawnPiece>&& pieces, PixelRect screen,
-                                       bool full);
+                                       bool full, const std::vector<PixelRect>& also = {});
     // The pieces of the frame last passed to Next.
     const std::vector<DrawnPiece>& pieces() const { return last_; }
 

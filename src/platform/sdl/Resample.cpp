@@ -1,50 +1,71 @@
 #include "platform/sdl/Resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
 
 namespace {
 
-// The source pixels under each target pixel of one axis and their weights (summing to 1).
+// Weights are fixed-point: 14 fractional bits, each target's summing to exactly kOne.
+constexpr int kShift = 14;
+constexpr int kOne = 1 << kShift;
+
+// The source pixels under each target pixel of one axis and their weights.
 struct Taps {
     std::vector<int> first, count;
-    std::vector<float> weights;  // count[i] weights for target i, one after the other
-    std::vector<int> offset;     // where target i's weights start
+    std::vector<int> weights;  // count[i] weights for target i, one after the other
+    std::vector<int> offset;   // where target i's weights start
 };
 
 Taps TapsFor(int n, int m) {
     Taps t;
     const double scale = double(n) / m;
+    std::vector<double> w;
     for (int i = 0; i < m; ++i) {
-        t.offset.push_back(int(t.weights.size()));
+        w.clear();
+        int k0;
         if (m < n) {
             // Shrinking: the box [i, i + 1) * scale, with partial pixels at both ends.
             const double a = i * scale, b = (i + 1) * scale;
-            const int k0 = int(std::floor(a)), k1 = std::min(n, int(std::ceil(b)));
-            t.first.push_back(k0);
-            t.count.push_back(k1 - k0);
+            k0 = int(std::floor(a));
+            const int k1 = std::min(n, int(std::ceil(b)));
             for (int k = k0; k < k1; ++k)
-                t.weights.push_back(
-                    float((std::min<double>(b, k + 1) - std::max<double>(a, k)) / scale));
+                w.push_back((std::min<double>(b, k + 1) - std::max<double>(a, k)) / scale);
         } else {
             // Growing (or the same size): between the two nearest pixel centres.
             const double c = std::clamp((i + 0.5) * scale - 0.5, 0.0, double(n - 1));
-            const int k0 = int(std::floor(c));
-            const float f = float(c - k0);
-            t.first.push_back(k0);
-            if (f > 0 && k0 + 1 < n) {
-                t.count.push_back(2);
-                t.weights.push_back(1 - f);
-                t.weights.push_back(f);
-            } else {
-                t.count.push_back(1);
-                t.weights.push_back(1);
-            }
+            k0 = int(std::floor(c));
+            const double f = c - k0;
+            w.push_back(1 - f);
+            if (f > 0 && k0 + 1 < n) w.push_back(f);
         }
+        t.offset.push_back(int(t.weights.size()));
+        t.first.push_back(k0);
+        t.count.push_back(int(w.size()));
+        // Rounded, with what rounding lost or gained given to the largest weight.
+        int sum = 0;
+        size_t largest = 0;
+        for (size_t k = 0; k < w.size(); ++k) {
+            const int q = int(std::lround(w[k] * kOne));
+            t.weights.push_back(q);
+            sum += q;
+            if (w[k] > w[largest]) largest = k;
+        }
+        t.weights[size_t(t.offset.back()) + largest] += kOne - sum;
     }
     return t;
+}
+
+// 255 / a in 16 fractional bits, to undo the premultiplication without a division.
+const std::array<uint32_t, 256>& Unpremultiply() {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (int a = 1; a < 256; ++a) t[size_t(a)] = uint32_t((255u << 16) / unsigned(a));
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -53,45 +74,52 @@ std::vector<uint32_t> ResamplePixels(const uint32_t* src, int pitch, int sw, int
                                      int dh) {
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return {};
     const Taps tx = TapsFor(sw, dw), ty = TapsFor(sh, dh);
-    // Premultiplied floats of the source rows the target rows need, resized across first.
-    std::vector<float> across(size_t(sh) * dw * 4, 0.f);
-    std::vector<float> row(size_t(sw) * 4);
+    // The source rows resized across first, premultiplied, in 8.8 fixed point.
+    std::vector<uint16_t> across(size_t(sh) * dw * 4);
+    std::vector<uint16_t> row(size_t(sw) * 4);
     for (int y = 0; y < sh; ++y) {
         const uint32_t* s = src + size_t(y) * pitch;
         for (int x = 0; x < sw; ++x) {
-            const uint32_t p = s[x];
-            const float a = float(p >> 24) / 255.f;
-            row[size_t(x) * 4 + 0] = float((p >> 16) & 0xff) * a;
-            row[size_t(x) * 4 + 1] = float((p >> 8) & 0xff) * a;
-            row[size_t(x) * 4 + 2] = float(p & 0xff) * a;
-            row[size_t(x) * 4 + 3] = a;
+            const uint32_t p = s[x], a = p >> 24;
+            // c * a / 255, rounded, in 8.8.
+            auto pre = [a](uint32_t c) { return uint16_t((c * a * 257 + 128) >> 8); };
+            row[size_t(x) * 4 + 0] = pre((p >> 16) & 0xff);
+            row[size_t(x) * 4 + 1] = pre((p >> 8) & 0xff);
+            row[size_t(x) * 4 + 2] = pre(p & 0xff);
+            row[size_t(x) * 4 + 3] = uint16_t(a << 8);
         }
-        float* out = &across[size_t(y) * dw * 4];
+        uint16_t* out = &across[size_t(y) * dw * 4];
         for (int i = 0; i < dw; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            const float* w = &tx.weights[size_t(tx.offset[size_t(i)])];
-            for (int k = 0; k < tx.count[size_t(i)]; ++k) {
-                const float* px = &row[size_t(tx.first[size_t(i)] + k) * 4];
-                for (int c = 0; c < 4; ++c) acc[c] += w[k] * px[c];
-            }
-            for (int c = 0; c < 4; ++c) out[size_t(i) * 4 + c] = acc[c];
+            uint32_t acc[4] = {0, 0, 0, 0};
+            const int* w = &tx.weights[size_t(tx.offset[size_t(i)])];
+            const uint16_t* px = &row[size_t(tx.first[size_t(i)]) * 4];
+            for (int k = 0; k < tx.count[size_t(i)]; ++k, px += 4)
+                for (int c = 0; c < 4; ++c) acc[c] += uint32_t(w[k]) * px[c];
+            for (int c = 0; c < 4; ++c)
+                out[size_t(i) * 4 + c] = uint16_t((acc[c] + (kOne >> 1)) >> kShift);
         }
     }
+    const auto& unpremultiply = Unpremultiply();
     std::vector<uint32_t> result(size_t(dw) * dh);
+    std::vector<uint32_t> acc(size_t(dw) * 4);
     for (int j = 0; j < dh; ++j) {
-        const float* w = &ty.weights[size_t(ty.offset[size_t(j)])];
+        std::fill(acc.begin(), acc.end(), 0u);
+        const int* w = &ty.weights[size_t(ty.offset[size_t(j)])];
+        for (int k = 0; k < ty.count[size_t(j)]; ++k) {
+            const uint16_t* px = &across[size_t(ty.first[size_t(j)] + k) * dw * 4];
+            const uint32_t wk = uint32_t(w[k]);
+            for (size_t i = 0; i < acc.size(); ++i) acc[i] += wk * px[i];
+        }
+        // Back to bytes (8.8 times the weights' 14 bits), then the colour out of the alpha.
+        constexpr int kBack = kShift + 8;
         for (int i = 0; i < dw; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int k = 0; k < ty.count[size_t(j)]; ++k) {
-                const float* px = &across[(size_t(ty.first[size_t(j)] + k) * dw + i) * 4];
-                for (int c = 0; c < 4; ++c) acc[c] += w[k] * px[c];
-            }
-            const float a = std::clamp(acc[3], 0.f, 1.f);
-            auto byte = [&](float v) {
-                return uint32_t(std::lround(std::clamp(a > 0 ? v / a : 0.f, 0.f, 255.f)));
+            const uint32_t* v = &acc[size_t(i) * 4];
+            const uint32_t a = std::min<uint32_t>(255, (v[3] + (1u << (kBack - 1))) >> kBack);
+            auto byte = [&](uint32_t p) {
+                const uint32_t c = (p + (1u << (kBack - 1))) >> kBack;
+                return a == 0 ? 0u : std::min<uint32_t>(255, (c * unpremultiply[a] + 32768) >> 16);
             };
-            result[size_t(j) * dw + i] = uint32_t(std::lround(a * 255)) << 24 | byte(acc[0]) << 16 |
-                                         byte(acc[1]) << 8 | byte(acc[2]);
+            result[size_t(j) * dw + i] = a << 24 | byte(v[0]) << 16 | byte(v[1]) << 8 | byte(v[2]);
         }
     }
     return result;

@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Render.h"
 #include "platform/UI.h"
 #include "platform/sdl/AddOnLibraries.h"
@@ -26,8 +30,11 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-// Resized copies not drawn this long are dropped (a still screen draws nothing for a while).
+// Resized copies not drawn this long are dropped (a still screen draws nothing for a while);
+// those of a passing size (a popup scaling in) sooner. Past a budget the oldest go first.
 constexpr long kStaleFrames = 600;
+constexpr long kStaleNearbyFrames = 30;
+constexpr long kMostScaledBytes = 12l << 20;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -77,8 +84,20 @@ struct ScaledKeyHash {
 struct Scaled {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool nearby = false;  // made for a size that was passing by
     long lastUsed = 0;
+    long bytes = 0;
 };
+
+// A size on a ladder of four steps an octave, at least n (at most a quarter more): a picture
+// whose size changes every frame is resized once per step and stretched from there.
+int NearbySize(int n) {
+    if (n <= 8) return n;
+    int p = 8;
+    while (p * 2 <= n) p *= 2;
+    const int step = p / 4;
+    return (n + step - 1) / step * step;
+}
 
 // A picture turned to one angle at one size (see TurnPlan), placed relative to its centre.
 struct TurnPlan;
@@ -110,17 +129,11 @@ struct Resized {
 struct Command {
     enum class Kind : uint8_t { Copy, Fill, Triangles } kind = Kind::Copy;
     bool blend = true;
+    bool nearest = false;  // stretched while its size changes: the fast filter is enough
     SDL_Texture* texture = nullptr;
     SDL_Rect src{}, dst{};
     SDL_Color color{};
     int firstIndex = 0, indexCount = 0;  // Triangles: into the renderer's own vertex lists
-};
-
-// What a draw item becomes on the software path: its commands, made when it is first drawn.
-struct Prepared {
-    int firstCommand = -1, commandCount = 0;
-    int firstTextQuad = 0, textQuadCount = 0;
-    PixelRect cover;  // pixels it paints opaque (software path; empty: none known)
 };
 
 // One of the quads of a text (the outline, then the fill): texture, local rect, tint.
@@ -129,6 +142,12 @@ struct TextQuad {
     Rect rect;
     Color color;
 };
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 bool AllOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -182,6 +201,17 @@ struct QuadPlan {
     int sw = 0, sh = 0;              // Whole: the resized size
 };
 
+// What a draw item becomes on the software path: its commands, made when it is first drawn.
+struct Prepared {
+    int firstCommand = -1, commandCount = 0;
+    int firstTextQuad = 0, textQuadCount = 0;
+    PixelRect cover;  // pixels it paints opaque (software path; empty: none known)
+    // A single upright quad of a picture: how it is copied (found with its bounds, used again
+    // for its key).
+    bool planned = false;
+    QuadPlan plan;
+};
+
 // A side of a picture's part, to count opaque lines from.
 enum class Side : uint8_t { FromLeft, FromRight, FromTop, FromBottom, Whole };
 
@@ -212,9 +242,18 @@ struct SdlRenderer::Impl {
     std::vector<Picture> pictures;                            // by sprite id
     std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    long scaledBytes = 0;
+    // When each size of each picture part was last asked for, and each part's last size; where
+    // a part was drawn from a nearby size (to draw again at its own once it holds still).
+    struct Asked {
+        long frame = -10;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedPart;
+    std::vector<PixelRect> redrawSoon, redrawNext;
     std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
-    std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized;
+    std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved;
     long frame = 0;
 
     // This frame, one entry per draw item.
@@ -267,17 +306,32 @@ struct SdlRenderer::Impl {
         } else if (SDL_Surface* s = images->Load(file.c_str())) {
             p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
-            if (p.pixels) {
-                p.opaque = AllOpaque(p.pixels);
-                p.texture = SDL_CreateTextureFromSurface(renderer, p.pixels);
-            }
+            if (p.pixels) p.opaque = AllOpaque(p.pixels);
         }
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        } else {
+        } else if (!p.pixels) {
             std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", file.c_str(), SDL_GetError());
         }
+    }
+
+    // Whether the picture can be drawn (on the software path its pixels are enough).
+    bool Drawable(const Picture& p) const {
+        return software ? p.pixels != nullptr : p.texture != nullptr;
+    }
+
+    // The picture at its own size as a texture. On the software path made when first drawn so:
+    // most pictures only show resized, and a second full copy of each would double the memory.
+    SDL_Texture* TextureOf(Picture& p) {
+        if (!p.texture && p.pixels) {
+            p.texture = SDL_CreateTextureFromSurface(renderer, p.pixels);
+            if (p.texture) {
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            }
+        }
+        return p.texture;
     }
 
     // How many whole columns (or rows) of a picture's part are opaque, counted from one side
@@ -306,13 +360,26 @@ struct SdlRenderer::Impl {
     }
 
     // The part (x, y, w, h) of a picture resized to dw x dh, made on first use.
-    const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh) {
+    const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh,
+                           bool nearby = false) {
         const ScaledKey key{&p, x, y, w, h, dw, dh};
         auto it = scaled.find(key);
         if (it == scaled.end()) {
-            const auto* px = reinterpret_cast<const uint32_t*>(
-                static_cast<const char*>(p.pixels->pixels) + size_t(y) * p.pixels->pitch);
-            std::vector<uint32_t> out = ResamplePixels(px + x, p.pixels->pitch / 4, w, h, dw, dh);
+            const auto* px =
+                reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
+                                                  size_t(y) * p.pixels->pitch) +
+                x;
+            int pitch = p.pixels->pitch / 4, sw = w, sh = h;
+            // A passing size starts from the smallest halving still at least as large: each
+            // resize then reads a few times its own pixels, not the whole picture's.
+            if (nearby)
+                for (int level = 1; (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw && (sh + 1) / 2 >= dh;
+                     ++level) {
+                    const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
+                    sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
+                    px = half.data();
+                }
+            std::vector<uint32_t> out = ResamplePixels(px, pitch, sw, sh, dw, dh);
             Scaled s;
             if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
                     out.data(), dw, dh, 32, dw * 4, SDL_PIXELFORMAT_ARGB8888)) {
@@ -323,10 +390,73 @@ struct SdlRenderer::Impl {
             if (!s.texture) return nullptr;
             SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+            s.nearby = nearby;
+            s.bytes = long(dw) * dh * 4;
+            scaledBytes += s.bytes;
             it = scaled.emplace(key, s).first;
         }
         it->second.lastUsed = frame;
         return &it->second;
+    }
+
+    // The part (x, y, w, h) of a picture halved `level` times (each side rounded up), made from
+    // the level above; kept while copies of passing sizes are made from it.
+    const std::vector<uint32_t>& HalvedOf(const Picture& p, int x, int y, int w, int h, int level) {
+        Resized& r = halved[ScaledKey{&p, x, y, w, h, level, -2}];
+        r.lastUsed = frame;
+        if (!r.pixels.empty()) return r.pixels;
+        int sw = w, sh = h;
+        for (int k = 1; k < level; ++k) sw = (sw + 1) / 2, sh = (sh + 1) / 2;
+        const uint32_t* src;
+        int pitch;
+        if (level == 1) {
+            src = reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
+                                                    size_t(y) * p.pixels->pitch) +
+                  x;
+            pitch = p.pixels->pitch / 4;
+        } else {
+            src = HalvedOf(p, x, y, w, h, level - 1).data();
+            pitch = sw;
+        }
+        r.pixels = ResamplePixels(src, pitch, sw, sh, (sw + 1) / 2, (sh + 1) / 2);
+        return r.pixels;
+    }
+
+    // The copy to draw the part (x, y, w, h) of a picture from at dw x dh, `src` being the
+    // part of the dw x dh copy that shows. A part whose size changes from frame to frame (it
+    // grows or shrinks) is stretched from a copy of a nearby size, or from the picture itself
+    // (null, `src` then in the picture's pixels), and `nearby` is set; once a size is asked for
+    // in two frames running, or first shows, it gets a copy of its own.
+    const Scaled* CopyFor(const Picture& p, int x, int y, int w, int h, int dw, int dh,
+                          SDL_Rect* src, bool* nearby) {
+        *nearby = false;
+        const ScaledKey key{&p, x, y, w, h, dw, dh};
+        Asked& size = askedSize[key];
+        Asked& part = askedPart[ScaledKey{&p, x, y, w, h, 0, 0}];
+        const bool steady = size.frame == frame - 1 || size.frame == frame;
+        // Another size the frame before (in this frame: another picture's copy of the part).
+        const bool changing = part.frame == frame - 1 && (part.w != dw || part.h != dh);
+        size.frame = part.frame = frame;
+        part.w = dw, part.h = dh;
+        if (steady || !changing || scaled.count(key)) return ScaledOf(p, x, y, w, h, dw, dh);
+        *nearby = true;
+        const int m = std::max(dw, dh), n = NearbySize(m);
+        const int bw = (dw * n + m - 1) / m, bh = (dh * n + m - 1) / m;
+        auto to = [](int v, int from, int into) { return int(long(v) * into / from); };
+        if (bw >= w || bh >= h) {  // no smaller than the picture: stretched from the picture
+            *src = {x + to(src->x, dw, w), y + to(src->y, dh, h), std::max(1, to(src->w, dw, w)),
+                    std::max(1, to(src->h, dh, h))};
+            return nullptr;
+        }
+        *src = {to(src->x, dw, bw), to(src->y, dh, bh), std::clamp(to(src->w, dw, bw), 1, bw),
+                std::clamp(to(src->h, dh, bh), 1, bh)};
+        return ScaledOf(p, x, y, w, h, bw, bh, true);
+    }
+
+    void DropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it) {
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes -= it->second.bytes;
+        scaled.erase(it);
     }
 
     void EndFrame() {
@@ -340,14 +470,32 @@ struct SdlRenderer::Impl {
         });
         std::erase_if(resized,
                       [this](const auto& kv) { return frame - kv.second.lastUsed > kStaleFrames; });
-        if (++frame % 60 != 0) return;
-        for (auto it = scaled.begin(); it != scaled.end();)
-            if (frame - it->second.lastUsed > kStaleFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = scaled.erase(it);
-            } else {
-                ++it;
+        std::erase_if(halved, [this](const auto& kv) {
+            return frame - kv.second.lastUsed > kStaleNearbyFrames;
+        });
+        ++frame;
+        if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
+        const long before = scaledBytes;
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            const long age = frame - it->second.lastUsed;
+            auto next = std::next(it);
+            if (age > (it->second.nearby ? kStaleNearbyFrames : kStaleFrames)) DropScaled(it);
+            it = next;
+        }
+        if (scaledBytes > kMostScaledBytes) {
+            std::vector<std::pair<long, ScaledKey>> byAge;
+            for (const auto& [k, v] : scaled) byAge.emplace_back(v.lastUsed, k);
+            std::sort(byAge.begin(), byAge.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [used, k] : byAge) {
+                if (scaledBytes <= kMostScaledBytes * 3 / 4 || used >= frame - 1) break;
+                DropScaled(scaled.find(k));
             }
+        }
+        for (auto* asked : {&askedSize, &askedPart})
+            std::erase_if(*asked, [this](const auto& kv) { return kv.second.frame < frame - 2; });
+        // Many small copies freed stay in the allocator's pools: hand them back.
+        if (before - scaledBytes > (4l << 20)) ReturnFreedMemory();
     }
 
     // The text wrapped and sized to its node's rectangle, rendered.
@@ -403,7 +551,7 @@ struct SdlRenderer::Impl {
     void PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece);
     void HideCovered();
     bool Upright(const DrawList& list, const DrawItem& item) const;
-    uint64_t KeyOfSprite(const DrawList& list, const DrawItem& item);
+    uint64_t KeyOfSprite(const DrawList& list, const DrawItem& item, const Prepared& p);
     uint64_t KeyOfText(const DrawItem& item, const Prepared& p) const;
     // The software path's commands of item i.
     const Prepared& Build(const DrawList& list, size_t i);
@@ -445,7 +593,7 @@ void SdlRenderer::Impl::Prepare(const DrawList& list) {
         DrawnPiece& piece = pieces[i];
         if (piece.bounds.Empty()) continue;  // nothing of it can show
         const DrawItem& item = items[i];
-        piece.key = item.text ? KeyOfText(item, prepared[i]) : KeyOfSprite(list, item);
+        piece.key = item.text ? KeyOfText(item, prepared[i]) : KeyOfSprite(list, item, prepared[i]);
         if (item.clipped) {
             // A piece inside a mask: only its visible part counts, and a moved mask redraws it.
             const PixelRect clip = ClipOf(item);
@@ -691,7 +839,7 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
     // Blits are cut exactly; triangles and stretched blits may round differently when cut.
     piece.exact = Upright(list, item);
     const Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
-    if (item.sprite && !pic->texture) return;
+    if (item.sprite && !Drawable(*pic)) return;
     TurnPlan turn;
     if (!piece.exact && pic && PlanTurn(verts, idx, count, &turn)) {
         const Turned* t = TurnedOf(*pic, turn);
@@ -711,6 +859,7 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
         if (pic) {
             plan = PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
             if (plan.from == QuadPlan::From::Stretch) piece.exact = false;
+            if (count == 6) p.planned = true, p.plan = plan;
         } else {
             plan.dst = DestinationOf(tl, br);
         }
@@ -746,7 +895,8 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
     p.cover = row.Area() >= column.Area() ? row : column;
 }
 
-uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& item) {
+uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& item,
+                                        const Prepared& p) {
     const auto* verts = list.vertices().data();
     const int* idx = list.indices().data() + item.firstIndex;
     const int count = item.indexCount;
@@ -759,7 +909,7 @@ uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& it
         return key;
     }
     const Picture* pic = sprite ? &PictureOf(*sprite) : nullptr;
-    if (Upright(list, item) && (!pic || pic->texture)) {
+    if (p.planned || (Upright(list, item) && (!pic || Drawable(*pic)))) {
         // Blits: what lands where, from which copy, in which colour.
         for (int k = 0; k < count; k += 6) {
             const DrawVertex &tl = verts[idx[k]], &br = verts[idx[k + 2]];
@@ -768,7 +918,8 @@ uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& it
                 key = MixRect(key, DestinationOf(tl, br));
                 continue;
             }
-            const QuadPlan q = PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
+            const QuadPlan q =
+                p.planned ? p.plan : PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
             key = MixRect(MixRect(key, q.dst), q.src);
             key =
                 Mix(key, uint64_t(q.from) << 56 | uint64_t(uint32_t(q.sw)) << 28 | uint32_t(q.sh));
@@ -778,7 +929,7 @@ uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& it
         return key;
     }
     TurnPlan turn;
-    if (pic && pic->texture && PlanTurn(verts, idx, count, &turn)) {
+    if (pic && Drawable(*pic) && PlanTurn(verts, idx, count, &turn)) {
         key = MixColor(key, verts[idx[0]]);
         key = Mix(Mix(key, uint64_t(uint32_t(turn.rw)) << 32 | uint32_t(turn.rh)),
                   uint64_t(uint32_t(turn.cx)) << 32 | uint32_t(turn.cy));
@@ -800,13 +951,13 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
     const int* idx = list.indices().data() + item.firstIndex;
     const int count = item.indexCount;
     Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
-    if (item.sprite && !pic->texture) return;
+    if (item.sprite && !Drawable(*pic)) return;
     if (!Upright(list, item)) {
         TurnPlan turn;
         const Turned* t =
             pic && PlanTurn(verts, idx, count, &turn) ? TurnedOf(*pic, turn) : nullptr;
         if (!t) {
-            AddTriangles(pic ? pic->texture : nullptr, verts, idx, count);
+            AddTriangles(pic ? TextureOf(*pic) : nullptr, verts, idx, count);
             return;
         }
         Command c;
@@ -834,19 +985,26 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
         if (q.from == QuadPlan::From::Nothing) continue;
         c.dst = q.dst;
         c.src = q.src;
-        const Scaled* s = q.from == QuadPlan::From::Whole ? ScaledOf(*pic, 0, 0, W, H, q.sw, q.sh)
+        bool nearby = false;
+        const Scaled* s = q.from == QuadPlan::From::Whole
+                              ? CopyFor(*pic, 0, 0, W, H, q.sw, q.sh, &c.src, &nearby)
                           : q.from == QuadPlan::From::Part
-                              ? ScaledOf(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h)
+                              ? CopyFor(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h, &c.src, &nearby)
                               : nullptr;
+        if (nearby) redrawNext.push_back({c.dst.x, c.dst.y, c.dst.w, c.dst.h});
+        c.nearest = nearby;
         if (s) {
             c.texture = s->texture;
             c.blend = !s->opaque;
+        } else if (nearby) {  // stretched from the picture, `src` already in its pixels
+            c.texture = TextureOf(*pic);
+            c.blend = true;
         } else if (q.from == QuadPlan::From::Picture) {
-            c.texture = pic->texture;
+            c.texture = TextureOf(*pic);
             c.blend = !pic->opaque;
         } else {  // SDL stretches it from the full picture every frame
             const float fx0 = tl.u * W, fx1 = br.u * W, fy0 = tl.v * H, fy1 = br.v * H;
-            c.texture = pic->texture;
+            c.texture = TextureOf(*pic);
             c.src = {int(fx0), int(fy0), std::max(1, int(std::lround(fx1 - fx0))),
                      std::max(1, int(std::lround(fy1 - fy0)))};
             c.blend = true;
@@ -949,7 +1107,9 @@ int SdlRenderer::Impl::Run(const Command& c) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
             SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
+            if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
             break;
         case Command::Kind::Fill:
             SDL_SetRenderDrawBlendMode(renderer,
@@ -1083,7 +1243,8 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     m.drawnBefore = true;
 
     m.Prepare(list);
-    const std::vector<PixelRect>& areas = m.damage.Next(std::move(m.pieces), screen, full);
+    const std::vector<PixelRect>& areas =
+        m.damage.Next(std::move(m.pieces), screen, full, m.redrawSoon);
     batches_ = 0;
     if (!areas.empty()) {
         if (m.software) {
@@ -1093,6 +1254,8 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
             m.whole.assign(1, screen);
         }
     }
+    m.redrawSoon.swap(m.redrawNext);
+    m.redrawNext.clear();
     m.EndFrame();
     return m.software || areas.empty() ? areas : m.whole;
 }
