@@ -105,6 +105,15 @@ long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     return n;
 }
 
+// The pixels of the target that differ from the scene drawn in full now.
+long StalePixels(eng::Engine& engine, const Target& target) {
+    SDL_Surface* full = eng::RenderOffscreen(engine, kW, kH);
+    if (!full) return -1;
+    const long n = DifferentPixels(target.surface, full);
+    SDL_FreeSurface(full);
+    return n;
+}
+
 TEST(Redraw, EveryKindOfChangeRedrawsItsAreaAndMatchesAFullRedraw) {
     struct Case {
         const char* what;
@@ -186,10 +195,7 @@ TEST(Redraw, EveryKindOfChangeRedrawsItsAreaAndMatchesAFullRedraw) {
         EXPECT_EQ(target.Frame(scene.engine), 0) << "an unchanged frame draws nothing";
         c.change(scene);
         EXPECT_GT(target.Frame(scene.engine), 0) << "the change is not drawn";
-        SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
-        ASSERT_NE(full, nullptr);
-        EXPECT_EQ(DifferentPixels(target.surface, full), 0) << "the screen shows a stale picture";
-        SDL_FreeSurface(full);
+        EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
     }
 }
 
@@ -265,10 +271,7 @@ TEST(Redraw, WhatAnOpaquePictureCoversIsNotDrawnAndItsChangesDrawNothing) {
             EXPECT_GT(target.Frame(scene.engine), 0);
         else
             EXPECT_EQ(target.Frame(scene.engine), 0);
-        SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
-        ASSERT_NE(full, nullptr);
-        EXPECT_EQ(DifferentPixels(target.surface, full), 0) << "the screen shows a stale picture";
-        SDL_FreeSurface(full);
+        EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
     }
 }
 
@@ -287,10 +290,7 @@ TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
     EXPECT_GT(drawn, 0);
     for (int i = 0; i < 3; ++i) target.Frame(scene.engine);
     EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
-    SDL_Surface* full = eng::RenderOffscreen(scene.engine, kW, kH);
-    ASSERT_NE(full, nullptr);
-    EXPECT_EQ(DifferentPixels(target.surface, full), 0);
-    SDL_FreeSurface(full);
+    EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 
 }  // namespace
