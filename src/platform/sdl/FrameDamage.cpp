@@ -32,6 +32,8 @@ namespace {
 constexpr size_t kMostAreas = 24;
 // Damage over this share of the screen is drawn as one full frame.
 constexpr double kFullShare = 0.6;
+// Up to this many pieces changed in place are found without pairing every piece anew.
+constexpr size_t kFewChanges = 64;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -107,6 +109,28 @@ const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces
         last_ = std::move(pieces);
         return damage_;  // the usual still frame
     }
+    // The usual changed frame: as many pieces as before, a few of them different in place. Each
+    // unchanged piece is drawn in the same order among the others, so the old and new bounds of
+    // the different ones hold every pixel that may change.
+    if (pieces.size() == last_.size()) {
+        std::vector<size_t>& changed = changed_;
+        changed.clear();
+        for (size_t j = 0; j < pieces.size() && changed.size() <= kFewChanges; ++j)
+            if (!same(pieces[j], last_[j])) changed.push_back(j);
+        // A piece that only changed its place in the order is paired below (less to draw).
+        bool moved = false;
+        for (size_t i = 0; i < changed.size() && !moved && changed.size() <= kFewChanges; ++i)
+            for (size_t j = 0; j < changed.size() && !moved; ++j)
+                moved = same(pieces[changed[i]], last_[changed[j]]);
+        if (changed.size() <= kFewChanges && !moved) {
+            for (size_t j : changed) {
+                Add(pieces[j].bounds);
+                Add(last_[j].bounds);
+            }
+            last_ = std::move(pieces);
+            return Settle();
+        }
+    }
     // Pair every new piece with an unused old one of the same key and place.
     std::vector<std::pair<uint64_t, int>> old;
     old.reserve(last_.size());
@@ -139,7 +163,10 @@ const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces
             latest = j;
     }
     last_ = std::move(pieces);
+    return Settle();
+}
 
+const std::vector<PixelRect>& FrameDamage::Settle() {
     Merge();
     bool settled = false;
     for (int pass = 0; pass < 8 && !settled; ++pass) {
@@ -148,7 +175,7 @@ const std::vector<PixelRect>& FrameDamage::Next(std::vector<DrawnPiece>&& pieces
     }
     long area = 0;
     for (const PixelRect& r : damage_) area += r.Area();
-    if (!settled || area > kFullShare * double(screen.Area())) damage_.assign(1, screen);
+    if (!settled || area > kFullShare * double(screen_.Area())) damage_.assign(1, screen_);
     return damage_;
 }
 

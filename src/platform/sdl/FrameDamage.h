@@ -4,6 +4,7 @@
 // frame's list, the damage is where a piece appeared, vanished, changed, or moved in the drawing
 // order relative to an unchanged piece. Outside the damage the new frame's pixels equal the
 // last frame's, so a renderer whose target keeps its pixels redraws only the damage. No SDL.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,9 +45,12 @@ class FrameDamage {
     void Add(PixelRect r);
     void Merge();
     bool GrowOverInexactPieces();
+    // Merges the damage, grows it over pieces that cannot be cut, and returns it.
+    const std::vector<PixelRect>& Settle();
 
     std::vector<DrawnPiece> last_;
     std::vector<PixelRect> damage_;
+    std::vector<size_t> changed_;
     PixelRect screen_;
 };
 

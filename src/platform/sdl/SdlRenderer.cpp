@@ -834,11 +834,12 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
         piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count, false);
         return;
     }
-    // Triangles land on whole pixels (AddTriangles); blits touch exactly their rectangles.
-    piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count, true);
     // Blits are cut exactly; triangles and stretched blits may round differently when cut.
     piece.exact = Upright(list, item);
     const Picture* pic = item.sprite ? &PictureOf(*item.sprite) : nullptr;
+    // Triangles land on whole pixels (AddTriangles); blits touch exactly their rectangles.
+    if (!piece.exact || (pic && !Drawable(*pic)))
+        piece.bounds = BoundsOf(reinterpret_cast<const SDL_Vertex*>(verts), idx, count, true);
     if (item.sprite && !Drawable(*pic)) return;
     TurnPlan turn;
     if (!piece.exact && pic && PlanTurn(verts, idx, count, &turn)) {
