@@ -237,6 +237,13 @@ ParsedLine ParseDriverLine(std::string_view line) {
         c.kind = Kind::Clock;
         return Ok(std::move(c));
     }
+    if (verb == "crash") {
+        if (w.size() != 2) return Fail("usage: crash STEPS");
+        if (!ParseInt64(w[1], c.count)) return MalformedNumber(verb, w[1]);
+        if (c.count < 1) return Fail("crash: STEPS counts from 1");
+        c.kind = Kind::Crash;
+        return Ok(std::move(c));
+    }
     if (verb == "back") {
         if (w.size() != 1) return Fail("back takes no arguments");
         c.kind = Kind::Back;

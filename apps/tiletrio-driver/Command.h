@@ -24,6 +24,7 @@ struct DriverCommand {
         Back,
         Size,
         State,
+        Crash,  // count: the store steps before the process is killed
         Quit
     };
     Kind kind = Kind::None;

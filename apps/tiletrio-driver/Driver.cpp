@@ -1,6 +1,9 @@
 #include "Driver.h"
 
+#include <signal.h>
 #include <stdlib.h>
+
+#include <memory>
 
 #include <cmath>
 #include <ostream>
@@ -96,6 +99,7 @@ void Driver::Shutdown() {
     // Scene objects go first: their last callbacks may still write player state.
     engine_.reset();
     boot_.reset();
+    eng::PrefsStore::SetStepHook(nullptr);
     eng::Log::SetSink(nullptr);
     eng::UrlOpener::SetHandler(nullptr);
     eng::Audio::SetBackend(nullptr);
@@ -174,6 +178,15 @@ std::string Driver::Run(const DriverCommand& c, std::ostream& out) {
             eng::Clock::Shift(c.count);
             clockShifted_ = true;
             return {};
+        case Kind::Crash: {
+            // For tests of what a kill keeps: the process dies at once after that many store
+            // steps (a row written, a commit made) from now, as a power cut or SIGKILL would.
+            auto left = std::make_shared<int64_t>(c.count);
+            eng::PrefsStore::SetStepHook([left] {
+                if (--*left == 0) raise(SIGKILL);
+            });
+            return {};
+        }
         case Kind::Back:
             // The back button (Escape on the desktop), taken in the next frame.
             engine_->back.Press();

@@ -218,8 +218,17 @@ PrefsPlatform& Platform() {
 
 }  // namespace
 
+std::function<void()>& StepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void PrefsStore::SetPlatform(PrefsPlatform platform) {
     Platform() = std::move(platform);
+}
+
+void PrefsStore::SetStepHook(std::function<void()> hook) {
+    StepHook() = std::move(hook);
 }
 
 struct PrefsStore::Impl {
@@ -380,8 +389,12 @@ struct PrefsStore::Impl {
         if (unsaved.empty() || readOnly) return;
         try {
             Exec("BEGIN IMMEDIATE", "begin a transaction");
-            for (const auto& [key, change] : unsaved) Write(key, change);
+            for (const auto& [key, change] : unsaved) {
+                Write(key, change);
+                if (StepHook()) StepHook()();
+            }
             Exec("COMMIT", "commit");
+            if (StepHook()) StepHook()();
         } catch (const PrefsError& e) {
             if (!sqlite3_get_autocommit(db.get()))
                 sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);

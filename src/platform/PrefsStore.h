@@ -66,6 +66,9 @@ class PrefsStore {
 
     // For the stores opened from now on; the default suits the desktop.
     static void SetPlatform(PrefsPlatform platform);
+    // Called after every row a store writes and after every commit (null: nothing): tests that
+    // kill the process at each moment of a payment count these steps.
+    static void SetStepHook(std::function<void()> hook);
 
     // Opens (or creates) the store in an existing directory. Throws PrefsLockedError when the
     // directory is in use by another store, PrefsError when it cannot be opened at all.

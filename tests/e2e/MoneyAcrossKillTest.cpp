@@ -1,18 +1,17 @@
-// Money across SIGKILL: the driver is killed at random moments while a payment runs, then
-// started again on the same data directory. Coins, piggy bank, boosters, the day's free coins,
-// coin videos and spin, a level won with its chest stars, and a star chest opened come back as they
-// were before the payment or after it, never with half of it or twice. A prize that was shown but
-// not collected yet counts as paid: the next start pays it.
+// Money across SIGKILL: the driver is killed at every moment of a payment in turn (right after
+// each row it stores and each commit, by its `crash` switch), then started again on the same data
+// directory. Coins, piggy bank, boosters, the day's free coins, coin videos and spin, a level won
+// with its chest stars, and a star chest opened come back as they were before the payment or
+// after it, never with half of it or twice. A prize that was shown but not collected yet counts as
+// paid: the next start pays it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "DriverProcess.h"
@@ -106,7 +105,7 @@ std::string LoseLevel8(e2e::DriverProcess& p) {
 // but the last is taken; the last, which wins, begins the payment. (With a full piggy bank, the
 // last triple adds nothing to it.)
 std::string AllButTheLastTile(e2e::DriverProcess& p) {
-    for (;;) {
+    for (int taps = 0; taps < 20; ++taps) {  // nine tiles: a few taps more than enough
         const json s = p.State();
         for (const auto& t : s["board"]) {
             if (!t["touchable"] || t["state"] != "FLOOR") continue;
@@ -116,6 +115,8 @@ std::string AllButTheLastTile(e2e::DriverProcess& p) {
             break;
         }
     }
+    ADD_FAILURE() << "level 7 was not down to its last tile after 20 taps";
+    return "";
 }
 
 struct Payment {
@@ -177,46 +178,51 @@ std::string Prepare(e2e::DriverProcess& p, const Payment& payment) {
 
 class MoneyAcrossKill : public ::testing::TestWithParam<Payment> {};
 
-// Kills the driver at random moments of the payment and checks what comes back each time.
+// Kills the driver after each store step of the payment in turn (the k-th row written or commit
+// made, k = 1, 2, ... until the payment runs through) and checks what comes back each time: the
+// state before the payment or after it. Both must occur, or the kills missed the payment.
 TEST_P(MoneyAcrossKill, KilledAtAnyMomentItIsKeptWholeOrNotAtAll) {
     const Payment& payment = GetParam();
-    std::mt19937 random(17);
     // The whole payment once, uninterrupted: the two states a kill may leave.
     Wallet before{}, after{};
-    std::chrono::steady_clock::duration took{};
     {
         DataDir dir;
         e2e::DriverProcess p(Args(dir));
         const std::string pay = Prepare(p, payment);
         before = Read(p.State(), dir.path);
-        const auto start = std::chrono::steady_clock::now();
         p.Send(pay);
         after = Read(p.State(), dir.path);
-        took = std::chrono::steady_clock::now() - start;
     }
     ASSERT_NE(before, after) << "the payment changed nothing: " << Show(before);
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
     int kept = 0, undone = 0;
-    for (int kill = 0; kill < 6; ++kill) {
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60) << "the payment takes more store steps than any payment should";
         DataDir dir;
+        bool killed = false;
         {
             e2e::DriverProcess p(Args(dir));
             const std::string pay = Prepare(p, payment);
             ASSERT_EQ(Read(p.State(), dir.path), before);
-            p.Send(pay);
-            usleep(static_cast<useconds_t>(
-                std::uniform_int_distribution<long>(0, micros + micros / 5)(random)));
-            p.Signal(SIGKILL);
-            p.Wait();
+            p.Send("crash " + std::to_string(step) + "\n" + pay + "\nstate");
+            try {
+                p.ReadLine();
+            } catch (const std::runtime_error&) {
+                killed = true;
+            }
+            if (killed) {
+                EXPECT_EQ(p.Wait(), 128 + SIGKILL);
+            }
         }
+        if (!killed) break;  // fewer steps than that: every moment has been tried
         const Wallet back = Saved(dir);
         EXPECT_TRUE(back == before || back == after)
-            << "after a kill: " << Show(back) << "; before " << Show(before) << ", after "
-            << Show(after);
+            << "killed after store step " << step << ": " << Show(back) << "; before "
+            << Show(before) << ", after " << Show(after);
         kept += back == after;
         undone += back == before;
     }
-    RecordProperty("kept/undone", std::to_string(kept) + "/" + std::to_string(undone));
+    EXPECT_GT(undone, 0) << "no kill landed before the payment was stored";
+    EXPECT_GT(kept, 0) << "no kill landed after the payment was stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(Payments, MoneyAcrossKill, ::testing::ValuesIn(kPayments),
