@@ -11,6 +11,7 @@
 
 #include "BoardView.h"
 #include "Driver.h"
+#include "StopSignals.h"
 #include "Targets.h"
 #include "monetisation/StandInDialog.h"
 #include "platform/Engine.h"
@@ -56,7 +57,10 @@ class Soak {
         std::string scene = options_.scene;
         if (scene.empty()) scene = driver_->engine().HasScene("Start") ? "Start" : "Play";
         if (!Command("start " + scene)) return Finish();
-        for (; result_.actions < options_.actions && result_.ok(); ++result_.actions) {
+        // A stop signal ends the run early, like its last action: the driver (and its temporary
+        // directory) goes, then the caller ends by the signal.
+        for (; result_.actions < options_.actions && result_.ok() && !StopRequested();
+             ++result_.actions) {
             if (!Observe()) break;
             Act();
         }

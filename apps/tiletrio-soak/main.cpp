@@ -7,6 +7,7 @@
 
 #include "Command.h"
 #include "Soak.h"
+#include "StopSignals.h"
 
 namespace {
 
@@ -51,8 +52,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    InstallStopSignals();
     try {
         const SoakResult r = RunSoak(options);
+        EndByStopSignal();  // stopped early: the driver's temporary directory is gone already
         std::printf(
             "seed %llu: %lld actions, %.0f simulated seconds, %lld refused, %lld scene "
             "changes, %lld wins, %lld losses, %lld stand-ins shown, %lld snapshots of a covered "

@@ -111,6 +111,12 @@ class DriverProcess {
         return ReadJson();
     }
 
+    // Stops reading the driver's answers, as a reader that went away.
+    void CloseOutput() {
+        if (fromChild_ >= 0) close(fromChild_);
+        fromChild_ = -1;
+    }
+
     void CloseInput() {
         if (toChild_ >= 0) close(toChild_);
         toChild_ = -1;

@@ -244,6 +244,52 @@ TEST(Protocol, ASignalEndsTheDriverAndRemovesItsTemporaryDataDirectory) {
     }
 }
 
+// A reader that went away ends the driver like the end of its input: no death by SIGPIPE, and
+// its temporary directory is removed.
+TEST(Protocol, AReaderThatWentAwayEndsTheDriverCleanly) {
+    std::string root =
+        (std::filesystem::temp_directory_path() / "tiletrio-e2e-tmp-XXXXXX").string();
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    {
+        e2e::DriverProcess p({}, {"TMPDIR=" + root});
+        EXPECT_TRUE(p.State().contains("frame"));
+        p.CloseOutput();
+        p.Send("state");
+        EXPECT_EQ(p.WaitUpTo(30000), 0);
+    }
+    EXPECT_EQ(DriverTempDirs(root), 0u);
+    std::filesystem::remove_all(root);
+}
+
+// The soak stopped by SIGTERM removes the temporary directory of its driver, then ends by the
+// signal.
+TEST(Protocol, ASignalEndsTheSoakAndRemovesItsTemporaryDataDirectory) {
+    const std::string soak = std::string(TILETRIO_BINARY_DIR) + "/apps/tiletrio/tiletrio-soak";
+    if (!std::filesystem::exists(soak)) GTEST_SKIP() << "this build has no soak (" << soak << ")";
+    std::string root =
+        (std::filesystem::temp_directory_path() / "tiletrio-e2e-tmp-XXXXXX").string();
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    const std::string tmp = "TMPDIR=" + root;
+    std::vector<char*> envp{const_cast<char*>(tmp.c_str())};
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
+    std::string program = soak, actions = "--actions", many = "100000000";
+    char* argv[] = {program.data(), actions.data(), many.data(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    EXPECT_TRUE(e2e::DriverProcess::WaitFor([&] { return DriverTempDirs(root) == 1; }));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(DriverTempDirs(root), 0u);
+    std::filesystem::remove_all(root);
+}
+
 TEST(Protocol, AnUnusableDataDirectoryIsReportedInTheProtocolsOwnForm) {
     int code = -1;
     const auto lines = e2e::RunScript({"--data-dir", "/dev/null/tiletrio"}, "state", code);
