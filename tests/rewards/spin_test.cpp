@@ -44,9 +44,12 @@ TEST(SpinWheel, TheTurnRestsOnTheDrawnSlotClockwiseByFourToFiveTurns) {
         }
 }
 
+// What a spin costs the player: the figure itself, so that a changed tuning value fails here.
+constexpr int kSpinPrice = 150;
+
 TEST_F(Rewards, ACoinSpinWithExactlyThePriceTurnsFiveSecondsAndHandsThePrizeOn) {
     Play();
-    Config::SetCoin(Config::SPIN_PRICE);
+    Config::SetCoin(kSpinPrice);
     TapUi(gpm().btnWatchVideo);
     Seconds(0.5);
     ASSERT_TRUE(spin().IsOpen());
@@ -83,11 +86,11 @@ TEST_F(Rewards, ACoinSpinWithExactlyThePriceTurnsFiveSecondsAndHandsThePrizeOn) 
 
 TEST_F(Rewards, OneCoinShortOfASpinSaysSoAndOpensTheShop) {
     Play();
-    Config::SetCoin(Config::SPIN_PRICE - 1);
+    Config::SetCoin(kSpinPrice - 1);
     gpm().OpenSpinPopup();
     Seconds(2.5);
     Press(spin().btnCoin);
-    EXPECT_EQ(Config::currCoin, Config::SPIN_PRICE - 1);
+    EXPECT_EQ(Config::currCoin, kSpinPrice - 1);
     EXPECT_FALSE(spin().isSpin);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Not enough Coin!"});
     EXPECT_TRUE(shop().IsOpen());

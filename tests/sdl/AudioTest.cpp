@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 
@@ -57,10 +58,25 @@ TEST_F(AudioTest, EffectsOverlapBeyondTheFirstChannelsAndMusicLoops) {
     for (int i = 0; i < 40; ++i) backend.PlayOneShot(click);
     EXPECT_EQ(eng::Mixer()->Playing(-1), 40);  // more than the first allocation of channels
 
+    // What the device has taken since the music began, counted after each mix.
+    void* mixer = SDL_LoadObject("libSDL2_mixer-2.0.so.0");  // the one the game loaded
+    ASSERT_NE(mixer, nullptr) << SDL_GetError();
+    using PostMix = void (*)(void (*)(void*, Uint8*, int), void*);
+    const auto setPostMix = reinterpret_cast<PostMix>(SDL_LoadFunction(mixer, "Mix_SetPostMix"));
+    ASSERT_NE(setPostMix, nullptr);
+    static std::atomic<int64_t> mixedBytes{0};
+    mixedBytes = 0;
     const eng::AudioClip music{"bg", "audio/music"};
     backend.PlayMusic(music, true);
+    setPostMix([](void*, Uint8*, int len) { mixedBytes += len; }, nullptr);
     EXPECT_TRUE(backend.MusicPlaying());
-    SDL_Delay(400);  // twice the track's length: still playing because it loops
+    // Twice the track's length played (0.2 s of 44.1 kHz 16-bit stereo), however long that
+    // takes: still playing because it loops.
+    constexpr int64_t kTwoTracks = 2 * 44100 * 4 / 5;
+    for (int i = 0; i < 2000 && mixedBytes < kTwoTracks; ++i) SDL_Delay(5);
+    setPostMix(nullptr, nullptr);
+    SDL_UnloadObject(mixer);
+    ASSERT_GE(mixedBytes, kTwoTracks) << "the audio device took no sound for ten seconds";
     EXPECT_TRUE(backend.MusicPlaying());
     backend.StopMusic();
     EXPECT_FALSE(backend.MusicPlaying());
