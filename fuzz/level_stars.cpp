@@ -1,22 +1,14 @@
 // The stored level-star record (a JSON list of "level_stars" texts): any stored text loads
 // without harm, and the record the game writes back reads as the same stars.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/Log.h"
-#include "platform/PrefsStore.h"
-#include "progress/Config.h"
+#include "FuzzStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::unique_ptr<eng::PrefsStore> store = [] {
-        eng::Log::SetEnabled(false);
-        auto s = eng::PrefsStore::InMemory();
-        Config::Bind(s.get());
-        return s;
-    }();
+    eng::PrefsStore* const store = &FuzzStore();
     store->SetString(Config::LEVEL_STAR,
                      std::string_view(reinterpret_cast<const char*>(data), size));
     Config::GetLevelStar();

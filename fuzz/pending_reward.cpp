@@ -1,15 +1,13 @@
 // The stored record of prizes owed (a JSON list of "TYPE_COUNT" texts): any stored text is read
 // without harm, paying it credits exactly the totals of what it read, and nothing goes negative.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/Log.h"
-#include "platform/PrefsStore.h"
-#include "progress/Config.h"
+#include "FuzzStore.h"
 
 namespace {
 
@@ -23,12 +21,7 @@ int64_t Total(const std::vector<ConfigItemShopData>& lines, Config::SHOPITEM typ
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::unique_ptr<eng::PrefsStore> store = [] {
-        eng::Log::SetEnabled(false);
-        auto s = eng::PrefsStore::InMemory();
-        Config::Bind(s.get());
-        return s;
-    }();
+    eng::PrefsStore* const store = &FuzzStore();
     constexpr int64_t kMax = std::numeric_limits<int>::max();
     Config::SetCoin(1000);
     Config::SetCount_ItemHelp(Config::ITEMHELP_TYPE::UNDO, 3);

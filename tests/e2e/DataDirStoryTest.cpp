@@ -18,14 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-struct TempDir {
-    TempDir() {
-        path = (std::filesystem::temp_directory_path() / "tiletrio-story-XXXXXX").string();
-        if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
+using e2e::TempDir;
 
 bool Logged(const json& s, const std::string& part) {
     for (const auto& line : s["log"])

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,21 @@ inline std::string DriverPath() {
 inline std::string FixtureLevels() {
     return std::string(TILETRIO_TEST_DATA) + "/levels";
 }
+
+// A fresh directory (a data directory, a TMPDIR), removed with everything in it at the end.
+struct TempDir {
+    TempDir() {
+        path = (std::filesystem::temp_directory_path() / "tiletrio-e2e-XXXXXX").string();
+        if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;
+};
 
 class DriverProcess {
   public:

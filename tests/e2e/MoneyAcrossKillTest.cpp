@@ -70,15 +70,7 @@ std::string Show(const Wallet& w) {
            std::to_string(w.chestStars);
 }
 
-// A fresh data directory, removed at the end.
-struct DataDir {
-    DataDir() {
-        path = (std::filesystem::temp_directory_path() / "tiletrio-kill-XXXXXX").string();
-        if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
-    }
-    ~DataDir() { std::filesystem::remove_all(path); }
-    std::string path;
-};
+using DataDir = e2e::TempDir;
 
 std::vector<std::string> Args(const DataDir& dir) {
     return {"--data-dir", dir.path, "--levels", e2e::FixtureLevels(), "--seed", "3"};

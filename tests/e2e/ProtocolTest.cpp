@@ -284,7 +284,13 @@ TEST(Protocol, ASignalEndsTheSoakAndRemovesItsTemporaryDataDirectory) {
     EXPECT_TRUE(e2e::DriverProcess::WaitFor([&] { return DriverTempDirs(root) == 1; }));
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    const bool ended =
+        e2e::DriverProcess::WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the soak went on after SIGTERM";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_EQ(DriverTempDirs(root), 0u);
     std::filesystem::remove_all(root);
