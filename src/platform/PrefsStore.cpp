@@ -216,12 +216,12 @@ PrefsPlatform& Platform() {
     return platform;
 }
 
-}  // namespace
-
 std::function<void()>& StepHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+}  // namespace
 
 void PrefsStore::SetPlatform(PrefsPlatform platform) {
     Platform() = std::move(platform);
