@@ -9,6 +9,7 @@
 #include "board/ItemData.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
+#include "board/MatchFeedback.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -206,6 +207,7 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* tile) {
             BoardSound(&SoundManager::PlaySound_Voice, eng::Random::Range(1, 3));
         }
         ++countWinVoice;
+        MatchFeedback::Triple(triple[1]->transform().position(), tile->itemData->itemType);
         for (ItemTileSlot* slot : triple) {
             std::erase(listItemSlots, slot);
             std::erase(listCheckUndo_ItemTileSlots, slot);

@@ -16,7 +16,8 @@ namespace {
 // A toggle: a round button whose icon the popup switches, with its caption below.
 PVUIButton& Toggle(eng::Engine& e, eng::GameObject& panel, const char* name, const char* caption,
                    float x, eng::Image*& icon) {
-    PVUIButton& b = RoundButton(e, name, panel, {0.5f, 0.5f}, {x, 90}, "circle_blue", "sound", 200);
+    PVUIButton& b =
+        RoundButton(e, name, panel, {0.5f, 0.5f}, {x, 170}, "circle_blue", "sound", 200);
     icon = b.gameObject().transform().Find("icon")->gameObject().GetComponent<eng::Image>();
     Label(e, "txtCaption", b.gameObject(), caption, 52, {0, -150}, {300, 70});
     return b;
@@ -25,12 +26,16 @@ PVUIButton& Toggle(eng::Engine& e, eng::GameObject& panel, const char* name, con
 }  // namespace
 
 SettingPopup& BuildSettingPopup(eng::Engine& e, eng::GameObject& parent) {
-    const PopupFrame f = BuildPopupFrame(e, parent, "SettingPopup", "Settings", {820, 860});
+    const PopupFrame f = BuildPopupFrame(e, parent, "SettingPopup", "Settings", {820, 1000});
     auto& s = f.root->AddComponent<SettingPopup>();
     s.popup = f.panel;
     s.btnSound = &Toggle(e, *f.panel, "btnSound", "Sound", -170, s.icon_Sound);
     s.btnMusic = &Toggle(e, *f.panel, "btnMusic", "Music", 170, s.icon_Music);
-    s.btnRate = &WideButton(e, "btnRate", *f.panel, {0.5f, 0.5f}, {0, -250}, {520, 160},
+    s.btnReducedMotion = &WideButton(e, "btnReducedMotion", *f.panel, {0.5f, 0.5f}, {0, -110},
+                                     {620, 130}, "button_blue", "Reduced motion: Off", 50);
+    s.txtReducedMotion =
+        s.btnReducedMotion->transform().Find("txt")->gameObject().GetComponent<eng::Text>();
+    s.btnRate = &WideButton(e, "btnRate", *f.panel, {0.5f, 0.5f}, {0, -310}, {520, 160},
                             "button_green", "Rate Us", 64);
     s.btnClose = &CloseButton(e, *f.panel);
     s.sprite_SoundOn = eng::Resources::LoadSprite("Sprite/icons/sound");

@@ -1,6 +1,7 @@
 #include "layout/PlayScene.h"
 
 #include "layout/BackgroundCover.h"
+#include "layout/FeedbackLayout.h"
 #include "layout/LevelObject.h"
 #include "layout/MenuPopups.h"
 #include "layout/PlayHud.h"
@@ -54,6 +55,8 @@ void BuildPlayScene(eng::Engine& e) {
     eng::GameObject& rateCanvas = BuildShellCanvas(e, "RateCanvas", 100);
     gpm.ratePopup = &BuildRatePopup(e, rateCanvas);
     gpm.ratePopup->ownCanvas = &rateCanvas;
+
+    BuildMatchFeedback(e);
 
     // Toasts above every popup, unless a long-lived toast canvas came with the services.
     if (!NotificationPopup::instance) CreateToastCanvas(e);

@@ -13,7 +13,10 @@ class Text;
 
 // The coin refresh every coin counter shares: stop the text's running punch, show
 // Config::currCoin, and punch the text's scale (+0.3 for 0.2 s, three times) from scale 1.
-void ShowCoinText(eng::Text* txtCoin);
+// With `rollUp` a gain counts up from the shown number over COIN_ROLL_SECONDS and ends on the
+// exact balance; a loss, a first show and reduced motion show the balance at once.
+void ShowCoinText(eng::Text* txtCoin, bool rollUp = false);
+inline constexpr float COIN_ROLL_SECONDS = 0.6f;
 
 class CoinGroup : public eng::Component {
   public:

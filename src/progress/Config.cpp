@@ -159,6 +159,7 @@ std::string TwoDigits(int64_t v) {
 int Config::currCoin = 0;
 bool Config::isSound = true;
 bool Config::isMusic = true;
+bool Config::isReducedMotion = false;
 int Config::currPiggyBankCoin = 0;
 LevelStarMap Config::currDic_LevelStars;
 int Config::currLevel = 1;
@@ -197,6 +198,7 @@ void Config::ResetRunTimeState() {
     currCoin = 0;
     isSound = true;
     isMusic = true;
+    isReducedMotion = false;
     currPiggyBankCoin = 0;
     currDic_LevelStars.clear();
     currLevel = 1;
@@ -494,6 +496,15 @@ void Config::SetSound(bool on) {
 void Config::SetMusic(bool on) {
     Store().SetInt(MUSIC, on ? 1 : 0);
     isMusic = on;
+}
+
+void Config::GetReducedMotion() {
+    isReducedMotion = IsSet(REDUCED_MOTION, 0);
+}
+
+void Config::SetReducedMotion(bool on) {
+    Store().SetInt(REDUCED_MOTION, on ? 1 : 0);
+    isReducedMotion = on;
 }
 
 // ---- Spin timer --------------------------------------------------------------------------------
@@ -846,6 +857,7 @@ std::string_view ToString(Config::COUNTDOWN_TIME_TYPE v) {
 void LoadPlayerState() {
     Config::GetSound();
     Config::GetMusic();
+    Config::GetReducedMotion();
     Config::currCoin = Config::GetCoin();
     Config::GetCurrLevel();
     Config::currPiggyBankCoin = Config::GetPiggyBank();

@@ -115,6 +115,8 @@ class Config {
     static int currCoin;
     static bool isSound;
     static bool isMusic;
+    // The player turned the extra motion (bursts, flying coins, confetti, rolling counters) off.
+    static bool isReducedMotion;
     static int currPiggyBankCoin;
     static LevelStarMap currDic_LevelStars;
     static int currLevel;
@@ -166,6 +168,7 @@ class Config {
     static constexpr std::string_view COIN = "coin";
     static constexpr std::string_view SOUND = "sound";
     static constexpr std::string_view MUSIC = "music";
+    static constexpr std::string_view REDUCED_MOTION = "reducedMotion";
     static constexpr std::string_view SPIN_LASTTIME = "spin_lastTime";
     static constexpr std::string_view PIGGYBANK = "piggyBank";
     static constexpr std::string_view CHEST_STAR = "chest_countStar";
@@ -278,6 +281,8 @@ class Config {
     static void GetMusic();  // loads isMusic
     static void SetSound(bool on);
     static void SetMusic(bool on);
+    static void GetReducedMotion();  // loads isReducedMotion (off when never set)
+    static void SetReducedMotion(bool on);
 
     // ---- Spin timer ----------------------------------------------------------------------------
 

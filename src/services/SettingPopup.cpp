@@ -21,6 +21,7 @@ void SettingPopup::Wire() {
         {btnClose, &SettingPopup::TouchClose},
         {btnSound, &SettingPopup::TouchSound},
         {btnMusic, &SettingPopup::TouchMusic},
+        {btnReducedMotion, &SettingPopup::TouchReducedMotion},
         {btnRate, &SettingPopup::TouchRate}};
     WireClicks(this, handlers);
     if (PVUIView* view = popup::ViewOf(popup))
@@ -59,6 +60,9 @@ void SettingPopup::ShowIcons() {
     };
     show(icon_Sound, Config::isSound ? sprite_SoundOn : sprite_SoundOff);
     show(icon_Music, Config::isMusic ? sprite_MusicOn : sprite_MusicOff);
+    if (txtReducedMotion)
+        txtReducedMotion->text =
+            Config::isReducedMotion ? "Reduced motion: On" : "Reduced motion: Off";
 }
 
 void SettingPopup::TouchSound() {
@@ -69,6 +73,11 @@ void SettingPopup::TouchSound() {
 void SettingPopup::TouchMusic() {
     Config::SetMusic(!Config::isMusic);
     MusicManager::FollowMusicSetting();
+    ShowIcons();
+}
+
+void SettingPopup::TouchReducedMotion() {
+    Config::SetReducedMotion(!Config::isReducedMotion);
     ShowIcons();
 }
 

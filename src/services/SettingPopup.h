@@ -1,7 +1,8 @@
 #pragma once
-// The settings popup of the menu: sound and music switches (stored at once; music stops or
-// starts at once) and the way to the rating popup, which opens only once this popup has hidden:
-// it then raises onRateRequested, which the screen that shows the rating popup listens to.
+// The settings popup of the menu: sound, music and reduced-motion switches (stored at once;
+// music stops or starts at once) and the way to the rating popup, which opens only once this popup
+// has hidden: it then raises onRateRequested, which the screen that shows the rating popup listens
+// to.
 #include "platform/CoroutineScheduler.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -10,7 +11,8 @@
 
 namespace eng {
 class Image;
-}
+class Text;
+}  // namespace eng
 class PVUIButton;
 
 class SettingPopup : public eng::Singleton<SettingPopup> {
@@ -25,6 +27,8 @@ class SettingPopup : public eng::Singleton<SettingPopup> {
     PVUIButton* btnRate = nullptr;
     PVUIButton* btnSound = nullptr;
     PVUIButton* btnMusic = nullptr;
+    PVUIButton* btnReducedMotion = nullptr;
+    eng::Text* txtReducedMotion = nullptr;  // says whether the switch is on
     eng::Image* icon_Sound = nullptr;
     eng::Image* icon_Music = nullptr;
     eng::SpritePtr sprite_SoundOn, sprite_SoundOff, sprite_MusicOn, sprite_MusicOff;
@@ -35,6 +39,7 @@ class SettingPopup : public eng::Singleton<SettingPopup> {
     void TouchClose();
     void TouchSound();
     void TouchMusic();
+    void TouchReducedMotion();
     void TouchRate();
     void PopupHideView_Finished();
 

@@ -22,7 +22,7 @@ void Menu_CoinGroup::ShowCoin() {
 }
 
 void Menu_CoinGroup::OnChangeCoin(int) {
-    ShowCoin();
+    ShowCoinText(txtCoin, true);
 }
 
 void Menu_CoinGroup::TouchAddCoin() {

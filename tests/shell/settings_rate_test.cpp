@@ -43,6 +43,17 @@ TEST(Settings, TogglesAreStoredAndTheMusicStopsAndStartsAtOnce) {
     EXPECT_EQ(m.g.boot->prefs().GetInt("sound", -1), sound ? 0 : 1);
     EXPECT_EQ(m.settings().icon_Sound->sprite,
               sound ? m.settings().sprite_SoundOff : m.settings().sprite_SoundOn);
+
+    // Reduced motion is off until chosen, and the switch says which way it stands.
+    EXPECT_FALSE(Config::isReducedMotion);
+    EXPECT_EQ(m.settings().txtReducedMotion->text, "Reduced motion: Off");
+    m.g.Click(m.settings().btnReducedMotion);
+    EXPECT_TRUE(Config::isReducedMotion);
+    EXPECT_EQ(m.g.boot->prefs().GetInt("reducedMotion", -1), 1);
+    EXPECT_EQ(m.settings().txtReducedMotion->text, "Reduced motion: On");
+    Config::isReducedMotion = false;
+    Config::GetReducedMotion();  // as the next launch reads it
+    EXPECT_TRUE(Config::isReducedMotion);
 }
 
 TEST(Settings, TheRatingPopupOpensOnlyOnceTheSettingsHaveHidden) {
