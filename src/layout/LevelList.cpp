@@ -31,13 +31,16 @@ eng::GameObject& BuildLevelCell(eng::Engine& e, eng::Transform* parent) {
     eng::GameObject& view = Stretch(e, "itemLevelView", root);
     auto& item = view.AddComponent<ItemLevel>();
     eng::GameObject& face = Node(e, "btnLevel", view, {0.5f, 1}, {0, -100}, {190, 190});
-    AddImage(face, "Sprite/ui/button_blue", true).raycastTarget = true;
+    item.imgFace = &AddImage(face, "Sprite/ui/button_blue", true);
+    item.imgFace->raycastTarget = true;
+    item.spriteFace = item.imgFace->sprite;
+    item.spriteFace_Current = eng::Resources::LoadSprite("Sprite/ui/button_orange");
     face.AddComponent<eng::Button>();
     auto& button = face.AddComponent<PVUIButton>();
     UIPresets::UsePunch(button);
     item.btnLevel = &button;
     item.txtLevel = &Label(e, "txtLevel", face, "1", 76, {0, 16}, {180, 110});
-    item.iconLock = &Picture(e, "iconLock", face, "Sprite/icons/lock", {0, 14}, {100, 100});
+    item.iconLock = &Picture(e, "iconLock", face, "Sprite/icons/lock", {0, 24}, {100, 100});
     item.spriteStar_On = eng::Resources::LoadSprite("Sprite/icons/star");
     item.spriteStar_Off = eng::Resources::LoadSprite("Sprite/icons/star_empty");
     for (int i = 0; i < 3; ++i) {

@@ -79,7 +79,8 @@ void BuildPurchase(eng::Engine& e, const eng::DesktopPlugin::Product& product,
     eng::Transform& t = panel.transform();
     AddText(e, t, "txtTitle", "Purchase", 84, {0, 260}, {780, 120});
     // Dark type on the light panel.
-    for (eng::Text* text : {&AddText(e, t, "txtProduct", product.id, 56, {0, 120}, {780, 100}),
+    const std::string& name = product.title.empty() ? product.id : product.title;
+    for (eng::Text* text : {&AddText(e, t, "txtProduct", name, 52, {0, 120}, {780, 150}),
                             &AddText(e, t, "txtPrice", product.price, 80, {0, 0}, {780, 120})}) {
         text->color = eng::Color::Rgb(110, 62, 30);
         text->outlineWidth = 0;

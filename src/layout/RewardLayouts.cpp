@@ -383,12 +383,8 @@ StartPackPopup& BuildStartPackPopup(eng::Engine& e) {
         p.InitPacks();
         for (ItemPack* item : p.listItemPack) item->ShowItemPack();
     });
-    // "Ends in": a display-only countdown that starts again with every run.
-    eng::GameObject& offer = Node(e, "offerTime", panel, {0, 440}, {600, 60});
-    Label(e, "txtEnds", offer, "Ends in", 36, {-90, 0}, {200, 50}).color =
-        Color::Rgb(255, 240, 200);
-    auto& fake = offer.AddComponent<CountDownTimeGroupFake>();
-    fake.txtTime = &Label(e, "txtTime", offer, "", 40, {80, 0}, {220, 54});
+    // No "Ends in" countdown here: the looping display countdown starts again with every run,
+    // and over a pack that is always on sale it would read as a deadline that is not one.
     eng::GameObject& noAds =
         Picture(e, "noAds", panel, "Sprite/ui/hud_plate", {0, -170}, {520, 90}, true).gameObject();
     noAds.GetComponent<eng::Image>()->color = Color::Rgb(200, 60, 60);

@@ -6,6 +6,7 @@
 #include "platform/UI.h"
 #include "rewards/PopupSteps.h"
 #include "services/NotificationPopup.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -115,6 +116,12 @@ void ItemShop::TouchBuy() {
 
 void ItemShop_FreeCoin::Start() {
     OnBuy(*this, btnBuy);
+    if (btnBuy)
+        OffReason::Set(btnBuy->gameObject(), [] {
+            return Config::CheckDaily_FreeCoin()
+                       ? std::string()
+                       : std::string("Collected today \u2014 back tomorrow");
+        });
     SetText(txtCounItem, std::to_string(itemShopData.countItem));
 }
 

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/LevelFile.h"
+#include "board/MatchFeedback.h"
 #include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -26,6 +27,7 @@
 #include "rewards/SpinPopup.h"
 #include "services/FirebaseManager.h"
 #include "services/RatePopup.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/StayOver.h"
@@ -197,6 +199,10 @@ void GamePlayManager::InitViews() {
         if (!button) continue;
         const bool locked = level < UnlockLevel(type);
         button->SetInteractable(!locked);
+        OffReason::Set(button->gameObject(), [this, type]() -> std::string {
+            const int unlock = UnlockLevel(type);
+            return level < unlock ? "Unlocks at level " + std::to_string(unlock) : "";
+        });
         if (auto* look = button->gameObject().GetComponent<ButtonItemLockManager>())
             look->ShowButtonItem_Lock(locked);
     }
@@ -498,6 +504,7 @@ void GamePlayManager::SetGameWin() {
         if (winPopup) winPopup->ShowWinPopup(level, star, coins);
         Config::SetCurrLevel(level + 1);
     }
+    MatchFeedback::Win();
     Config::currSelectLevel = Config::currLevel;
     if (level >= 15 && level % 5 == 0 && !Config::GetRate()) OpenRatePopup();
 }

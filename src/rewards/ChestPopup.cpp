@@ -8,6 +8,7 @@
 #include "platform/UI.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardItem.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -198,7 +199,14 @@ void ChestPopup::HidePopup_Finished() {
 // ---- StarChestButton --------------------------------------------------------------------------
 
 void StarChestButton::Start() {
-    if (btnChest) btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
+    if (btnChest) {
+        btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
+        OffReason::Set(btnChest->gameObject(), [] {
+            return Config::GetChestCountStar() < Config::CHEST_STAR_MAX
+                       ? std::to_string(Config::CHEST_STAR_MAX) + " stars open the chest"
+                       : std::string();
+        });
+    }
     hooked_.Hold(btnChest);
     Init_Button();
 }

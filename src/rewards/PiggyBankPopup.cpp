@@ -7,6 +7,7 @@
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardPopup.h"
 #include "services/NotificationPopup.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -26,7 +27,15 @@ void PiggyBankPopup::Wire() {
     wired_ = true;
     // The store may report its price while the popup is open.
     pricesListener_ = rewards::SubscribeStoreReady([this] { ShowPrice(); });
-    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (btnBuy) {
+        btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+        OffReason::Set(btnBuy->gameObject(), [] {
+            return Config::currPiggyBankCoin < Config::PIGGYBANK_COIN_MIN
+                       ? "Fill the bank to " + std::to_string(Config::PIGGYBANK_COIN_MIN) +
+                             " to break it"
+                       : std::string();
+        });
+    }
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });

@@ -12,6 +12,7 @@
 #include "rewards/RewardPopup.h"
 #include "rules/RandomPercentage.h"
 #include "services/NotificationPopup.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -51,6 +52,14 @@ void SpinPopup::Wire() {
         {btnWatchAds, &SpinPopup::TouchWatchAds},
         {btnClose, &SpinPopup::TouchClose}};
     WireClicks(this, handlers);
+    if (btnWatchAds)
+        OffReason::Set(btnWatchAds->gameObject(), [] {
+            // The free spin reacts one second after the cooldown's end (see InitViews).
+            const int64_t left =
+                Config::GetSpinLastTime() + Config::TIME_SPIN - Config::GetTimeStamp() + 1;
+            return left > 0 ? "Free spin in " + Config::FormatTime(static_cast<int>(left))
+                            : std::string();
+        });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }

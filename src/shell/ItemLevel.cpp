@@ -6,6 +6,7 @@
 #include "platform/UI.h"
 #include "progress/Config.h"
 #include "shell/LevelPopup.h"
+#include "ui/OffReason.h"
 #include "ui/PVUIButton.h"
 
 void MyGridItemViewsHolder::CollectViews() {
@@ -34,11 +35,24 @@ void ItemLevel::ShowInfoLevel() {
     const int current = Config::currLevel;
     const bool open = level <= current || Config::isHackMode;
     if (txtLevel) {
+        // A locked cell shows its number small, under the lock.
         txtLevel->text = std::to_string(level);
-        txtLevel->gameObject().SetActive(open);
+        txtLevel->gameObject().SetActive(true);
+        txtLevel->gameObject().rectTransform()->SetAnchoredPosition(open ? eng::Vec2{0, 16}
+                                                                         : eng::Vec2{0, -56});
+        txtLevel->transform().SetLocalScale(eng::Vec3::One() * (open ? 1.f : 0.6f));
     }
+    if (imgFace && spriteFace && spriteFace_Current)
+        imgFace->sprite = level == current && open ? spriteFace_Current : spriteFace;
     if (iconLock) iconLock->gameObject().SetActive(!open);
-    if (btnLevel) btnLevel->SetInteractable(open);
+    if (btnLevel) {
+        btnLevel->SetInteractable(open);
+        OffReason::Set(btnLevel->gameObject(), [this]() -> std::string {
+            const bool locked =
+                infoLevel && infoLevel->level > Config::currLevel && !Config::isHackMode;
+            return locked ? "Reach level " + std::to_string(infoLevel->level) + " to play it" : "";
+        });
+    }
     for (eng::Image* star : listStars) {
         if (!star) continue;
         star->gameObject().SetActive(open);

@@ -21,6 +21,9 @@ class ItemLevel : public eng::Component {
     eng::Image* iconLock = nullptr;
     std::vector<eng::Image*> listStars;
     eng::SpritePtr spriteStar_On, spriteStar_Off;
+    // The cell's face: the current level's face stands out from the passed and locked ones.
+    eng::Image* imgFace = nullptr;
+    eng::SpritePtr spriteFace, spriteFace_Current;
     PVUIButton* btnLevel = nullptr;
     std::shared_ptr<InfoLevel> infoLevel;
 

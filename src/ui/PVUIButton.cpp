@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "ui/OffReason.h"
 #include "ui/SettingPVUIButton.h"
 
 namespace {
@@ -104,7 +105,10 @@ eng::Co PVUIButton::FireCompletedAfter(float duration) {
 }
 
 void PVUIButton::OnPointerClick(const eng::PointerEventData&) {
-    if (!UseOnPointerClick || !SettingPVUIButton::isClickAvaiable || !Interactable()) return;
+    if (!UseOnPointerClick) return;
+    // A button that cannot act says why and does nothing else.
+    if (OffReason* off = GetComponent<OffReason>(); off && off->Explain()) return;
+    if (!SettingPVUIButton::isClickAvaiable || !Interactable()) return;
     auto& behavior = OnPointerClick_PVUIButtonBehavior;
     if (!AllowMultipleClicks) DisableButton(behavior.GetTotalDuration());
     if (BlockAllButtonClicks) DisableAllPVUIButton(behavior.GetTotalDuration());

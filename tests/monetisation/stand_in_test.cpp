@@ -143,7 +143,9 @@ TEST_F(StandIns, ThePurchaseDialogShowsTheProductAndAnswersBuyOrCancel) {
         store().BuyConsumable(Config::IAP_ID::qv_master_bundle,
                               [&](const std::string& key, IAP s) { got.emplace_back(key, s); });
         Frames(1);
-        EXPECT_EQ(TextOf("StandInPurchasePopup/panel/txtProduct"), "qv_master_bundle");
+        // The product's name and contents, as a store's dialog shows them; not its id.
+        EXPECT_EQ(TextOf("StandInPurchasePopup/panel/txtProduct"),
+                  "Master Bundle: 3000 coins, 5 of each booster");
         EXPECT_EQ(TextOf("StandInPurchasePopup/panel/txtPrice"), "$9.99");
         if (std::string(c.action) == "Escape") {
             PressBack();

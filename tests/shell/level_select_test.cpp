@@ -37,13 +37,17 @@ struct LevelList {
 };
 
 struct CellLook {
-    bool open, lock, number;
+    bool open, lock, number, current;
     int starsShown, starsOn;
 };
 
 CellLook Look(ItemLevel& cell) {
-    CellLook look{cell.btnLevel->Interactable(), cell.iconLock->gameObject().activeSelf(),
-                  cell.txtLevel->gameObject().activeSelf(), 0, 0};
+    CellLook look{cell.btnLevel->Interactable(),
+                  cell.iconLock->gameObject().activeSelf(),
+                  cell.txtLevel->gameObject().activeSelf(),
+                  cell.imgFace->sprite == cell.spriteFace_Current,
+                  0,
+                  0};
     for (eng::Image* star : cell.listStars) {
         look.starsShown += star->gameObject().activeSelf();
         look.starsOn += star->sprite == cell.spriteStar_On;
@@ -54,18 +58,20 @@ CellLook Look(ItemLevel& cell) {
 }  // namespace
 
 TEST(LevelSelect, CellsShowPassedCurrentAndLockedLevels) {
-    // Level 1 won with 2 stars, level 2 stored with 5, level 3 current.
-    LevelList list(3, R"(["1_2","2_5"])");
+    // Level 1 won with 2 stars, level 2 stored with 5, level 3 passed without a star, level 4
+    // current.
+    LevelList list(4, R"(["1_2","2_5","3_0"])");
     struct Case {
         int level;
         CellLook look;
     };
     const Case cases[] = {
-        {1, {true, false, true, 3, 2}},
-        {2, {true, false, true, 3, 3}},   // 5 stored stars show as 3
-        {3, {true, false, true, 3, 0}},   // current: open, no star filled
-        {4, {false, true, false, 0, 0}},  // locked
-        {1000, {false, true, false, 0, 0}},
+        {1, {true, false, true, false, 3, 2}},
+        {2, {true, false, true, false, 3, 3}},  // 5 stored stars show as 3
+        {3, {true, false, true, false, 3, 0}},  // passed without a star: not marked current
+        {4, {true, false, true, true, 3, 0}},   // current: open, marked, no star filled
+        {5, {false, true, true, false, 0, 0}},  // locked: its number under the lock
+        {1000, {false, true, true, false, 0, 0}},
     };
     for (const Case& c : cases) {
         ItemLevel* cell = list.Cell(c.level);
@@ -74,6 +80,7 @@ TEST(LevelSelect, CellsShowPassedCurrentAndLockedLevels) {
         EXPECT_EQ(look.open, c.look.open) << c.level;
         EXPECT_EQ(look.lock, c.look.lock) << c.level;
         EXPECT_EQ(look.number, c.look.number) << c.level;
+        EXPECT_EQ(look.current, c.look.current) << c.level;
         EXPECT_EQ(look.starsShown, c.look.starsShown) << c.level;
         EXPECT_EQ(look.starsOn, c.look.starsOn) << c.level;
         EXPECT_EQ(cell->txtLevel->text, std::to_string(c.level));

@@ -29,6 +29,7 @@ class DesktopPlugin : public JavaInterop {
     struct Product {
         std::string id;     // the store's product id
         std::string price;  // as the store displays it
+        std::string title;  // the name and contents the store's dialog shows; empty: the id
     };
 
     // One command the game sent, as the Java side received it.
