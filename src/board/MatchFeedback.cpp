@@ -1,6 +1,6 @@
 #include "board/MatchFeedback.h"
 
-#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/Engine.h"
@@ -27,32 +27,19 @@ void MatchFeedback::Win() {
 }
 
 eng::Color MatchFeedback::ItemColor(Config::ITEM_TYPE type) {
-    // Hues a golden angle apart, so neighbouring kinds never look alike.
-    const float hue = std::fmod(static_cast<float>(type) * 137.508f, 360.f) / 60.f;
-    const float x = 1 - std::fabs(std::fmod(hue, 2.f) - 1);
-    const float c = 0.85f, m = 0.15f;
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hue)) {
-        case 0:
-            r = c, g = x * c;
-            break;
-        case 1:
-            r = x * c, g = c;
-            break;
-        case 2:
-            g = c, b = x * c;
-            break;
-        case 3:
-            g = x * c, b = c;
-            break;
-        case 4:
-            r = x * c, b = c;
-            break;
-        default:
-            r = c, b = x * c;
-            break;
-    }
-    return {r + m, g + m, b + m, 1};
+    using eng::Color;
+    // The main colour of each item's picture (the mean of its saturated pixels, a little
+    // brighter), by item number 1..20.
+    static constexpr Color kColours[] = {
+        Color::Rgb(251, 57, 0),   Color::Rgb(255, 174, 17),  Color::Rgb(145, 76, 162),
+        Color::Rgb(233, 70, 9),   Color::Rgb(179, 50, 23),   Color::Rgb(255, 103, 43),
+        Color::Rgb(188, 176, 16), Color::Rgb(174, 178, 31),  Color::Rgb(253, 189, 2),
+        Color::Rgb(255, 149, 0),  Color::Rgb(245, 147, 99),  Color::Rgb(200, 229, 11),
+        Color::Rgb(225, 140, 12), Color::Rgb(122, 57, 28),   Color::Rgb(70, 94, 218),
+        Color::Rgb(188, 228, 90), Color::Rgb(218, 206, 103), Color::Rgb(255, 35, 9),
+        Color::Rgb(190, 146, 8),  Color::Rgb(189, 179, 23)};
+    const int i = static_cast<int>(type) - 1;
+    return i >= 0 && i < static_cast<int>(std::size(kColours)) ? kColours[i] : Color::White();
 }
 
 eng::Vec2 MatchFeedback::CanvasPoint(eng::Vec3 world) const {
@@ -96,6 +83,10 @@ void MatchFeedback::ShowCombo(eng::Vec2 at) {
 }
 
 void MatchFeedback::PlayWin() {
+    if (txtCombo) {  // the win's own flourish takes over
+        engine().tweens().Kill(txtCombo->gameObject());
+        txtCombo->gameObject().SetActive(false);
+    }
     if (Config::isReducedMotion) return;
     for (eng::ParticleSystem* c : confetti) {
         c->gameObject().SetActive(true);

@@ -38,7 +38,7 @@ class MatchFeedback : public eng::Component {
     // Triples in the running combo: 1 for a lone triple.
     int combo() const { return combo_; }
 
-    // A bright colour of each item's own, for its burst.
+    // The item's own colour, for its burst.
     static eng::Color ItemColor(Config::ITEM_TYPE type);
 
   protected:

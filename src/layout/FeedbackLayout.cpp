@@ -40,15 +40,15 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
     for (int i = 0; i < kBursts; ++i) {
         eng::ParticleSystem& b =
             Emitter(e, root, "burst" + std::to_string(i), {0.5f, 0.5f}, {}, "spark");
-        b.maxParticles = 28;
-        b.burstCount = 28;
+        b.maxParticles = 36;
+        b.burstCount = 36;
         b.duration = 0.1f;
-        b.speed = {260, 720};
-        b.lifetime = {0.35f, 0.6f};
-        b.gravity = {0, -700};
-        b.startSize = 46;
-        b.endSize = 8;
-        b.radius = 30;
+        b.speed = {350, 950};
+        b.lifetime = {0.4f, 0.7f};
+        b.gravity = {0, -900};
+        b.startSize = 80;
+        b.endSize = 16;
+        b.radius = 40;
         fb.bursts.push_back(&b);
     }
 

@@ -31,11 +31,11 @@ SettingPopup& BuildSettingPopup(eng::Engine& e, eng::GameObject& parent) {
     s.popup = f.panel;
     s.btnSound = &Toggle(e, *f.panel, "btnSound", "Sound", -170, s.icon_Sound);
     s.btnMusic = &Toggle(e, *f.panel, "btnMusic", "Music", 170, s.icon_Music);
-    s.btnReducedMotion = &WideButton(e, "btnReducedMotion", *f.panel, {0.5f, 0.5f}, {0, -110},
+    s.btnReducedMotion = &WideButton(e, "btnReducedMotion", *f.panel, {0.5f, 0.5f}, {0, -135},
                                      {620, 130}, "button_blue", "Reduced motion: Off", 50);
     s.txtReducedMotion =
         s.btnReducedMotion->transform().Find("txt")->gameObject().GetComponent<eng::Text>();
-    s.btnRate = &WideButton(e, "btnRate", *f.panel, {0.5f, 0.5f}, {0, -310}, {520, 160},
+    s.btnRate = &WideButton(e, "btnRate", *f.panel, {0.5f, 0.5f}, {0, -330}, {520, 160},
                             "button_green", "Rate Us", 64);
     s.btnClose = &CloseButton(e, *f.panel);
     s.sprite_SoundOn = eng::Resources::LoadSprite("Sprite/icons/sound");

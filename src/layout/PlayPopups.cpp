@@ -213,9 +213,10 @@ void BuildWinPopup(eng::Engine& e, GamePlayManager& gpm) {
         PopIn(star);
         win.listStars.push_back(&star);
     }
-    PanelText(e, "txtReward", reward, "Stop the arrow to multiply your coins!", 44, {0, 170},
-              {760, 70});
-    win.sliderReward = &RewardBar(e, reward, {0, 60});
+    // The line sits clear above the bar's marker, which stands out above the bar.
+    PanelText(e, "txtReward", reward, "Stop the arrow to multiply your coins!", 40, {0, 215},
+              {760, 60});
+    win.sliderReward = &RewardBar(e, reward, {0, 50});
 
     const LongButtonParts video = LongButton(e, "btnClaimxReward", reward, {0, -170}, {640, 180},
                                              "button_green", "video", "+0", 76);

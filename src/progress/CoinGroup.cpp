@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/UI.h"
 #include "progress/Config.h"
+#include "ui/CoinFly.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void ShowCoinText(eng::Text* txtCoin, bool rollUp) {
                    [text](float v) { text->text = std::to_string(std::lround(v)); })
             .SetEase(eng::Ease::OutQuad)
             .OnComplete([text, target] { text->text = std::to_string(target); });
+        coinfly::Fly(txtCoin->engine(), txtCoin->gameObject());
     }
     node.SetLocalScale(eng::Vec3::One());
     tweens.PunchScale(node, {0.3f, 0.3f, 0.3f}, 0.2f, 10, 2)

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "ui/CoinFly.h"
 #include "ui/OffReason.h"
 #include "ui/SettingPVUIButton.h"
 
@@ -104,11 +105,12 @@ eng::Co PVUIButton::FireCompletedAfter(float duration) {
     OnPointerClickCallBack_Completed.Invoke();
 }
 
-void PVUIButton::OnPointerClick(const eng::PointerEventData&) {
+void PVUIButton::OnPointerClick(const eng::PointerEventData& data) {
     if (!UseOnPointerClick) return;
     // A button that cannot act says why and does nothing else.
     if (OffReason* off = GetComponent<OffReason>(); off && off->Explain()) return;
     if (!SettingPVUIButton::isClickAvaiable || !Interactable()) return;
+    coinfly::NoteTap(engine(), data.screen);  // coins this click wins fly from here
     auto& behavior = OnPointerClick_PVUIButtonBehavior;
     if (!AllowMultipleClicks) DisableButton(behavior.GetTotalDuration());
     if (BlockAllButtonClicks) DisableAllPVUIButton(behavior.GetTotalDuration());

@@ -7,6 +7,7 @@
 #include "progress/CoinGroup.h"
 #include "shell/MenuManager.h"
 #include "shell/Menu_CoinGroup.h"
+#include "ui/CoinFly.h"
 
 using shelltest::ShellGame;
 
@@ -40,8 +41,9 @@ TEST(CoinCounters, ShowTheLatestBalanceRestartThePunchAndUnsubscribeWhenTheScene
     EXPECT_EQ(play->txtCoin->text, "60");
 }
 
-// A gain counts up through the numbers between and ends on the exact balance, however often it
-// is interrupted; with reduced motion it shows the balance at once.
+// A gain counts up through the numbers between, with coins flying to the counter, and ends on
+// the exact balance however often it is interrupted; with reduced motion it shows the balance
+// at once and no coin flies.
 TEST(CoinCounters, AGainRollsUpAndEndsOnTheExactBalance) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
@@ -56,11 +58,17 @@ TEST(CoinCounters, AGainRollsUpAndEndsOnTheExactBalance) {
         Config::SetCoin(1100);
         g.Seconds(COIN_ROLL_SECONDS / 3);
         const int midway = std::stoi(menu->txtCoin->text);
+        int flying = 0;  // coins on their way to the counter
+        if (eng::GameObject* coins = coinfly::Canvas(g.engine))
+            for (eng::Transform* c : coins->transform().children())
+                flying += c->gameObject().activeSelf();
         if (reduced) {
             EXPECT_EQ(midway, 1100);
+            EXPECT_EQ(flying, 0);
         } else {
             EXPECT_GT(midway, 100);
             EXPECT_LT(midway, 1100);
+            EXPECT_GT(flying, 0);
         }
         Config::SetCoin(1337);  // a second gain mid-roll goes on from the number shown
         EXPECT_GE(std::stoi(menu->txtCoin->text), midway);
