@@ -12,6 +12,7 @@
 #include "shell/BasicGridAdapter.h"
 #include "shell/ItemLevel.h"
 #include "shell/LevelPopup.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 
 using namespace ui_parts;
@@ -37,6 +38,7 @@ eng::GameObject& BuildLevelCell(eng::Engine& e, eng::Transform* parent) {
     item.spriteFace_Current = eng::Resources::LoadSprite("Sprite/ui/button_orange");
     face.AddComponent<eng::Button>();
     auto& button = face.AddComponent<PVUIButton>();
+    face.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     item.btnLevel = &button;
     item.txtLevel = &Label(e, "txtLevel", face, "1", 76, {0, 16}, {180, 110});

@@ -9,6 +9,7 @@
 #include "platform/UI.h"
 #include "play/LevelUnavailablePopup.h"
 #include "ui/BackButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -35,6 +36,7 @@ PVUIButton& AddButton(eng::Engine& e, eng::GameObject& parent, const char* name,
     AddSlicedImage(go, sprite, {380, 140});
     go.AddComponent<eng::Button>();
     auto& b = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(b);
     AddLabel(e, go, "txt", label, 56);
     return b;

@@ -18,6 +18,7 @@
 #include "play/StarGroup.h"
 #include "progress/CoinGroup.h"
 #include "rules/PlayArea.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -136,6 +137,7 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
     go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps, also when locked
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     auto& locks = go.AddComponent<ButtonItemLockManager>();

@@ -16,6 +16,7 @@
 #include "play/WinPopup2.h"
 #include "progress/Config.h"
 #include "ui/BackButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -92,6 +93,7 @@ LongButtonParts LongButton(eng::Engine& e, const char* name, eng::GameObject& pa
     AddSlicedImage(go, face, size);
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     eng::Image* iconImage = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "ui/BackButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -60,6 +61,7 @@ PVUIButton& Button(eng::Engine& e, const std::string& name, eng::GameObject& par
     face.type = eng::Image::Type::Sliced;
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     float textX = 0, textW = size.x - 40;
@@ -121,6 +123,7 @@ PopupFrame Frame(eng::Engine& e, const std::string& name, eng::Vec2 panelSize,
         close.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // the hit area
         close.AddComponent<eng::Button>();
         f.btnClose = &close.AddComponent<PVUIButton>();
+        close.AddComponent<ButtonLook>();  // hover and press looks
         UIPresets::UsePunch(*f.btnClose);
         close.AddComponent<BackButton>();  // Escape closes the popup
         PopIn(close);

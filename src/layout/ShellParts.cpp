@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "ui/BackButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -94,6 +95,7 @@ PVUIButton& WideButton(eng::Engine& e, const std::string& name, eng::GameObject&
     AddImage(go, "Sprite/ui/" + face, true).raycastTarget = true;
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     Label(e, "txt", go, caption, textSize, {0, 6}, {size.x - 40, size.y - 20});

@@ -2,6 +2,7 @@
 
 #include "layout/Presets.h"
 #include "platform/Engine.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -64,6 +65,7 @@ PVUIButton& RoundButton(eng::Engine& e, const std::string& name, eng::GameObject
     go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
+    go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     Picture(e, "face", go, "Sprite/ui/" + face, {}, {size, size * 1.07f});

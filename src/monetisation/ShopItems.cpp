@@ -6,7 +6,7 @@
 #include "platform/UI.h"
 #include "rewards/PopupSteps.h"
 #include "services/NotificationPopup.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 
@@ -117,7 +117,7 @@ void ItemShop::TouchBuy() {
 void ItemShop_FreeCoin::Start() {
     OnBuy(*this, btnBuy);
     if (btnBuy)
-        OffReason::Set(btnBuy->gameObject(), [] {
+        ButtonLook::SetOffReason(btnBuy->gameObject(), [] {
             return Config::CheckDaily_FreeCoin()
                        ? std::string()
                        : std::string("Collected today \u2014 back tomorrow");

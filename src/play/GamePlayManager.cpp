@@ -27,7 +27,7 @@
 #include "rewards/SpinPopup.h"
 #include "services/FirebaseManager.h"
 #include "services/RatePopup.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/StayOver.h"
@@ -199,7 +199,7 @@ void GamePlayManager::InitViews() {
         if (!button) continue;
         const bool locked = level < UnlockLevel(type);
         button->SetInteractable(!locked);
-        OffReason::Set(button->gameObject(), [this, type]() -> std::string {
+        ButtonLook::SetOffReason(button->gameObject(), [this, type]() -> std::string {
             const int unlock = UnlockLevel(type);
             return level < unlock ? "Unlocks at level " + std::to_string(unlock) : "";
         });

@@ -8,7 +8,7 @@
 #include "platform/UI.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardItem.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -201,7 +201,7 @@ void ChestPopup::HidePopup_Finished() {
 void StarChestButton::Start() {
     if (btnChest) {
         btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
-        OffReason::Set(btnChest->gameObject(), [] {
+        ButtonLook::SetOffReason(btnChest->gameObject(), [] {
             return Config::GetChestCountStar() < Config::CHEST_STAR_MAX
                        ? std::to_string(Config::CHEST_STAR_MAX) + " stars open the chest"
                        : std::string();

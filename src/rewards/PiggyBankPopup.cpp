@@ -7,7 +7,7 @@
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardPopup.h"
 #include "services/NotificationPopup.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -29,7 +29,7 @@ void PiggyBankPopup::Wire() {
     pricesListener_ = rewards::SubscribeStoreReady([this] { ShowPrice(); });
     if (btnBuy) {
         btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
-        OffReason::Set(btnBuy->gameObject(), [] {
+        ButtonLook::SetOffReason(btnBuy->gameObject(), [] {
             return Config::currPiggyBankCoin < Config::PIGGYBANK_COIN_MIN
                        ? "Fill the bank to " + std::to_string(Config::PIGGYBANK_COIN_MIN) +
                              " to break it"

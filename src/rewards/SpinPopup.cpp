@@ -12,7 +12,7 @@
 #include "rewards/RewardPopup.h"
 #include "rules/RandomPercentage.h"
 #include "services/NotificationPopup.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/PopupHost.h"
@@ -53,7 +53,7 @@ void SpinPopup::Wire() {
         {btnClose, &SpinPopup::TouchClose}};
     WireClicks(this, handlers);
     if (btnWatchAds)
-        OffReason::Set(btnWatchAds->gameObject(), [] {
+        ButtonLook::SetOffReason(btnWatchAds->gameObject(), [] {
             // The free spin reacts one second after the cooldown's end (see InitViews).
             const int64_t left =
                 Config::GetSpinLastTime() + Config::TIME_SPIN - Config::GetTimeStamp() + 1;

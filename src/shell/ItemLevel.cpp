@@ -6,7 +6,7 @@
 #include "platform/UI.h"
 #include "progress/Config.h"
 #include "shell/LevelPopup.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 
 void MyGridItemViewsHolder::CollectViews() {
@@ -47,7 +47,7 @@ void ItemLevel::ShowInfoLevel() {
     if (iconLock) iconLock->gameObject().SetActive(!open);
     if (btnLevel) {
         btnLevel->SetInteractable(open);
-        OffReason::Set(btnLevel->gameObject(), [this]() -> std::string {
+        ButtonLook::SetOffReason(btnLevel->gameObject(), [this]() -> std::string {
             const bool locked =
                 infoLevel && infoLevel->level > Config::currLevel && !Config::isHackMode;
             return locked ? "Reach level " + std::to_string(infoLevel->level) + " to play it" : "";

@@ -3,8 +3,8 @@
 #include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "ui/ButtonLook.h"
 #include "ui/CoinFly.h"
-#include "ui/OffReason.h"
 #include "ui/SettingPVUIButton.h"
 
 namespace {
@@ -108,7 +108,7 @@ eng::Co PVUIButton::FireCompletedAfter(float duration) {
 void PVUIButton::OnPointerClick(const eng::PointerEventData& data) {
     if (!UseOnPointerClick) return;
     // A button that cannot act says why and does nothing else.
-    if (OffReason* off = GetComponent<OffReason>(); off && off->Explain()) return;
+    if (ButtonLook* look = GetComponent<ButtonLook>(); look && look->Explain()) return;
     if (!SettingPVUIButton::isClickAvaiable || !Interactable()) return;
     coinfly::NoteTap(engine(), data.screen);  // coins this click wins fly from here
     auto& behavior = OnPointerClick_PVUIButtonBehavior;

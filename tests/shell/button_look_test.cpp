@@ -15,7 +15,7 @@
 #include "rewards/SpinPopup.h"
 #include "services/ItemNotification.h"
 #include "shell/MenuManager.h"
-#include "ui/OffReason.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 
 using shelltest::ShellGame;
@@ -40,7 +40,7 @@ Snapshot Take() {
 
 }  // namespace
 
-TEST(OffReason, ATapOnAControlThatCannotActShowsWhyAndChangesNothing) {
+TEST(ButtonLook, ATapOnAControlThatCannotActShowsWhyAndChangesNothing) {
     struct Case {
         const char* name;
         std::function<void()> arrange;                              // before the menu opens
@@ -85,7 +85,7 @@ TEST(OffReason, ATapOnAControlThatCannotActShowsWhyAndChangesNothing) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->gameObject().activeInHierarchy());
         g.Frames(1);
-        const OffReason* off = button->GetComponent<OffReason>();
+        const ButtonLook* off = button->GetComponent<ButtonLook>();
         ASSERT_NE(off, nullptr);
         EXPECT_TRUE(off->IsGreyed()) << "looks off";
         const Snapshot before = Take();
