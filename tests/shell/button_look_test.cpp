@@ -103,3 +103,42 @@ TEST(ButtonLook, ATapOnAControlThatCannotActShowsWhyAndChangesNothing) {
         EXPECT_FALSE(menu.chestPopup->IsOpen());
     }
 }
+
+// A mouse over a button lightens it and a press darkens it; a finger has no hover, and the
+// colours come back exactly when the pointer leaves.
+TEST(ButtonLook, HoverAndPressForTheMouseAndTheFinger) {
+    ShellGame g;
+    g.Start("Menu");
+    g.Seconds(1.2);
+    PVUIButton* play = MenuManager::instance->btnPlay;
+    ASSERT_NE(play, nullptr);
+    ButtonLook* look = play->GetComponent<ButtonLook>();
+    ASSERT_NE(look, nullptr) << "every layout button has its looks";
+    eng::Image* face = play->GetComponent<eng::Image>();
+    ASSERT_NE(face, nullptr);
+    const eng::Color normal = face->color;
+    const eng::PointerEventData mouse{0, {}, false}, finger{1, {}, true};
+
+    look->OnPointerEnter(mouse);
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Hover);
+    look->OnPointerDown(mouse);
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Pressed);
+    EXPECT_LT(face->color.r, normal.r);
+    look->OnPointerExit(mouse);  // slid off: neither pressed nor hovered
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Normal);
+    EXPECT_EQ(face->color.r, normal.r);
+    EXPECT_EQ(face->color.a, normal.a);
+
+    look->OnPointerEnter(finger);
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Normal) << "a finger has no hover";
+    look->OnPointerDown(finger);
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Pressed);
+    look->OnPointerUp(finger);
+    g.Frames(1);
+    EXPECT_EQ(look->look(), ButtonLook::Look::Normal);
+}
