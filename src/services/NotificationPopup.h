@@ -18,4 +18,7 @@ class NotificationPopup : public eng::Singleton<NotificationPopup> {
     static void Show(const char* content) {
         if (instance) instance->AddNotification(content);
     }
+
+  protected:
+    void Awake() override;
 };

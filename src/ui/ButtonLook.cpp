@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/UI.h"
-#include "services/NotificationPopup.h"
 
 namespace {
 
@@ -24,6 +23,8 @@ eng::Color Tinted(eng::Color c, ButtonLook::Look look) {
 
 }  // namespace
 
+std::function<void(const std::string&)> ButtonLook::tell;
+
 ButtonLook& ButtonLook::SetOffReason(eng::GameObject& button, std::function<std::string()> why) {
     ButtonLook* look = button.GetComponent<ButtonLook>();
     if (!look) look = &button.AddComponent<ButtonLook>();
@@ -37,7 +38,7 @@ bool ButtonLook::Explain() {
     const double now = engine().time.realtimeSinceStartup;
     if (now - lastToast_ >= REPEAT_SECONDS) {
         lastToast_ = now;
-        NotificationPopup::Show(why.c_str());
+        if (tell) tell(why);
     }
     return true;
 }

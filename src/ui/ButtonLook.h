@@ -21,6 +21,8 @@ class ButtonLook : public eng::Component {
     static constexpr double REPEAT_SECONDS = 1.0;
 
     std::function<std::string()> offReason;
+    // Shows a reason to the player; the toasts set it when they wake (no toasts: said to no one).
+    static std::function<void(const std::string&)> tell;
 
     std::string Reason() const { return offReason ? offReason() : std::string(); }
     // A tap: when the button is off, says why (once a second at most) and returns true.
