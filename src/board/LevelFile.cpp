@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -293,6 +294,21 @@ LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int
     } catch (const Fault& f) {
         return LevelLoad::Refused(fileName, f.what);
     }
+}
+
+LevelLoad ReadLevelFileAt(const std::string& file, int levelNumber) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return LevelLoad::Refused(file, NotALevelFile(file));
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxLevelFileBytes)
+        return LevelLoad::Refused(file, TooLarge(size));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return LevelLoad::Refused(file, "cannot be read");
+    // No more than a level may hold, even if the file grew since it was measured.
+    std::string text(kMaxLevelFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return ParseLevelFile(text, file, levelNumber);
 }
 
 LevelLoad LoadLevelFile(int levelNumber) {

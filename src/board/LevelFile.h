@@ -54,5 +54,8 @@ using rules::kMaxFloorSpan;
 std::string LevelResourcePath(int levelNumber);
 // Reads and checks level `levelNumber` through the resources.
 LevelLoad LoadLevelFile(int levelNumber);
+// Reads and checks a level file by its path, with the refusals of the game: what is no regular
+// file (a FIFO, a device, a directory) and a file past kMaxLevelFileBytes are never read.
+LevelLoad ReadLevelFileAt(const std::string& file, int levelNumber);
 // Checks the text of a level file; `fileName` goes into the message.
 LevelLoad ParseLevelFile(std::string_view text, const std::string& fileName, int levelNumber);

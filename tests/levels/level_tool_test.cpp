@@ -2,6 +2,7 @@
 // reads back as the same level and breaks no rule; a file breaking a rule fails with a message
 // that names it and the fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -251,6 +252,33 @@ TEST_F(Validate, SolveAndCheckReadTheLevelsDirectoryAsTheDriverDoes) {
     std::cin.rdbuf(old);
     EXPECT_EQ(checked, 0) << verdict;
     EXPECT_EQ(verdict, "won\n");
+}
+
+// What the game refuses to read, the tool refuses too, naming the file: a FIFO (never opened,
+// so never waited on), a file past the size of any level, a number no level has; and a count
+// that does not fit is refused, never wrapped.
+TEST_F(Validate, RefusesWhatTheGameRefusesAndNumbersThatDoNotFit) {
+    const fs::path fifo = dir / "Level40.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(Run(fifo.string()), 1);
+    EXPECT_NE(errors.find(fifo.string() + ": "), std::string::npos) << errors;
+    const std::string large = Write("Level41.json", std::string((1 << 20) + 1, ' '));
+    EXPECT_EQ(Run(large), 1);
+    EXPECT_NE(errors.find("a level has at most"), std::string::npos) << errors;
+    const std::string far = Write("Level99999999999.json", "{}");
+    EXPECT_EQ(Run(far), 1);
+    EXPECT_NE(errors.find(far + ": the level number is larger"), std::string::npos) << errors;
+
+    const std::string good = LevelFileText(GenerateLayout({Shape::Diamond, 7, 7, 3, 0.8f, 6, 9}));
+    const std::string file = Write("Level30.json", good);
+    const char* argv[] = {"tiletrio-levels", "validate", file.c_str(), "--deals", "4294967299"};
+    try {
+        RunLevelTool(5, argv);
+        ADD_FAILURE() << "--deals 4294967299 was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("--deals is at most 2147483647"), std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

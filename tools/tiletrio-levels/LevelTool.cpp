@@ -1,11 +1,13 @@
 #include "LevelTool.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -65,7 +67,9 @@ struct Args {
         auto it = options.find(k);
         return it == options.end() ? fallback : it->second;
     }
-    long long Number(const std::string& k, long long fallback) const {
+    // A whole number from 0 to `most`; anything else is refused, never cut to size.
+    long long Number(const std::string& k, long long fallback,
+                     long long most = std::numeric_limits<long long>::max()) const {
         auto it = options.find(k);
         if (it == options.end()) return fallback;
         size_t used = 0;
@@ -78,6 +82,9 @@ struct Args {
         if (used != it->second.size() || v < 0)
             throw std::runtime_error("--" + k + " needs a whole number, not \"" + it->second +
                                      "\"");
+        if (v > most)
+            throw std::runtime_error("--" + k + " is at most " + std::to_string(most) + ", not " +
+                                     it->second);
         return v;
     }
     double Real(const std::string& k, double fallback) const {
@@ -131,21 +138,21 @@ fs::path LevelPath(const fs::path& dir, int n) {
     return dir / ("Level" + std::to_string(n) + ".json");
 }
 
-// The level number a file name carries (LevelN.json), or 0.
+// The level number a file name carries (LevelN.json); 0 for another name, kNumberTooLarge for a
+// number no level has.
+constexpr int kNumberTooLarge = -1;
 int NumberOf(const fs::path& file) {
     const std::string stem = file.stem().string();
     if (stem.rfind("Level", 0) != 0 || stem.size() == 5) return 0;
     for (size_t i = 5; i < stem.size(); ++i)
         if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return 0;
-    return std::stoi(stem.substr(5));
+    int n = 0;
+    const auto [end, ec] = std::from_chars(stem.data() + 5, stem.data() + stem.size(), n);
+    return ec == std::errc() ? n : kNumberTooLarge;
 }
 
 LevelLoad ReadLevel(const fs::path& file, int number) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return LevelLoad::Refused(file.string(), "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseLevelFile(text.str(), file.string(), number);
+    return ReadLevelFileAt(file.string(), number);
 }
 
 LevelFile ReadLevelOrThrow(const fs::path& file, int number) {
@@ -172,7 +179,7 @@ int Jobs(const Args& a) {
 
 MeasureOptions Measuring(const Args& a) {
     MeasureOptions o;
-    o.deals = static_cast<int>(a.Number("deals", o.deals));
+    o.deals = static_cast<int>(a.Number("deals", o.deals, std::numeric_limits<int>::max()));
     o.seed = static_cast<uint64_t>(a.Number("seed", static_cast<long long>(o.seed)));
     o.limits.nodes =
         static_cast<uint64_t>(a.Number("nodes", static_cast<long long>(o.limits.nodes)));
@@ -236,8 +243,8 @@ std::string Describe(const LevelMeasure& m) {
 int Generate(const Args& a) {
     if (!a.Has("from") || !a.Has("to") || !a.Has("seed"))
         throw std::runtime_error("generate needs --from N --to M --seed S");
-    const int from = static_cast<int>(a.Number("from", 1)),
-              to = static_cast<int>(a.Number("to", 1));
+    const int from = static_cast<int>(a.Number("from", 1, std::numeric_limits<int>::max())),
+              to = static_cast<int>(a.Number("to", 1, std::numeric_limits<int>::max()));
     if (from < 1 || to < from) throw std::runtime_error("generate needs 1 <= --from <= --to");
     const uint64_t seed = static_cast<uint64_t>(a.Number("seed", 1));
     const MeasureOptions options = Measuring(a);
@@ -328,8 +335,8 @@ int Generate(const Args& a) {
 int Measure(const Args& a) {
     const fs::path dir = LevelsDir(a);
     std::vector<std::pair<int, fs::path>> files = LevelFiles(dir);
-    const int from = static_cast<int>(a.Number("from", 1)),
-              to = static_cast<int>(a.Number("to", 1 << 30));
+    const int from = static_cast<int>(a.Number("from", 1, std::numeric_limits<int>::max())),
+              to = static_cast<int>(a.Number("to", 1 << 30, std::numeric_limits<int>::max()));
     std::erase_if(files, [&](const auto& f) { return f.first < from || f.first > to; });
     const MeasureOptions options = Measuring(a);
     std::vector<LevelMeasure> measures(files.size());
@@ -378,6 +385,11 @@ int Validate(const Args& a) {
         std::string& fault = faults[static_cast<size_t>(i)];
         if (n == 0) {
             fault = path.string() + ": not named LevelN.json";
+            return;
+        }
+        if (n == kNumberTooLarge) {
+            fault = path.string() + ": the level number is larger than any level's (at most " +
+                    std::to_string(std::numeric_limits<int>::max()) + ")";
             return;
         }
         const LevelLoad load = ReadLevel(path, n);
@@ -442,7 +454,7 @@ int Validate(const Args& a) {
 int Solve(const Args& a) {
     if (!a.Has("level") || !a.Has("seed"))
         throw std::runtime_error("solve needs --level N --seed S");
-    const int n = static_cast<int>(a.Number("level", 1));
+    const int n = static_cast<int>(a.Number("level", 1, std::numeric_limits<int>::max()));
     const uint64_t seed = static_cast<uint64_t>(a.Number("seed", 1));
     const std::optional<fs::path> levelsDir = LevelsRoot(a);
     const LevelFile level = ReadLevelOrThrow(LevelPath(LevelsDir(a), n), n);
@@ -498,7 +510,7 @@ int Check(const Args& a) {
         names.push_back(t.get<std::string>());
     }
     const ReplayResult r =
-        ReplayOnDriver(static_cast<int>(a.Number("level", 1)),
+        ReplayOnDriver(static_cast<int>(a.Number("level", 1, std::numeric_limits<int>::max())),
                        static_cast<uint64_t>(a.Number("seed", 1)), LevelsRoot(a), names);
     std::printf("%s\n", r.won ? "won" : ("not won: " + r.detail).c_str());
     return r.won ? 0 : 1;
@@ -507,7 +519,7 @@ int Check(const Args& a) {
 int PreviewCommand(const Args& a) {
     if (!a.Has("level") || !a.Has("png"))
         throw std::runtime_error("preview needs --level N --png FILE");
-    const int n = static_cast<int>(a.Number("level", 1));
+    const int n = static_cast<int>(a.Number("level", 1, std::numeric_limits<int>::max()));
     const LevelFile level = ReadLevelOrThrow(LevelPath(LevelsDir(a), n), n);
     if (!DrawPreview(level, n).SavePng(a.Text("png", "")))
         throw std::runtime_error("cannot write " + a.Text("png", ""));
