@@ -236,9 +236,17 @@ try {
     await tapAt(page, choose(s).name, true);  // a gesture first: the page's history entry
     await page.goBack();
     await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PAUSE', null, { timeout: 5000 });
-    await page.waitForTimeout(500);  // the popup has opened
-    await page.goBack();
-    await page.waitForFunction(() => Module.tiletrio.state().gameState === 'PLAYING', null, { timeout: 5000 });
+    // A back press while the popup is still opening is ignored, as a tap would be, and how long
+    // the opening takes depends on the machine: press again until the popup has closed.
+    let playing = false;
+    for (let tries = 0; tries < 6 && !playing; ++tries) {
+      await page.waitForTimeout(500);
+      await page.goBack();
+      playing = await page
+        .waitForFunction(() => Module.tiletrio.state().gameState === 'PLAYING', null, { timeout: 3000 })
+        .then(() => true, () => false);
+    }
+    expect(playing, `still ${(await state(page)).gameState} after six back presses`);
     expect(page.url().startsWith(base), `the back button left the page for ${page.url()}`);
   });
 
