@@ -67,7 +67,7 @@ struct Picture {
     bool opaque = false;
 };
 
-// A part of a picture resized to the size it is drawn at.
+// A region of a picture resized to the size it is drawn at.
 struct ScaledKey {
     const Picture* picture;
     int x, y, w, h, dw, dh;
@@ -192,12 +192,12 @@ PixelRect ClipOf(const DrawItem& item) {
 }
 
 // How one upright quad of a picture W x H is copied on the software path: the pixels it lands
-// on, and from which picture: the file's own, a part of it or the whole resized to the drawn
+// on, and from which picture: the file's own, a region of it or the whole resized to the drawn
 // size (made once), or, for sizes too large to keep, stretched from the file every frame.
 struct QuadPlan {
-    enum class From : uint8_t { Nothing, Picture, Part, Whole, Stretch } from = From::Nothing;
+    enum class From : uint8_t { Nothing, Picture, Region, Whole, Stretch } from = From::Nothing;
     SDL_Rect dst{}, src{};
-    int x = 0, y = 0, w = 0, h = 0;  // Part: the part of the picture
+    int x = 0, y = 0, w = 0, h = 0;  // Region: the region of the picture
     int sw = 0, sh = 0;              // Whole: the resized size
 };
 
@@ -212,7 +212,7 @@ struct Prepared {
     QuadPlan plan;
 };
 
-// A side of a picture's part, to count opaque lines from.
+// A side of a picture region, to count opaque lines from.
 enum class Side : uint8_t { FromLeft, FromRight, FromTop, FromBottom, Whole };
 
 SDL_Rect ToSdl(const PixelRect& r) {
@@ -243,13 +243,13 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     long scaledBytes = 0;
-    // When each size of each picture part was last asked for, and each part's last size; where
-    // a part was drawn from a nearby size (to draw again at its own once it holds still).
+    // When each size of each picture region was last asked for, and each region's last size; where
+    // a region was drawn from a nearby size (to draw again at its own once it holds still).
     struct Asked {
         long frame = -10;
         int w = 0, h = 0;
     };
-    std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedPart;
+    std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedRegion;
     std::vector<PixelRect> redrawSoon, redrawNext;
     std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
@@ -334,8 +334,8 @@ struct SdlRenderer::Impl {
         return p.texture;
     }
 
-    // How many whole columns (or rows) of a picture's part are opaque, counted from one side
-    // (found once per part); Whole: the part's width when it is opaque throughout, else 0.
+    // How many whole columns (or rows) of a picture region are opaque, counted from one side
+    // (found once per region); Whole: the region's width when it is opaque throughout, else 0.
     int OpaqueRun(const Picture& p, const QuadPlan& q, Side side) {
         const ScaledKey key{&p, q.x, q.y, q.w, q.h, int(side), -1};
         if (auto it = opaqueRuns.find(key); it != opaqueRuns.end()) return it->second;
@@ -359,7 +359,7 @@ struct SdlRenderer::Impl {
         return opaqueRuns[key] = run;
     }
 
-    // The part (x, y, w, h) of a picture resized to dw x dh, made on first use.
+    // The region (x, y, w, h) of a picture resized to dw x dh, made on first use.
     const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh,
                            bool nearby = false) {
         const ScaledKey key{&p, x, y, w, h, dw, dh};
@@ -399,7 +399,7 @@ struct SdlRenderer::Impl {
         return &it->second;
     }
 
-    // The part (x, y, w, h) of a picture halved `level` times (each side rounded up), made from
+    // The region (x, y, w, h) of a picture halved `level` times (each side rounded up), made from
     // the level above; kept while copies of passing sizes are made from it.
     const std::vector<uint32_t>& HalvedOf(const Picture& p, int x, int y, int w, int h, int level) {
         Resized& r = halved[ScaledKey{&p, x, y, w, h, level, -2}];
@@ -422,8 +422,8 @@ struct SdlRenderer::Impl {
         return r.pixels;
     }
 
-    // The copy to draw the part (x, y, w, h) of a picture from at dw x dh, `src` being the
-    // part of the dw x dh copy that shows. A part whose size changes from frame to frame (it
+    // The copy to draw the region (x, y, w, h) of a picture from at dw x dh, `src` being the
+    // region of the dw x dh copy that shows. A region whose size changes from frame to frame (it
     // grows or shrinks) is stretched from a copy of a nearby size, or from the picture itself
     // (null, `src` then in the picture's pixels), and `nearby` is set; once a size is asked for
     // in two frames running, or first shows, it gets a copy of its own.
@@ -432,12 +432,12 @@ struct SdlRenderer::Impl {
         *nearby = false;
         const ScaledKey key{&p, x, y, w, h, dw, dh};
         Asked& size = askedSize[key];
-        Asked& part = askedPart[ScaledKey{&p, x, y, w, h, 0, 0}];
+        Asked& region = askedRegion[ScaledKey{&p, x, y, w, h, 0, 0}];
         const bool steady = size.frame == frame - 1 || size.frame == frame;
-        // Another size the frame before (in this frame: another picture's copy of the part).
-        const bool changing = part.frame == frame - 1 && (part.w != dw || part.h != dh);
-        size.frame = part.frame = frame;
-        part.w = dw, part.h = dh;
+        // Another size the frame before (in this frame: another picture's copy of the region).
+        const bool changing = region.frame == frame - 1 && (region.w != dw || region.h != dh);
+        size.frame = region.frame = frame;
+        region.w = dw, region.h = dh;
         if (steady || !changing || scaled.count(key)) return ScaledOf(p, x, y, w, h, dw, dh);
         *nearby = true;
         const int m = std::max(dw, dh), n = NearbySize(m);
@@ -492,7 +492,7 @@ struct SdlRenderer::Impl {
                 DropScaled(scaled.find(k));
             }
         }
-        for (auto* asked : {&askedSize, &askedPart})
+        for (auto* asked : {&askedSize, &askedRegion})
             std::erase_if(*asked, [this](const auto& kv) { return kv.second.frame < frame - 2; });
         // Many small copies freed stay in the allocator's pools: hand them back.
         if (before - scaledBytes > (4l << 20)) ReturnFreedMemory();
@@ -667,7 +667,7 @@ void SdlRenderer::Impl::AddTriangles(SDL_Texture* tex, const DrawVertex* verts, 
 
 namespace {
 
-constexpr long kMostScaledPixels = 4l * 2048 * 2048;  // larger parts are stretched every frame
+constexpr long kMostScaledPixels = 4l * 2048 * 2048;  // larger regions are stretched every frame
 
 // Whether the six indices from k draw the quad of corners b .. b + 3 (top left, top right,
 // bottom right, bottom left), upright, not mirrored, on axis-aligned texture coordinates.
@@ -684,7 +684,7 @@ bool UprightQuad(const DrawVertex* verts, const int* idx, int k) {
            bl.y >= tl.y && tr.u >= tl.u && bl.v >= tl.v;
 }
 
-// A single quad shows part of the whole picture resized to this size (a fill's part changes
+// A single quad shows a region of the whole picture resized to this size (a fill's region changes
 // every frame, the resized picture does not).
 void WholeSize(const DrawVertex& tl, const DrawVertex& br, const SDL_Rect& dst, int w, int h,
                int* sw, int* sh) {
@@ -722,7 +722,7 @@ QuadPlan PlanQuad(const DrawVertex& tl, const DrawVertex& br, int W, int H, bool
             q.from = QuadPlan::From::Stretch;
         }
     } else {
-        // A cell of a nine-slice: that part of the picture at the cell's size.
+        // A cell of a nine-slice: that region of the picture at the cell's size.
         const int x0 = std::clamp(int(std::lround(fx0)), 0, W - 1);
         const int y0 = std::clamp(int(std::lround(fy0)), 0, H - 1);
         const int x1 = std::clamp(int(std::lround(fx1)), x0 + 1, W);
@@ -732,7 +732,7 @@ QuadPlan PlanQuad(const DrawVertex& tl, const DrawVertex& br, int W, int H, bool
         if (q.w == q.dst.w && q.h == q.dst.h) {
             q.from = QuadPlan::From::Picture;
         } else {
-            q.from = QuadPlan::From::Part;
+            q.from = QuadPlan::From::Region;
             q.src = {0, 0, q.dst.w, q.dst.h};
         }
     }
@@ -880,9 +880,9 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
     }
     if (pic && !pic->opaque && OpaqueRun(*pic, q[4], Side::Whole) < q[4].w) return;
     // Drawn pixels of a side cell that are opaque, counted from its inner edge.
-    auto inner = [&](int k, Side side, int drawn, int part) {
+    auto inner = [&](int k, Side side, int drawn, int region) {
         if (!pic || pic->opaque) return drawn;
-        return part > 0 ? OpaqueRun(*pic, q[k], side) * drawn / part : 0;
+        return region > 0 ? OpaqueRun(*pic, q[k], side) * drawn / region : 0;
     };
     PixelRect row = box(q[4].dst), column = row;
     const int left = inner(3, Side::FromRight, q[3].dst.w, q[3].w);
@@ -989,7 +989,7 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
         bool nearby = false;
         const Scaled* s = q.from == QuadPlan::From::Whole
                               ? CopyFor(*pic, 0, 0, W, H, q.sw, q.sh, &c.src, &nearby)
-                          : q.from == QuadPlan::From::Part
+                          : q.from == QuadPlan::From::Region
                               ? CopyFor(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h, &c.src, &nearby)
                               : nullptr;
         if (nearby) redrawNext.push_back({c.dst.x, c.dst.y, c.dst.w, c.dst.h});
