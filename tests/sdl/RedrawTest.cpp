@@ -79,7 +79,7 @@ struct Scene {
 struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    eng::SdlRenderer draw{renderer, eng::UiFontFile()};
+    eng::SdlRenderer draw{renderer, eng::UiFontFile(), surface->format->format};
     eng::DrawList list;
     ~Target() {
         SDL_DestroyRenderer(renderer);
@@ -272,6 +272,75 @@ TEST(Redraw, WhatAnOpaquePictureCoversIsNotDrawnAndItsChangesDrawNothing) {
         else
             EXPECT_EQ(target.Frame(scene.engine), 0);
         EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
+    }
+}
+
+TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw) {
+    // A popup's dim over the whole screen with a panel on it; the scene under the dim is kept
+    // as a layer while the dim is up.
+    Scene scene;
+    auto white = scene.assets.Png("ui/dim", 4, 4, {255, 255, 255, 255});
+    auto& top = sdltest::MakeCanvas(scene.engine, "UI", 10);
+    top.Fit(kW, kH);
+    auto& dim = AddGraphic<eng::Image>(scene.engine, "dim", top.transform(), {0, 0}, {1100, 1960});
+    dim.sprite = white;
+    dim.color = {0.1f, 0.05f, 0.1f, 0.1f};
+    // At the top of the screen, clear of the scene.
+    auto& card =
+        AddGraphic<eng::Image>(scene.engine, "card", top.transform(), {0, 700}, {500, 260});
+    card.sprite = scene.panel->sprite;
+    card.type = eng::Image::Type::Sliced;
+    Target target;
+    target.Frame(scene.engine);
+    dim.color.a = 0.2f;  // as it fades in
+    target.Frame(scene.engine);
+    // What a frame that only changes the dim and the panel may call: the layer's copy, the dim,
+    // the panel's nine cells.
+    constexpr int kOverCalls = 1 + 1 + 9;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        bool onlyOver;
+    };
+    const Case cases[] = {
+        {"the dim darkens", [&dim](Scene&) { dim.color.a = 0.4f; }, true},
+        {"the dim darkens again", [&dim](Scene&) { dim.color.a = 0.6f; }, true},
+        {"the panel grows",
+         [&card](Scene&) {
+             card.transform().SetLocalScale({1.2f, 1.2f, 1});
+         },
+         true},
+        {"a picture under the dim moves",
+         [](Scene& s) {
+             s.blue->transform().SetLocalPosition({0, 1, 0});
+         },
+         false},
+        {"a text under the dim changes", [](Scene& s) { s.label->text = "Level 12"; }, false},
+        {"the dim fades while a picture under it turns",
+         [&dim](Scene& s) {
+             dim.color.a = 0.5f;
+             s.turned->transform().SetLocalEulerAngles({0, 0, 75});
+         },
+         false},
+        {"the drawing order of two pictures under the dim",
+         [](Scene& s) { s.blue->sortingOrder = -1; }, false},
+        {"the dim goes", [&dim](Scene&) { dim.gameObject().SetActive(false); }, false},
+        {"a picture moves without the dim",
+         [](Scene& s) {
+             s.blue->transform().SetLocalPosition({1, 0, 0});
+         },
+         false},
+        {"the dim comes back", [&dim](Scene&) { dim.gameObject().SetActive(true); }, false},
+        {"and fades", [&dim](Scene&) { dim.color.a = 0.2f; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(scene);
+        EXPECT_GT(target.Frame(scene.engine), 0) << "the change is not drawn";
+        EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
+        if (c.onlyOver) {
+            EXPECT_LE(target.draw.lastBatchCount(), kOverCalls) << "the screen under it is drawn";
+        }
     }
 }
 

@@ -391,6 +391,7 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origi
     Visit v{&entries_, kinds_.get(), Camera::Main(engine), pixelWidth, pixelHeight, origin};
     const Camera* main = v.mainCamera;
     clearColor_ = main ? main->backgroundColor : Color::Black();
+    screen_ = {origin.x, origin.y, float(pixelWidth), float(pixelHeight)};
 
     Context root;
     if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight, origin);

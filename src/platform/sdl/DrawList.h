@@ -70,6 +70,8 @@ class DrawList {
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     Color clearColor() const { return clearColor_; }
+    // The game's screen within the target, as passed to Build.
+    Rect screen() const { return screen_; }
 
     struct Entry;  // one collected renderer or graphic with its sort key
 
@@ -88,6 +90,7 @@ class DrawList {
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     Color clearColor_;
+    Rect screen_;
     std::unique_ptr<ComponentKinds> kinds_;
 
   public:

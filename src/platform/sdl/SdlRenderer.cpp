@@ -269,16 +269,49 @@ struct SdlRenderer::Impl {
     SDL_Color lastClear{};
     bool drawnBefore = false;
 
-    Impl(SDL_Renderer* r, std::string font) : renderer(r), text(r, std::move(font)) {
+    // The layer of what lies under a see-through piece over the whole screen (LayerSplit), with
+    // the damage of the pieces drawn into it; `damage` then holds the pieces drawn over it.
+    FrameDamage underDamage;
+    SDL_Texture* layer = nullptr;
+    int layerW = 0, layerH = 0;
+    uint32_t targetFormat = 0;
+    bool cannotLayer = false;
+    std::vector<PixelRect> overAlso;
+
+    Impl(SDL_Renderer* r, std::string font, uint32_t format)
+        : renderer(r), text(r, std::move(font)), targetFormat(format) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        if (SDL_Window* window = SDL_RenderGetWindow(r); !targetFormat && window)
+            targetFormat = SDL_GetWindowPixelFormat(window);
+        if (targetFormat == SDL_PIXELFORMAT_UNKNOWN) targetFormat = SDL_PIXELFORMAT_ARGB8888;
     }
     ~Impl() {
+        DropLayer();
         for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
         for (auto& [k, t] : turned) SDL_DestroyTexture(t.texture);
         for (Picture& p : pictures) Free(p);
         for (auto& [f, p] : picturesByFile) Free(p);
     }
+    // A target texture of the screen's size for the layer under a dim; whether it was made anew
+    // (nothing of it drawn yet). Null when the renderer cannot draw into textures.
+    SDL_Texture* LayerOf(int w, int h, bool* fresh) {
+        *fresh = !layer || layerW != w || layerH != h;
+        if (!*fresh || cannotLayer) return layer;
+        DropLayer();
+        layer = SDL_CreateTexture(renderer, targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        cannotLayer = !layer;
+        if (!layer) return nullptr;
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+        layerW = w, layerH = h;
+        return layer;
+    }
+    void DropLayer() {
+        if (layer) SDL_DestroyTexture(layer);
+        layer = nullptr;
+        layerW = layerH = 0;
+    }
+
     static void Free(Picture& p) {
         if (p.texture) SDL_DestroyTexture(p.texture);
         if (p.pixels) SDL_FreeSurface(p.pixels);
@@ -560,7 +593,16 @@ struct SdlRenderer::Impl {
     const Turned* TurnedOf(const Picture& pic, const TurnPlan& plan);
     void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
     int Run(const Command& c);
-    int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear);
+    // Where the pieces divide into the layer and what is drawn over it (0: no layer).
+    size_t LayerSplit(const DrawList& list) const;
+    // Draws a frame of these pieces into the layer (those before `split`) and over it.
+    const std::vector<PixelRect>& DrawLayered(const DrawList& list, std::vector<DrawnPiece>&& all,
+                                              size_t split, SDL_Texture* target, bool full,
+                                              int* calls);
+    // Draws the areas from a base (the clear colour, or the layer when given), then the pieces
+    // `drawn`, which are the draw items from `first` on.
+    int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear,
+                  const std::vector<DrawnPiece>& drawn, size_t first, SDL_Texture* under);
     int DrawBatched(const DrawList& list, SDL_Color clear);
 };
 
@@ -602,6 +644,20 @@ void SdlRenderer::Impl::Prepare(const DrawList& list) {
                     uint64_t(clip.h));
         }
     }
+}
+
+size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
+    // Front to back: the first see-through piece over the whole game screen (a popup's dim) puts
+    // every piece behind it into the layer; an opaque one hides them anyway.
+    const Rect s = list.screen();
+    const int x0 = int(std::floor(s.xMin)), y0 = int(std::floor(s.yMin));
+    const PixelRect game{x0, y0, int(std::ceil(s.xMax())) - x0, int(std::ceil(s.yMax())) - y0};
+    if (game.Empty()) return 0;
+    for (size_t i = pieces.size(); i-- > 1;) {
+        if (prepared[i].cover.Contains(game)) return 0;
+        if (pieces[i].bounds.Contains(game)) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::Impl::HideCovered() {
@@ -1129,19 +1185,24 @@ int SdlRenderer::Impl::Run(const Command& c) {
 }
 
 int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas,
-                                 SDL_Color clear) {
+                                 SDL_Color clear, const std::vector<DrawnPiece>& drawn,
+                                 size_t first, SDL_Texture* under) {
     int calls = 0;
-    const std::vector<DrawnPiece>& drawn = damage.pieces();
     for (const PixelRect& a : areas) {
         const SDL_Rect area{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer, &area);
+        if (under) {
+            SDL_RenderCopy(renderer, under, &area, &area);
+            ++calls;
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+            SDL_RenderFillRect(renderer, &area);
+        }
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!drawn[i].bounds.Intersects(a)) continue;
-            const Prepared& p = Build(list, i);
-            const DrawItem& item = list.items()[i];
+            const Prepared& p = Build(list, first + i);
+            const DrawItem& item = list.items()[first + i];
             if (item.clipped) {
                 const SDL_Rect inside = ToSdl(a.Intersect(ClipOf(item)));
                 SDL_RenderSetClipRect(renderer, &inside);
@@ -1217,8 +1278,8 @@ int SdlRenderer::Impl::DrawBatched(const DrawList& list, SDL_Color clear) {
     return calls;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : impl_(std::make_unique<Impl>(renderer, std::move(fontFile))) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile, uint32_t targetFormat)
+    : impl_(std::make_unique<Impl>(renderer, std::move(fontFile), targetFormat)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -1244,12 +1305,39 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     m.drawnBefore = true;
 
     m.Prepare(list);
+    batches_ = 0;
+    // The layer under a dim: kept from the frame the whole screen changes with a dim up (the dim
+    // comes or fades) while the dim stays, dropped with it. A screenshot draws once: no layer.
+    const size_t split = m.software && !full ? m.LayerSplit(list) : 0;
+    if (split == 0 && m.layer) {
+        m.DropLayer();
+        full = true;
+    }
+    if (split > 0 && m.layer) {
+        bool fresh = false;
+        if (SDL_Texture* layer = m.LayerOf(w, h, &fresh)) {
+            const std::vector<PixelRect>& areas =
+                m.DrawLayered(list, std::move(m.pieces), split, layer, full || fresh, &batches_);
+            m.EndFrame();
+            return areas;
+        }
+        full = true;
+    }
     const std::vector<PixelRect>& areas =
         m.damage.Next(std::move(m.pieces), screen, full, m.redrawSoon);
-    batches_ = 0;
+    bool fresh = false;
+    SDL_Texture* layer =
+        split > 0 && areas.size() == 1 && areas[0] == screen ? m.LayerOf(w, h, &fresh) : nullptr;
+    if (layer) {
+        // The whole screen is drawn anyway: into the layer, and from it.
+        const std::vector<PixelRect>& all =
+            m.DrawLayered(list, std::vector(m.damage.pieces()), split, layer, true, &batches_);
+        m.EndFrame();
+        return all;
+    }
     if (!areas.empty()) {
         if (m.software) {
-            batches_ = m.DrawAreas(list, areas, clear);
+            batches_ = m.DrawAreas(list, areas, clear, m.damage.pieces(), 0, nullptr);
         } else {
             batches_ = m.DrawBatched(list, clear);
             m.whole.assign(1, screen);
@@ -1259,6 +1347,30 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     m.redrawNext.clear();
     m.EndFrame();
     return m.software || areas.empty() ? areas : m.whole;
+}
+
+const std::vector<PixelRect>& SdlRenderer::Impl::DrawLayered(const DrawList& list,
+                                                             std::vector<DrawnPiece>&& all,
+                                                             size_t split, SDL_Texture* target,
+                                                             bool full, int* calls) {
+    const PixelRect screen{0, 0, layerW, layerH};
+    std::vector<DrawnPiece> under(all.begin(), all.begin() + long(split));
+    all.erase(all.begin(), all.begin() + long(split));
+    const std::vector<PixelRect>& changed =
+        underDamage.Next(std::move(under), screen, full, redrawSoon);
+    // Where the layer changes, the screen changes too.
+    overAlso.assign(redrawSoon.begin(), redrawSoon.end());
+    overAlso.insert(overAlso.end(), changed.begin(), changed.end());
+    const std::vector<PixelRect>& areas = damage.Next(std::move(all), screen, full, overAlso);
+    if (!changed.empty()) {
+        SDL_SetRenderTarget(renderer, target);
+        *calls += DrawAreas(list, changed, lastClear, underDamage.pieces(), 0, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    if (!areas.empty()) *calls += DrawAreas(list, areas, lastClear, damage.pieces(), split, target);
+    redrawSoon.swap(redrawNext);
+    redrawNext.clear();
+    return areas;
 }
 
 }  // namespace eng

@@ -7,6 +7,11 @@
 // whenever anything changed. On SDL's software renderer, whose target keeps its pixels, only
 // the changed areas are drawn again, and axis-aligned pictures are copied as blits from copies
 // resized once to the size they are drawn at (triangles only for rotated pictures and shapes).
+// There, what lies under a see-through piece over the whole screen (a popup's dim) is kept as a
+// layer of its own: while the dim fades, each frame copies the layer and blends the dim over it
+// instead of drawing the screen under it again; the layer itself is drawn again only where the
+// pieces under the dim change.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +26,10 @@ namespace eng {
 
 class SdlRenderer {
   public:
-    // `fontFile`: the UI font (TTF) used for every Text.
-    SdlRenderer(SDL_Renderer* renderer, std::string fontFile);
+    // `fontFile`: the UI font (TTF) used for every Text. `targetFormat`: the SDL pixel format of
+    // a software renderer's surface (0: its window's); the layer under a dim is kept in it, so
+    // that blending into the layer gives the pixels blending into the target would.
+    SdlRenderer(SDL_Renderer* renderer, std::string fontFile, uint32_t targetFormat = 0);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
