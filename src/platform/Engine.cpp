@@ -114,7 +114,8 @@ void Engine::DestroyNow(GameObject& go) {
     for (Transform* c : kids) DestroyNow(c->gameObject());
     go.MarkDestroyed();
     LiveChanged();
-    for (auto& c : go.components_) c->RunDestroy();
+    // By index: an OnDestroy may add components to the object, which grows the list.
+    for (size_t i = 0; i < go.components_.size(); ++i) go.components_[i]->RunDestroy();
     if (Transform* p = go.transform_->parent_) std::erase(p->children_, go.transform_);
     go.transform_->parent_ = nullptr;
     for (auto& c : go.components_) {

@@ -312,15 +312,17 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
     engine_->LiveChanged();
     if (now) {
         // Parents first: a child's OnEnable may rely on its parent's.
+        // By index: a hook may add components to this object, which grows the list.
         if (engine_->buildDepth_ == 0) {
-            for (auto& c : components_) {
+            for (size_t i = 0; i < components_.size(); ++i) {
+                Component* c = components_[i].get();
                 if (c->isDestroyed()) continue;
                 c->RunAwake();
                 if (c->enabled() && activeInHierarchy_) c->RunEnable();
             }
         }
     } else {
-        for (auto& c : components_) c->RunDisable();
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDisable();
     }
     // Copy: a hook above may have re-parented children.
     const std::vector<Transform*> kids = transform_->children();

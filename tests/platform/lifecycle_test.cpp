@@ -236,3 +236,43 @@ TEST_F(Lifecycle, EveryTypeWithAnUpdateOfItsOwnIsUpdatedAndTheOthersStillStart) 
 }
 
 }  // namespace
+
+// A hook that adds components to its own object while the engine walks that object's
+// components (activation, deactivation, destruction) must not pull the list from under the walk.
+TEST_F(Lifecycle, HooksMayAddComponentsToTheirOwnObjectWhileItIsWalked) {
+    struct Grower : Component {
+        int adds = 0;
+        void Grow(const char* id) {
+            // Enough additions to make the vector reallocate on any growth policy.
+            for (int i = 0; i < 8; ++i)
+                gameObject().AddComponent<Probe>(std::string(id) + ".added");
+            ++adds;
+        }
+        void OnEnable() override {
+            if (adds == 0) Grow("enable");
+        }
+        void OnDisable() override {
+            if (adds == 1) Grow("disable");
+        }
+        void OnDestroy() override { Grow("destroy"); }
+    };
+    GameObject& parent = e.CreateObject("parent");
+    GameObject& go = e.CreateObject("go");
+    go.transform().SetParent(&parent.transform());
+    parent.SetActive(false);
+    go.AddComponent<Grower>();
+    go.AddComponent<Probe>("later");
+    g_log.clear();
+
+    parent.SetActive(true);  // activation walk
+    auto count = [](const std::string& s) { return std::count(g_log.begin(), g_log.end(), s); };
+    EXPECT_EQ(count("enable.added.OnEnable"), 8);  // the added ones are live at once
+    EXPECT_EQ(count("later.OnEnable"), 1);         // and the walk still reaches what came after
+    parent.SetActive(false);                       // deactivation walk
+    EXPECT_EQ(count("enable.added.OnDisable"), 8);
+    EXPECT_EQ(count("later.OnDisable"), 1);
+    e.Destroy(go);
+    e.Tick(1.0 / 60);  // destruction walk
+    EXPECT_EQ(count("later.OnDestroy"), 1);
+    EXPECT_EQ(count("enable.added.OnDestroy"), 8);
+}
