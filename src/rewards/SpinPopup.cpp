@@ -53,12 +53,13 @@ void SpinPopup::Wire() {
         {btnClose, &SpinPopup::TouchClose}};
     WireClicks(this, handlers);
     if (btnWatchAds)
-        ButtonLook::SetOffReason(btnWatchAds->gameObject(), [] {
+        ButtonLook::SetOffReason(btnWatchAds->gameObject(), [this] {
             // The free spin reacts one second after the cooldown's end (see InitViews).
             const int64_t left =
                 Config::GetSpinLastTime() + Config::TIME_SPIN - Config::GetTimeStamp() + 1;
-            return left > 0 ? "Free spin in " + Config::FormatTime(static_cast<int>(left))
-                            : std::string();
+            if (left > 0) return "Free spin in " + Config::FormatTime(static_cast<int>(left));
+            // A video that did not play leaves the button off until the wheel opens again.
+            return videoMissed_ ? std::string(NO_VIDEO_REASON) : std::string();
         });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
@@ -88,6 +89,7 @@ void SpinPopup::InitViews() {
     popup::SetActive(popup::ObjectOf(btnClose), false);
     for (eng::GameObject* slot : listItemsPos) popup::SetActive(slot, false);
     isSpin = false;
+    videoMissed_ = false;
     video_.Void();
     InitListItems();
     StopAllCoroutines();
@@ -158,7 +160,10 @@ void SpinPopup::TouchWatchAds() {
     rewards::RequestVideo(*this, video_, [this](bool earned) {
         LogLine("SpinPopup TouchWatchAdsTouchWatchAds:", rewards::AnswerName(earned));
         popup::SetActive(lockGroup, false);
-        if (!earned) return;  // the video button stays off until the next opening
+        if (!earned) {  // the video button stays off until the next opening, and says why
+            videoMissed_ = true;
+            return;
+        }
         WatchAds_Finished();
         rewards::LogShowReward("Spin");
     });

@@ -34,6 +34,10 @@ class SpinItem : public eng::Component {
 
 class SpinPopup : public eng::Singleton<SpinPopup, eng::Claim::Created> {
   public:
+    // What the free spin's button says when tapped after its video did not play.
+    static constexpr const char* NO_VIDEO_REASON =
+        "No video right now \u2014 open the wheel again to retry";
+
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnWatchAds = nullptr;  // the free spin, by video
     PVUIButton* btnCoin = nullptr;      // a spin for SPIN_PRICE coins
@@ -83,6 +87,7 @@ class SpinPopup : public eng::Singleton<SpinPopup, eng::Claim::Created> {
     float WheelAngle() const;  // in [0, 360)
 
     bool wired_ = false;
+    bool videoMissed_ = false;  // this opening's video did not play to the end
     AnswerTicket video_;
     eng::Tween turn_;
 };

@@ -64,6 +64,16 @@ TEST(ButtonLook, ATapOnAControlThatCannotActShowsWhyAndChangesNothing) {
              return m.spinPopup->btnWatchAds;
          },
          "Free spin in "},
+        {"free spin after its video did not play", [] {},
+         [](ShellGame& g, MenuManager& m) {
+             ShellGame::Click(m.btnSpin);
+             g.Seconds(2.3);
+             if (g.plugin) g.plugin->SetAdsMode(eng::DesktopPlugin::AdsMode::Fail);
+             g.TapUi(*m.spinPopup->btnWatchAds);
+             g.Seconds(4);  // the answer comes, and any toast about it has gone
+             return m.spinPopup->btnWatchAds;
+         },
+         SpinPopup::NO_VIDEO_REASON},
         {"daily coins already taken", [] { Config::SetDaily_FreeCoin(); },
          [](ShellGame& g, MenuManager& m) {
              ShellGame::Click(m.btnShop);
