@@ -8,22 +8,12 @@
 #include "platform/Tween.h"
 #include "platform/UI.h"
 
-MatchFeedback* MatchFeedback::current = nullptr;
-
-void MatchFeedback::Awake() {
-    current = this;
-}
-
-void MatchFeedback::OnDestroy() {
-    if (current == this) current = nullptr;
-}
-
 void MatchFeedback::Triple(eng::Vec3 world, Config::ITEM_TYPE type) {
-    if (current) current->PlayTriple(world, type);
+    if (instance) instance->PlayTriple(world, type);
 }
 
 void MatchFeedback::Win() {
-    if (current) current->PlayWin();
+    if (instance) instance->PlayWin();
 }
 
 eng::Color MatchFeedback::ItemColor(Config::ITEM_TYPE type) {

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Render.h"
+#include "platform/Singleton.h"
 #include "progress/Config.h"
 
 namespace eng {
@@ -16,12 +17,10 @@ class ParticleSystem;
 class Text;
 }  // namespace eng
 
-class MatchFeedback : public eng::Component {
+class MatchFeedback : public eng::Singleton<MatchFeedback> {
   public:
     // Triples less than this far apart (game seconds) count as one combo.
     static constexpr double COMBO_SECONDS = 2.0;
-
-    static MatchFeedback* current;
 
     eng::Canvas* canvas = nullptr;               // the effects' own canvas, above the popups
     std::vector<eng::ParticleSystem*> bursts;    // used in turn, one per triple
@@ -40,10 +39,6 @@ class MatchFeedback : public eng::Component {
 
     // The item's own colour, for its burst.
     static eng::Color ItemColor(Config::ITEM_TYPE type);
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
 
   private:
     eng::Vec2 CanvasPoint(eng::Vec3 world) const;

@@ -31,8 +31,8 @@ int LiveParticles(const std::vector<eng::ParticleSystem*>& systems) {
 class Feedback : public PlayScene {
   protected:
     MatchFeedback& fx() {
-        EXPECT_NE(MatchFeedback::current, nullptr) << "the play scene builds its effects";
-        return *MatchFeedback::current;
+        EXPECT_NE(MatchFeedback::instance, nullptr) << "the play scene builds its effects";
+        return *MatchFeedback::instance;
     }
     // Taps the tiles in turn, `gap` seconds apart, and returns the frame the last one landed.
     int64_t TapAll(const std::vector<ItemTile*>& tiles, double gap) {
