@@ -3,9 +3,10 @@
 // the background music and, 2.0 s of game time later, loads the menu. It loads the menu earlier
 // when the analytics gateway reports its client ready (FirebaseManager::onAnalyticsReady);
 // `isLoadMenu` makes the later request a no-op.
-// The bar (when the layout gives one) fills over the 2.0 s and is full once the menu is on its
-// way. In a web page it starts at `barStart`: the page's own bar, drawn in its place while the
-// game downloads, filled the share before it.
+// The bar (when the layout gives one) fills over the 2.0 s, quickly at first, and is full from
+// the frame the menu is asked for, so the last loading frames always show it full. In a web page
+// it starts at `barStart`: the page's own bar, drawn in its place while the game downloads,
+// filled the share before it.
 #include "platform/CoroutineScheduler.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -33,6 +34,9 @@ class LoadSceneManager : public eng::Singleton<LoadSceneManager> {
 
   private:
     eng::Co LoadMenuLater();
+    // The bar's filled share (0 to 1) after `elapsed` seconds of game time on this screen.
+    static float BarShare(float elapsed, bool menuOnItsWay);
+    void ShowBar();
     eng::ListenerId analyticsReady_ = 0;
     float elapsed_ = 0;
 };

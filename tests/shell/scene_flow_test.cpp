@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "ShellGame.h"
 #include "audio/MusicManager.h"
+#include "platform/UI.h"
 #include "play/GamePlayManager.h"
 #include "play/LevelUnavailablePopup.h"
 #include "play/LosePopup2.h"
@@ -24,11 +26,14 @@ int MenuLoads(const ShellGame& g) {
     return static_cast<int>(std::count(g.scenesLoaded.begin(), g.scenesLoaded.end(), "Menu"));
 }
 
-// The frame (from the start scene's first frame) at which "Menu" became the scene.
-int FramesUntilMenu(ShellGame& g, int limit) {
+// The frame (from the start scene's first frame) at which "Menu" became the scene, and the
+// loading bar's share as every loading frame showed it.
+int FramesUntilMenu(ShellGame& g, int limit, std::vector<float>* bar = nullptr) {
     for (int f = 1; f <= limit; ++f) {
         g.Frames(1);
         if (g.engine.activeScene() == "Menu") return f;
+        if (bar && LoadSceneManager::instance && LoadSceneManager::instance->sliderLoading)
+            bar->push_back(LoadSceneManager::instance->sliderLoading->normalizedValue());
     }
     return -1;
 }
@@ -53,15 +58,44 @@ TEST(SceneFlow, TheMenuLoadsOnceAtTwoSecondsOrWhenAnalyticsIsReadyEarlier) {
         g.analytics().checkDelay = c.checkDelay;
         g.analytics().dependencyStatus = c.status;
         g.Start();
-        const int frame = FramesUntilMenu(g, 200);
+        std::vector<float> bar;
+        const int frame = FramesUntilMenu(g, 200, &bar);
         EXPECT_GE(frame, c.menuFrameMin) << c.checkDelay;
         EXPECT_LE(frame, c.menuFrameMax) << c.checkDelay;
+        // The bar only grows, and the last loading frames show it full.
+        ASSERT_FALSE(bar.empty());
+        EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << c.checkDelay;
+        EXPECT_EQ(bar.back(), 1.f) << c.checkDelay;
         g.Seconds(4);  // both ways out have long passed
         EXPECT_EQ(MenuLoads(g), 1) << c.checkDelay;
         EXPECT_EQ(g.engine.activeScene(), "Menu");
         ASSERT_NE(FirebaseManager::instance, nullptr);
         EXPECT_EQ(FirebaseManager::instance->firebaseInitialized,
                   c.status == eng::DependencyStatus::Available);
+    }
+}
+
+TEST(SceneFlow, TheLoadingBarGoesOnFromTheWebPagesBarAndFillsWithoutAJump) {
+    // The desktop's analytics client is up about a second in, well before the 2 s timer; in a
+    // web page the page's own bar has filled the first half while the game downloaded.
+    for (const float barStart : {0.f, 0.5f}) {
+        SCOPED_TRACE(barStart);
+        LoadSceneManager::barStart = barStart;
+        ShellGame g;
+        g.Start();
+        std::vector<float> bar;
+        const int frame = FramesUntilMenu(g, 200, &bar);
+        LoadSceneManager::barStart = 0;
+        ASSERT_GT(frame, 0);
+        ASSERT_LT(frame, 100) << "the services, not the timer, opened the menu";
+        ASSERT_GE(bar.size(), 3u);
+        EXPECT_GE(bar.front(), barStart);
+        EXPECT_LT(bar.front(), barStart + 0.1f) << "it starts where the page left it";
+        EXPECT_EQ(bar.back(), 1.f);
+        // No step between two frames, the last one to full included, is a visible jump.
+        float biggest = 0;
+        for (size_t i = 1; i < bar.size(); ++i) biggest = std::max(biggest, bar[i] - bar[i - 1]);
+        EXPECT_LT(biggest, 0.1f);
     }
 }
 
