@@ -80,9 +80,11 @@ void BuildMenuScene(eng::Engine& e) {
     piggy.txtCoin = &Label(e, "txtCoin", piggyCount, "0", 36, {0, 1}, {110, 46});
     piggy.txtCoin->outlineWidth = 3;
 
-    // The logo; the hidden party button is on the same object.
+    // The logo; the hidden party button is on the same object. It drops in from just above its
+    // place, fading in, so it never passes over the coin counter in the corner.
     eng::GameObject& logo = BuildLogo(e, root, {0, 330});
-    UIPresets::UseBehaviors(logo.AddComponent<PVUIView>(), UIPresets::PanelInFromTop(), nullptr);
+    logo.AddComponent<eng::CanvasGroup>();
+    UIPresets::UseBehaviors(logo.AddComponent<PVUIView>(), UIPresets::DropIn(), nullptr);
     menu.logo = logo.GetComponent<eng::Image>();
     logo.GetComponent<eng::Image>()->raycastTarget = true;
     logo.AddComponent<eng::Button>();

@@ -107,6 +107,18 @@ eng::UIAnimationPreset PanelOutToTop() {
     return p;
 }
 
+eng::UIAnimationPreset DropIn() {
+    static const auto p = Make("DropIn", UIAnimationType::Show, [](UIAnimation& a) {
+        Channel(a.move, 0.45f, Ease::OutBack);
+        a.move.from = {0, 140, 0};
+        a.move.to = {};
+        Channel(a.fade, 0.25f, Ease::Linear);
+        a.fade.from = 0;
+        a.fade.to = 1;
+    });
+    return p;
+}
+
 eng::UIAnimationPreset ItemPopIn() {
     static const auto p = Make("ItemPopIn", UIAnimationType::Show, [](UIAnimation& a) {
         Channel(a.scale, 0.3f, Ease::OutBack);

@@ -13,6 +13,8 @@
 //   PanelOutToBottom   hide   move to 1400 below, 0.3 s in-quart                          0.30 s
 //   PanelInFromTop     show   move from 900 above, 0.45 s out-quart                       0.45 s
 //   PanelOutToTop      hide   move to 900 above, 0.3 s in-quart                           0.30 s
+//   DropIn             show   move from 140 above, 0.45 s out-back; fade 0 -> 1, 0.25 s   0.45 s
+//                             (a short drop that stays clear of the corner counters)
 //   ItemPopIn          show   scale 0 -> 1, 0.3 s out-back (children revealed one by one) 0.30 s
 //   ButtonPunch        punch  scale by -0.12, 0.25 s, vibrato 6, elasticity 1             0.25 s
 //   ButtonPress        state  scale by -0.08, 0.1 s out-quad                              0.10 s
@@ -31,6 +33,7 @@ eng::UIAnimationPreset PanelInFromBottom();
 eng::UIAnimationPreset PanelOutToBottom();
 eng::UIAnimationPreset PanelInFromTop();
 eng::UIAnimationPreset PanelOutToTop();
+eng::UIAnimationPreset DropIn();
 eng::UIAnimationPreset ItemPopIn();
 eng::UIAnimationPreset ButtonPunch();
 eng::UIAnimationPreset ButtonPress();

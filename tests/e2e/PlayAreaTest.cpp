@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Driver.h"
+#include "SnapshotRect.h"
 #include "board/BoardBounds.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
@@ -23,21 +24,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;
-    static Rect Of(const json& r) { return {r[0], r[1], r[2], r[3]}; }
-    bool Inside(const Rect& o, float slack = 0.5f) const {
-        return x >= o.x - slack && y >= o.y - slack && x + w <= o.x + o.w + slack &&
-               y + h <= o.y + o.h + slack;
-    }
-    bool Overlaps(const Rect& o) const {
-        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rect& r) {
-    return out << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
-}
+using e2e::Rect;
 
 class Session {
   public:
