@@ -19,6 +19,7 @@
 #include "shell/Menu_CoinGroup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/RowLayout.h"
 
 using namespace ui_parts;
 using eng::Vec2;
@@ -26,15 +27,44 @@ using eng::Vec2;
 namespace {
 
 constexpr float kSide = 110, kSideButton = 150;
+// The side buttons' rows: the first one's centre from the top, and the step between rows.
+constexpr float kSideTop = 290, kSideStep = 220;
+constexpr float kSideButtonHeight = kSideButton * 1.07f;  // as RoundButton makes it
 
 // A round side button with its caption under it.
-PVUIButton& SideButton(eng::Engine& e, eng::GameObject& parent, const std::string& name, bool left,
-                       float y, const char* face, const char* icon, const char* caption) {
-    PVUIButton& b = RoundButton(e, name, parent, {left ? 0.f : 1.f, 1}, {left ? kSide : -kSide, y},
-                                face, icon, kSideButton);
+PVUIButton& SideButton(eng::Engine& e, eng::GameObject& parent, const std::string& name,
+                       Vec2 anchor, Vec2 at, const char* face, const char* icon,
+                       const char* caption) {
+    PVUIButton& b = RoundButton(e, name, parent, anchor, at, face, icon, kSideButton);
     eng::Text& t = Label(e, "txtCaption", b.gameObject(), caption, 40, {0, -88}, {220, 56});
     t.outlineWidth = 4;
     return b;
+}
+
+// A button of the right column, in row `row` from the top.
+PVUIButton& RightButton(eng::Engine& e, eng::GameObject& parent, const std::string& name, int row,
+                        const char* face, const char* icon, const char* caption) {
+    return SideButton(e, parent, name, {1, 1}, {-kSide, -kSideTop - row * kSideStep}, face, icon,
+                      caption);
+}
+
+// The left column holds the offers, which go once bought: it lines up the buttons still in it
+// from the top, so a bought offer leaves no gap.
+RowLayout& BuildLeftColumn(eng::Engine& e, eng::GameObject& parent) {
+    eng::GameObject& go = Node(e, "leftColumn", parent, {0, 1}, {}, {kSideButton, 0});
+    go.rectTransform()->pivot = {0.5f, 1};
+    go.rectTransform()->SetAnchoredPosition({kSide, -kSideTop + kSideButtonHeight / 2});
+    auto& column = go.AddComponent<RowLayout>();
+    column.vertical = true;
+    column.centred = false;
+    column.spacing = kSideStep - kSideButtonHeight;
+    return column;
+}
+
+PVUIButton& LeftButton(eng::Engine& e, RowLayout& column, const std::string& name, int row,
+                       const char* face, const char* icon, const char* caption) {
+    return SideButton(e, column.gameObject(), name, {0.5f, 1},
+                      {0, -kSideButtonHeight / 2 - row * kSideStep}, face, icon, caption);
 }
 
 Menu_CoinGroup& BuildCoinGroup(eng::Engine& e, eng::GameObject& parent) {
@@ -63,16 +93,17 @@ void BuildMenuScene(eng::Engine& e) {
         &RoundButton(e, "btnSetting", root, {0, 1}, {kSide, -90}, "circle_blue", "gear", 130);
     menu.coinGroup = &BuildCoinGroup(e, root);
 
-    menu.btnGift = &SideButton(e, root, "btnGift", true, -290, "circle_red", "gift", "Offer");
+    menu.leftColumn = &BuildLeftColumn(e, root);
+    menu.btnGift = &LeftButton(e, *menu.leftColumn, "btnGift", 0, "circle_red", "gift", "Offer");
     menu.btnRemoveAd =
-        &SideButton(e, root, "btnRemoveAd", true, -510, "circle_orange", "video", "No Ads");
-    menu.btnShop = &SideButton(e, root, "btnShop", false, -290, "circle_orange", "coin", "Shop");
-    menu.btnChest = &SideButton(e, root, "btnChest", false, -510, "circle_blue", "chest", "Chest");
-    menu.btnSpin = &SideButton(e, root, "btnSpin", false, -730, "circle_green", "wheel", "Spin");
+        &LeftButton(e, *menu.leftColumn, "btnRemoveAd", 1, "circle_orange", "video", "No Ads");
+    menu.btnShop = &RightButton(e, root, "btnShop", 0, "circle_orange", "coin", "Shop");
+    menu.btnChest = &RightButton(e, root, "btnChest", 1, "circle_blue", "chest", "Chest");
+    menu.btnSpin = &RightButton(e, root, "btnSpin", 2, "circle_green", "wheel", "Spin");
     if (eng::Transform* icon = menu.btnSpin->transform().Find("icon"))
         AddSpinButtonCountdown(e, *menu.btnSpin, icon->gameObject());
     menu.btnPiggyBank =
-        &SideButton(e, root, "btnPiggyBank", true, -730, "circle_orange", "piggy", "Piggy");
+        &LeftButton(e, *menu.leftColumn, "btnPiggyBank", 2, "circle_orange", "piggy", "Piggy");
     eng::GameObject& piggyCount =
         Node(e, "piggyCoin", menu.btnPiggyBank->gameObject(), {0.5f, 0.5f}, {48, 62}, {120, 50});
     AddImage(piggyCount, "Sprite/ui/hud_plate", true);

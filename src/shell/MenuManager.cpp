@@ -21,6 +21,7 @@
 #include "shell/Menu_CoinGroup.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/RowLayout.h"
 
 void MenuManager::Awake() {
     rateRequested_ = SettingPopup::onRateRequested.Add([this] { OpenRatePopup(); });
@@ -85,13 +86,15 @@ void MenuManager::InitViews_ShowView() {
                             popup::Show(popup::ObjectOf(btnShop));
                             popup::Show(popup::ObjectOf(btnChest));
                             popup::Show(popup::ObjectOf(btnSpin));
-                            popup::Show(popup::ObjectOf(btnPiggyBank));
                         })
         .InsertCallback(0.40f,
                         [this] {
+                            // The left column comes in at once, already closed up.
                             if (!Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle))
                                 popup::Show(popup::ObjectOf(btnGift));
                             if (!Config::GetRemoveAd()) popup::Show(popup::ObjectOf(btnRemoveAd));
+                            popup::Show(popup::ObjectOf(btnPiggyBank));
+                            if (leftColumn) leftColumn->Arrange();
                         })
         .InsertCallback(0.45f, [this] { popup::Show(popup::ObjectOf(logo)); })
         .InsertCallback(0.50f, [this] { popup::Show(popup::ObjectOf(btnLevel)); })
@@ -184,6 +187,7 @@ void MenuManager::SetBuyStarterPackSuccess() {
     if (btnRemoveAd) btnRemoveAd->gameObject().SetActive(!Config::GetRemoveAd());
     if (btnGift)
         btnGift->gameObject().SetActive(!Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle));
+    if (leftColumn) leftColumn->Arrange();
 }
 
 void MenuManager::TouchResetScene() {

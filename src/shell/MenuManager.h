@@ -36,6 +36,7 @@ class PiggyBankPopup;
 class SettingPopup;
 class RatePopup;
 class LevelPopup;
+class RowLayout;
 
 class MenuManager : public eng::Singleton<MenuManager>, public PopupHost {
   public:
@@ -52,9 +53,12 @@ class MenuManager : public eng::Singleton<MenuManager>, public PopupHost {
     eng::Image* logo = nullptr;
     eng::GameObject* lockGroup = nullptr;
     int32_t countHack = 0;
-    // Shown with the shop: the spin wheel and the piggy bank (with its counter).
+    // The spin wheel (shown with the shop) and the piggy bank with its counter (shown with the
+    // offers, in their column).
     PVUIButton* btnSpin = nullptr;
     PVUIButton* btnPiggyBank = nullptr;
+    // The left column (the offers and the piggy bank): it closes up when an offer goes.
+    RowLayout* leftColumn = nullptr;
 
     SettingPopup* settingPopup = nullptr;
     RatePopup* ratePopup = nullptr;

@@ -2,7 +2,10 @@
 // the menu's shop is paid through the menu's reward popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "ShellGame.h"
 #include "monetisation/AndroidUtils.h"
@@ -235,4 +238,67 @@ TEST(MenuShop, TheRemoveAdsButtonSellsTheRemovalItselfAndThenGoes) {
             toasts.push_back(t->txtContent->text);
         EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
     }
+}
+
+TEST(MenuShop, TheOffersColumnClosesUpWhenAnOfferIsBought) {
+    // The rows of the column with every offer in it, from the top.
+    std::vector<float> rows;
+    {
+        ShellGame g;
+        g.Start("Menu");
+        g.Seconds(1.2);
+        const MenuManager& menu = *MenuManager::instance;
+        for (PVUIButton* b : {menu.btnGift, menu.btnRemoveAd, menu.btnPiggyBank})
+            rows.push_back(b->transform().position().y);
+        ASSERT_GT(rows[0], rows[1]);
+        ASSERT_GT(rows[1], rows[2]);
+    }
+    auto rowOf = [&](const PVUIButton* b) {
+        const float y = b->transform().position().y;
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [y](float row) { return std::abs(row - y) < 0.01f; });
+        return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    };
+    const struct {
+        const char* bought;
+        bool pack, noAds;
+        int gift, removeAd, piggy;  // rows; -1: not shown
+    } cases[] = {{"no ads", false, true, 0, -1, 1}, {"starter pack", true, true, -1, -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought);
+        ShellGame g;
+        if (c.pack) g.SetInt("iap_qv_starter_bundle", 1);
+        if (c.noAds) g.SetInt("remove_Ad", 1);
+        g.Start("Menu");
+        const MenuManager& menu = *MenuManager::instance;
+        g.Frames(1);  // the menu hides its buttons, to show them one after another
+        ASSERT_FALSE(menu.btnPiggyBank->gameObject().activeSelf());
+        // From the frame the column comes in, nothing moves in it.
+        for (int i = 0; i < 60 && !menu.btnPiggyBank->gameObject().activeSelf(); ++i) g.Frames(1);
+        for (int check = 0; check < 2; ++check) {
+            EXPECT_EQ(rowOf(menu.btnPiggyBank), c.piggy);
+            EXPECT_EQ(menu.btnGift->gameObject().activeSelf(), c.gift >= 0);
+            if (c.gift >= 0) {
+                EXPECT_EQ(rowOf(menu.btnGift), c.gift);
+            }
+            EXPECT_EQ(menu.btnRemoveAd->gameObject().activeSelf(), c.removeAd >= 0);
+            g.Seconds(1);
+        }
+    }
+
+    // Bought in the menu: the offers go and the piggy bank moves up at once.
+    ShellGame g;
+    g.Start("Menu");
+    g.Seconds(1.2);
+    MenuManager& menu = *MenuManager::instance;
+    ShellGame::Click(menu.btnGift);
+    g.Seconds(0.5);
+    ASSERT_TRUE(menu.startPackPopup->IsOpen());
+    ShellGame::Click(menu.startPackPopup->btnBuy);
+    for (int i = 0; i < 10 && !Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle); ++i)
+        g.Frames(1);
+    ASSERT_TRUE(Config::GetBuyIAP(Config::IAP_ID::qv_starter_bundle));
+    EXPECT_FALSE(menu.btnGift->gameObject().activeSelf());
+    EXPECT_FALSE(menu.btnRemoveAd->gameObject().activeSelf());
+    EXPECT_EQ(rowOf(menu.btnPiggyBank), 0);
 }
