@@ -36,6 +36,7 @@ eng::GameObject& BuildLevelCell(eng::Engine& e, eng::Transform* parent) {
     item.imgFace->raycastTarget = true;
     item.spriteFace = item.imgFace->sprite;
     item.spriteFace_Current = eng::Resources::LoadSprite("Sprite/ui/button_orange");
+    item.spriteFace_Placeholder = eng::Resources::LoadSprite("Sprite/ui/button_grey");
     face.AddComponent<eng::Button>();
     auto& button = face.AddComponent<PVUIButton>();
     face.AddComponent<ButtonLook>();  // hover and press looks

@@ -16,11 +16,6 @@ constexpr double kStillAfter = 0.1;
 
 void ScrollGridBase::Start() {
     canvas_ = gameObject().GetComponentInParent<Canvas>();
-    if (RectTransform* c = Parameters.content) {
-        c->anchorMin = {0, 1};
-        c->anchorMax = {1, 1};
-        c->pivot = {0.5f, 1};
-    }
     OnGridStart();
     Refresh(false);
 }
@@ -87,6 +82,11 @@ void ScrollGridBase::Refresh(bool rebindAll) {
     const int columns = std::max(p.columns, 1);
     const int rows = (itemCount_ + columns - 1) / columns;
     if (RectTransform* c = p.content) {
+        // The content hangs from the viewport's top (set here, as items may come before the
+        // grid's first frame).
+        c->anchorMin = {0, 1};
+        c->anchorMax = {1, 1};
+        c->pivot = {0.5f, 1};
         c->sizeDelta = {0, p.paddingTop + p.paddingBottom + rows * RowHeight()};
         c->SetAnchoredPosition({0, offset_});
     }

@@ -55,7 +55,7 @@ class ScrollGridBase : public Component {
     GridParams Parameters;
 
     // The item count changed (items added, removed or replaced): every visible cell is bound
-    // again.
+    // again. Also before the grid's first frame: its cells are then ready when it first draws.
     void ResetItems(int count);
     int ItemCount() const { return itemCount_; }
 

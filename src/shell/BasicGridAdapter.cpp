@@ -10,6 +10,10 @@ void BasicGridAdapter::OnGridStart() {
     FetchMoreItemsFromDataSourceAndUpdate(kLevelCount);
 }
 
+void BasicGridAdapter::ShowPlaceholders() {
+    if (!Data || Data->Count() == 0) ResetItems(kLevelCount);
+}
+
 void BasicGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int count) {
     StartCoroutine(FetchLater(count));
 }
@@ -52,8 +56,11 @@ void BasicGridAdapter::SetItems(std::vector<MyGridItemModel> items) {
 }
 
 void BasicGridAdapter::UpdateCellViewsHolder(MyGridItemViewsHolder& newOrRecycled) {
-    if (!Data || !newOrRecycled.itemLevel) return;
+    if (!newOrRecycled.itemLevel) return;
     const int i = newOrRecycled.ItemIndex;
-    if (i < 0 || i >= Data->Count()) return;
-    newOrRecycled.itemLevel->SetInitItemLevel((*Data)[i].infoLevel);
+    if (i < 0) return;
+    if (!Data || i >= Data->Count())
+        newOrRecycled.itemLevel->ShowPlaceholder();  // its model has not come yet
+    else
+        newOrRecycled.itemLevel->SetInitItemLevel((*Data)[i].infoLevel);
 }

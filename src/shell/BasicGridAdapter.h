@@ -2,6 +2,8 @@
 // The level list's grid adapter: 0.5 s after the grid first starts it builds one model per
 // level (1 to 1000, with the stored stars) and binds each cell that comes into view to its
 // level's record. The list is built once per scene; later openings reuse it.
+// Until the models come the cells show as placeholders (ShowPlaceholders), so the list is drawn
+// in full from the frame it opens, scrolled where it will stay.
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,8 @@ class BasicGridAdapter : public eng::GridAdapter<MyGridItemViewsHolder> {
 
     std::unique_ptr<eng::SimpleDataHelper<MyGridItemModel>> Data;
 
+    // Before the models have come: one placeholder cell per level. Nothing once they are in.
+    void ShowPlaceholders();
     void FetchMoreItemsFromDataSourceAndUpdate(int count);
     void OnDataRetrieved(std::vector<MyGridItemModel> newItems);
     void RetrieveDataAndUpdate(int count);

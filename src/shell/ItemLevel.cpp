@@ -66,3 +66,13 @@ void ItemLevel::ShowInfoLevel() {
         if (listStars[static_cast<size_t>(i)])
             listStars[static_cast<size_t>(i)]->sprite = spriteStar_On;
 }
+
+void ItemLevel::ShowPlaceholder() {
+    infoLevel = nullptr;  // a tap picks nothing
+    if (txtLevel) txtLevel->gameObject().SetActive(false);
+    if (iconLock) iconLock->gameObject().SetActive(false);
+    for (eng::Image* star : listStars)
+        if (star) star->gameObject().SetActive(false);
+    if (imgFace && spriteFace_Placeholder) imgFace->sprite = spriteFace_Placeholder;
+    if (btnLevel) btnLevel->SetInteractable(false);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // One cell of the level list: a passed level shows its number and its stars, the current level
 // its number with three empty stars, a later level a lock (or, in hack mode, is open like a
-// passed one). Tapping an open cell picks its level.
+// passed one). Tapping an open cell picks its level. Until its level's record has come the cell
+// is a placeholder: a plain grey face that does nothing.
 #include <memory>
 #include <vector>
 
@@ -23,13 +24,14 @@ class ItemLevel : public eng::Component {
     eng::SpritePtr spriteStar_On, spriteStar_Off;
     // The cell's face: the current level's face stands out from the passed and locked ones.
     eng::Image* imgFace = nullptr;
-    eng::SpritePtr spriteFace, spriteFace_Current;
+    eng::SpritePtr spriteFace, spriteFace_Current, spriteFace_Placeholder;
     PVUIButton* btnLevel = nullptr;
     std::shared_ptr<InfoLevel> infoLevel;
 
     void TouchLevel();
     void SetInitItemLevel(std::shared_ptr<InfoLevel> _infoLevel);
     void ShowInfoLevel();
+    void ShowPlaceholder();
 
   protected:
     void Start() override;

@@ -27,7 +27,10 @@ void LevelPopup::ShowLevelPopup() {
     gameObject().SetActive(true);
     Wire();  // opened before its first frame: the buttons work at once
     InitViews();
-    if (grid) grid->ScrollTo(Config::currLevel - 1);
+    if (grid) {
+        grid->ShowPlaceholders();  // the cells are there when the panel first draws
+        grid->ScrollTo(Config::currLevel - 1);
+    }
 }
 
 void LevelPopup::InitViews() {

@@ -55,6 +55,16 @@ CellLook Look(ItemLevel& cell) {
     return look;
 }
 
+void ExpectLook(ItemLevel& cell, const CellLook& want, int level) {
+    const CellLook look = Look(cell);
+    EXPECT_EQ(look.open, want.open) << level;
+    EXPECT_EQ(look.lock, want.lock) << level;
+    EXPECT_EQ(look.number, want.number) << level;
+    EXPECT_EQ(look.current, want.current) << level;
+    EXPECT_EQ(look.starsShown, want.starsShown) << level;
+    EXPECT_EQ(look.starsOn, want.starsOn) << level;
+}
+
 }  // namespace
 
 TEST(LevelSelect, CellsShowPassedCurrentAndLockedLevels) {
@@ -76,13 +86,7 @@ TEST(LevelSelect, CellsShowPassedCurrentAndLockedLevels) {
     for (const Case& c : cases) {
         ItemLevel* cell = list.Cell(c.level);
         ASSERT_NE(cell, nullptr) << c.level;
-        const CellLook look = Look(*cell);
-        EXPECT_EQ(look.open, c.look.open) << c.level;
-        EXPECT_EQ(look.lock, c.look.lock) << c.level;
-        EXPECT_EQ(look.number, c.look.number) << c.level;
-        EXPECT_EQ(look.current, c.look.current) << c.level;
-        EXPECT_EQ(look.starsShown, c.look.starsShown) << c.level;
-        EXPECT_EQ(look.starsOn, c.look.starsOn) << c.level;
+        ExpectLook(*cell, c.look, c.level);
         EXPECT_EQ(cell->txtLevel->text, std::to_string(c.level));
     }
     EXPECT_EQ(list.Cell(2)->infoLevel->star, 3);  // kept as 3 in the cell's record
@@ -93,6 +97,53 @@ TEST(LevelSelect, CellsShowPassedCurrentAndLockedLevels) {
     EXPECT_TRUE(far.open);
     EXPECT_FALSE(far.lock);
     EXPECT_EQ(far.starsShown, 3);
+}
+
+TEST(LevelSelect, TheListHasItsCellsFromItsFirstFrameAndTheirLevelsWhenTheyCome) {
+    ShellGame g;
+    g.SetInt("CURR_LEVEL", 200);
+    g.SetInt("iap_qv_starter_bundle", 1);
+    g.boot->prefs().SetString("levelStar", R"(["199_2"])");
+    g.Start("Menu");
+    g.Seconds(1.2);
+    MenuManager::instance->OpenPopupLevel();
+    LevelPopup& popup = *LevelPopup::instance;
+    BasicGridAdapter& grid = *popup.grid;
+    int frames = 0;
+    while (!popup.popup->activeInHierarchy() && frames < 10) {
+        g.Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(popup.popup->activeInHierarchy());
+    // The panel's first frame: placeholder cells, already around the current level.
+    const float offset = grid.ScrollOffset();
+    EXPECT_GT(offset, 0);
+    for (int level : {199, 200, 201}) {
+        auto* holder = static_cast<MyGridItemViewsHolder*>(grid.VisibleHolder(level - 1));
+        ASSERT_NE(holder, nullptr) << level;
+        EXPECT_TRUE(holder->root->activeInHierarchy()) << level;
+        ItemLevel& cell = *holder->itemLevel;
+        EXPECT_EQ(cell.imgFace->sprite, cell.spriteFace_Placeholder) << level;
+        const CellLook look = Look(cell);
+        EXPECT_FALSE(look.open || look.lock || look.number || look.starsShown) << level;
+        ShellGame::Click(cell.btnLevel);  // picks nothing
+    }
+    g.Seconds(0.6);
+    EXPECT_EQ(popup.typeAction, LevelPopup::LEVELPOPUP_ACTION_TYPE::Close);
+    // The levels came: the same cells show them, and the list has not moved.
+    EXPECT_EQ(grid.ScrollOffset(), offset);
+    const struct {
+        int level;
+        CellLook look;
+    } cases[] = {{199, {true, false, true, false, 3, 2}},
+                 {200, {true, false, true, true, 3, 0}},
+                 {201, {false, true, true, false, 0, 0}}};
+    for (const auto& c : cases) {
+        auto* holder = static_cast<MyGridItemViewsHolder*>(grid.VisibleHolder(c.level - 1));
+        ASSERT_NE(holder, nullptr) << c.level;
+        ExpectLook(*holder->itemLevel, c.look, c.level);
+        EXPECT_NE(holder->itemLevel->imgFace->sprite, holder->itemLevel->spriteFace_Placeholder);
+    }
 }
 
 TEST(LevelSelect, ANewPlayerHasZeroOfThreeThousandStarsAndOnlyLevelOneOpen) {
