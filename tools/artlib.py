@@ -131,6 +131,13 @@ def premultiplied_resize(image, size):
     return Image.fromarray(np.round(result * 255).astype(np.uint8), "RGBA")
 
 
+def check_edges(name, image):
+    """A drop shadow cut off at the picture's edge shows as a hard line when drawn."""
+    alpha = np.asarray(image.convert("RGBA"))[..., 3]
+    worst = max(alpha[0].max(), alpha[-1].max(), alpha[:, 0].max(), alpha[:, -1].max())
+    assert worst <= 4, f"{name}: something reaches the picture's edge (alpha {worst})"
+
+
 def save_png(image, path):
     path.parent.mkdir(parents=True, exist_ok=True)
     image.save(path, optimize=True)

@@ -3,9 +3,11 @@
 
 light          the light burst behind rewards and the open chest (soft rays, 320 x 320 layout px)
 wheel          the spin wheel's face: eight coloured sectors 45 degrees apart, one centred at
-               the top, with a studded rim
-wheel_pointer  the arrow above the wheel that points down at the winning sector
-wheel_hub      the round cap in the wheel's middle
+               the top, with a studded rim, in a soft shadow all round (WHEEL_FACE of its
+               WHEEL_PICTURE layout px; the shadow is centred, as the picture turns)
+wheel_pointer  the arrow above the wheel that points down at the winning sector (90 x
+               POINTER_HEIGHT layout px)
+wheel_hub      the round cap in the wheel's middle (a 110 px cap on HUB_SIZE layout px)
 spark          a soft round dot for particles (tinted by the particle's colour)
 star_spark     a four-pointed sparkle for particles
 
@@ -66,16 +68,24 @@ def make_light():
 WHEEL_COLOURS = ["#FF6B6B", "#FFC145", "#4DC27A", "#4AA8F0", "#A77BF3", "#FF8A3D", "#34C6C0", "#F25FA8"]
 
 
+WHEEL_FACE = 408  # the rim's diameter
+WHEEL_SHADOW_BLUR = 6
+# Room for the shadow to fade out completely (beyond three blur radii) on every side.
+WHEEL_PICTURE = WHEEL_FACE + 2 * 4 * WHEEL_SHADOW_BLUR
+
+
 def make_wheel():
-    s = 420
+    s = WHEEL_PICTURE
     img = canvas(s, s)
     c = s / 2
-    rim = A.ellipse_mask(img.size, (px(6), px(6), px(s - 6), px(s - 6)))
-    A.soft_shadow(img, rim, 0, px(5), px(6), 0.35)
+    m = (s - WHEEL_FACE) / 2
+    rim = A.ellipse_mask(img.size, (px(m), px(m), px(s - m), px(s - m)))
+    # Centred, not dropped: the wheel turns, and a shadow to one side would turn with it.
+    A.soft_shadow(img, A.dilate(rim, px(2)), 0, 0, px(WHEEL_SHADOW_BLUR), 0.4)
     A.paint(img, "#7A3B12", rim)
-    inner = A.ellipse_mask(img.size, (px(22), px(22), px(s - 22), px(s - 22)))
+    inner = A.ellipse_mask(img.size, (px(m + 16), px(m + 16), px(s - m - 16), px(s - m - 16)))
     A.paint(img, "#FFE7A8", A.mask_sub(rim, A.erode(rim, px(6))), 0.5)
-    r = c - 22
+    r = c - m - 16
     for k in range(8):
         # Sectors centred every 45 degrees from the top (image angles run clockwise).
         mid = -90 - 45 * k
@@ -97,34 +107,44 @@ def make_wheel():
     d = ImageDraw.Draw(studs)
     for k in range(16):
         a = math.radians(k * 22.5)
-        x, y = c + (c - 14) * math.cos(a), c + (c - 14) * math.sin(a)
+        x, y = c + (c - m - 8) * math.cos(a), c + (c - m - 8) * math.sin(a)
         d.ellipse((px(x - 4.5), px(y - 4.5), px(x + 4.5), px(y + 4.5)), fill=255)
     A.paint(img, "#FFE27A", studs)
     return A.reduce(img)
 
 
+POINTER_HEIGHT = 126
+
+
 def make_pointer():
-    w, h = 90, 110
+    # The arrow sits in the middle, with room below its tip for the shadow to fade out.
+    w, h = 90, POINTER_HEIGHT
     img = canvas(w, h)
-    arrow = polygon_mask(img.size, [(10, 14), (80, 14), (45, 100)])
+    y = (h - 110) / 2
+    arrow = polygon_mask(img.size, [(10, y + 14), (80, y + 14), (45, y + 100)])
     arrow = A.dilate(arrow, px(5))
     A.soft_shadow(img, arrow, 0, px(4), px(4), 0.35)
     A.paint(img, "#7A3B12", arrow)
     face = A.erode(arrow, px(6))
-    A.paint(img, A.vertical_gradient(img.size, "#FF7B5C", "#D8342A", px(10), px(100)), face)
+    A.paint(img, A.vertical_gradient(img.size, "#FF7B5C", "#D8342A", px(y + 10), px(y + 100)), face)
     A.paint(img, "#FFFFFF", A.mask_sub(face, A.shift(face, 0, px(4))), 0.5)
     return A.reduce(img)
 
 
+HUB_SIZE = 124
+
+
 def make_hub():
-    s = 110
+    # A 110 px cap in the middle, with room round it for its shadow to fade out.
+    s = HUB_SIZE
+    o = (s - 110) / 2
     img = canvas(s, s)
-    disc = A.ellipse_mask(img.size, (px(8), px(6), px(s - 8), px(s - 10)))
+    disc = A.ellipse_mask(img.size, (px(o + 8), px(o + 6), px(s - o - 8), px(s - o - 10)))
     A.soft_shadow(img, disc, 0, px(4), px(4), 0.35)
     A.paint(img, "#7A3B12", disc)
     face = A.erode(disc, px(6))
-    A.paint(img, A.vertical_gradient(img.size, "#FFE58A", "#F0A531", px(10), px(s - 14)), face)
-    A.paint(img, "#FFFFFF", A.ellipse_mask(img.size, (px(30), px(18), px(s - 30), px(40))), 0.45)
+    A.paint(img, A.vertical_gradient(img.size, "#FFE58A", "#F0A531", px(o + 10), px(s - o - 14)), face)
+    A.paint(img, "#FFFFFF", A.ellipse_mask(img.size, (px(o + 30), px(o + 18), px(s - o - 30), px(o + 40))), 0.45)
     return A.reduce(img)
 
 
@@ -162,6 +182,8 @@ def main():
         "spark": make_spark(),
         "star_spark": make_star_spark(),
     }
+    for name in ("light", "wheel", "wheel_pointer", "wheel_hub"):  # the particles are tiny dots
+        A.check_edges(name, images[name])
     for name, image in images.items():
         A.save_png(image, args.out / f"{name}.png")
 

@@ -504,13 +504,6 @@ def contact_sheet(images, path):
     sheet.convert("RGB").save(path)
 
 
-def check_edges(name, image):
-    """A drop shadow cut off at the picture's edge shows as a hard line when drawn."""
-    alpha = np.asarray(image.convert("RGBA"))[..., 3]
-    worst = max(alpha[0].max(), alpha[-1].max(), alpha[:, 0].max(), alpha[:, -1].max())
-    assert worst <= 4, f"{name}: something reaches the picture's edge (alpha {worst})"
-
-
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -558,7 +551,7 @@ def main():
         assert border["left"] + border["right"] < w and border["top"] + border["bottom"] < h, name
     for name, image in images.items():
         if name not in ("slot", "overlay", "dim") and not name.startswith("bg_"):
-            check_edges(name, image)
+            A.check_edges(name, image)
 
     args.out.mkdir(parents=True, exist_ok=True)
     for stale in args.out.glob("*.png"):

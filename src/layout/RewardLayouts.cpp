@@ -141,10 +141,14 @@ SpinPopup& BuildSpinPopup(eng::Engine& e) {
     p.btnClose = f.btnClose;
 
     constexpr float kWheel = 820, kWheelY = 110, kSlotRadius = 270;
+    // The wheel's pictures leave room round what they show for their shadows to fade out; each
+    // is drawn at its pixel size times a scale in layout units a pixel: 820 / 420 for the wheel
+    // (456 px), 120 / 110 for the hub (124 px), 118 / 110 for the pointer (126 px tall).
+    constexpr float kWheelPicture = kWheel * 456.0f / 420.0f;
     Light(e, *f.panel, {0, kWheelY}, 1000).color = Color::Rgb(255, 255, 255, 150);
-    eng::GameObject& wheel =
-        Picture(e, "spinObj", *f.panel, "Sprite/ui/wheel", {0, kWheelY}, {kWheel, kWheel})
-            .gameObject();
+    eng::GameObject& wheel = Picture(e, "spinObj", *f.panel, "Sprite/ui/wheel", {0, kWheelY},
+                                     {kWheelPicture, kWheelPicture})
+                                 .gameObject();
     p.spinObj = &wheel;
     for (int k = 0; k < 8; ++k) {
         // Slot k shows at the pointer (the top) when the wheel rests at 45 k degrees.
@@ -157,9 +161,10 @@ SpinPopup& BuildSpinPopup(eng::Engine& e) {
         PopIn(slot);
         p.listItemsPos.push_back(&slot);
     }
-    Picture(e, "hub", *f.panel, "Sprite/ui/wheel_hub", {0, kWheelY}, {120, 120});
+    constexpr float kHub = 120.0f * 124.0f / 110.0f;
+    Picture(e, "hub", *f.panel, "Sprite/ui/wheel_hub", {0, kWheelY}, {kHub, kHub});
     Picture(e, "pointer", *f.panel, "Sprite/ui/wheel_pointer", {0, kWheelY + kWheel / 2 - 10},
-            {96, 118});
+            {96, 118.0f * 126.0f / 110.0f});
 
     // Eight prizes, each won with probability 1/8 (they are dealt to the slots at random); the
     // weights decide where the wheel stops.
