@@ -316,7 +316,7 @@ def draw_coin():
 
 def draw_wheel():
     img = canvas()
-    cx, cy, r = 256, 276, 206
+    cx, cy, r = 256, 266, 196  # the disc ends high enough for its shadow to fade out
     size = (BIG, BIG)
     disc = A.ellipse_mask(size, (cx - r - 14, cy - r - 14, cx + r + 14, cy + r + 14))
     A.soft_shadow(img, disc, 0, 10, 8, 0.35)
@@ -389,27 +389,57 @@ def draw_chest():
 
 
 def draw_piggy():
-    """The pig emoji as a piggy bank: a coin slot on its back and a coin going in."""
-    pig = fit(render_emoji("\U0001F416"), box=114, offset=(0, 10))
-    alpha = np.asarray(pig.getchannel("A"))
-    cols = np.where(alpha.max(axis=0) > 128)[0]
-    mid = int((cols[0] + cols[-1]) / 2)
-    back = int(np.where(alpha[:, mid] > 128)[0][0])
-    overlay = canvas()
+    """A glossy pink piggy bank seen from the side, a coin dropping into the slot on its back."""
+    img = canvas()
     size = (BIG, BIG)
-    sx, sy = mid * A.SS, (back + 7) * A.SS
-    slot = A.rounded_mask(size, (sx - 60, sy - 11, sx + 60, sy + 11), 11)
-    A.paint(overlay, "#6D2A3A", slot)
-    coin_r = 70
-    ccx, ccy = sx + 8, sy - 74
+    dark = "#7A2845"
+    pink = A.vertical_gradient(size, "#FFC2D4", "#F0648F", 150, 440)
+    deep = A.vertical_gradient(size, "#F48AAA", "#C9416C", 300, 450)
+    body = A.ellipse_mask(size, (92, 176, 436, 420))
+    near_legs, far_legs = mask(), mask()
+    for x in (140, 318):
+        ImageDraw.Draw(near_legs).rounded_rectangle((x, 356, x + 58, 436), radius=22, fill=255)
+        ImageDraw.Draw(far_legs).rounded_rectangle((x + 52, 348, x + 104, 426), radius=22, fill=255)
+    snout = A.ellipse_mask(size, (48, 262, 134, 362))
+    ear = smooth(polygon_mask([(150, 214), (178, 124), (246, 196)]), 10)
+    # A curly tail: out from the rump, one loop, the end turned up.
+    curl = bezier((424, 300), (462, 306), (484, 268), (464, 240)) + bezier((464, 240), (444, 212), (410, 236), (430, 262))[1:]
+    tail = line_mask(curl, 14)
+    whole = A.mask_or(A.mask_or(body, near_legs), A.mask_or(far_legs, A.mask_or(snout, ear)))
+    A.soft_shadow(img, A.dilate(A.mask_or(whole, tail), 12), 0, 10, 8, 0.35)
+    A.paint(img, dark, A.dilate(whole, 12))
+    A.paint(img, dark, A.dilate(tail, 8))
+    A.paint(img, "#E85C85", tail)
+    A.paint(img, deep, far_legs)
+    A.paint(img, dark, A.mask_sub(A.dilate(body, 10), body))  # the body's edge over the far legs
+    A.paint(img, pink, body)
+    A.paint(img, pink, near_legs)
+    hooves = A.mask_and(A.mask_or(near_legs, far_legs), polygon_mask([(0, 412), (BIG, 412), (BIG, BIG), (0, BIG)]))
+    A.paint(img, "#B23A62", hooves)
+    A.paint(img, dark, A.dilate(snout, 8))
+    A.paint(img, A.vertical_gradient(size, "#FFB0C6", "#EB6A92", 262, 362), snout)
+    for nx in (74, 104):
+        A.paint(img, "#8E2E50", A.ellipse_mask(size, (nx - 9, 296, nx + 9, 326)))
+    A.paint(img, dark, A.dilate(ear, 8))
+    A.paint(img, A.vertical_gradient(size, "#FFC2D4", "#F27A9E", 124, 214), ear)
+    A.paint(img, "#E85C85", A.erode(ear, 14))
+    A.paint(img, "#F9849F", A.ellipse_mask(size, (150, 320, 206, 352)), 0.8)  # cheek
+    A.paint(img, "#3A1424", A.ellipse_mask(size, (170, 252, 198, 290)))  # eye
+    A.paint(img, "#FFFFFF", A.ellipse_mask(size, (178, 258, 188, 270)))
+    gloss = A.ellipse_mask(size, (150, 196, 380, 262))
+    A.paint(img, "#FFFFFF", A.mask_and(gloss, body), 0.35)
+    # The slot on the back, and a coin half way in.
+    slot = A.rounded_mask(size, (232, 186, 336, 208), 11)
+    coin_r, ccx, ccy = 62, 284, 132
     coin = A.ellipse_mask(size, (ccx - coin_r, ccy - coin_r, ccx + coin_r, ccy + coin_r))
-    coin = A.mask_sub(coin, A.rounded_mask(size, (0, sy - 11, BIG, BIG), 0))
-    A.paint(overlay, "#8A4B00", A.dilate(coin, 10))
-    A.paint(overlay, A.vertical_gradient(size, "#FFE98A", "#F2A500", ccy - coin_r, ccy + coin_r), coin)
-    inner = A.ellipse_mask(size, (ccx - 40, ccy - 40, ccx + 40, ccy + 40))
-    A.paint(overlay, "#E09000", A.mask_sub(inner, A.erode(inner, 8)))
-    pig.alpha_composite(A.reduce(overlay))
-    return pig
+    coin = A.mask_sub(coin, A.rounded_mask(size, (0, 196, BIG, BIG), 0))
+    A.paint(img, "#8A4B00", A.mask_sub(A.dilate(coin, 10), A.rounded_mask(size, (0, 197, BIG, BIG), 0)))
+    A.paint(img, A.vertical_gradient(size, "#FFE98A", "#F2A500", ccy - coin_r, ccy + coin_r), coin)
+    inner = A.ellipse_mask(size, (ccx - 36, ccy - 36, ccx + 36, ccy + 36))
+    A.paint(img, "#E09000", A.mask_sub(inner, A.erode(inner, 8)))
+    A.paint(img, "#FFFFFF", A.mask_and(A.ellipse_mask(size, (ccx - 44, ccy - 52, ccx + 10, ccy - 14)), coin), 0.35)
+    A.paint(img, "#5A1730", slot)
+    return A.reduce(img)
 
 
 def star_empty():
@@ -454,6 +484,8 @@ def main():
         A.save_png(fit(render_emoji(ch)), args.out / "fruits" / f"{number}.png")
     for name, image in sorted(build_icons().items()):
         assert image.size == (SIZE, SIZE) and image.mode == "RGBA", name
+        if name in ("coin", "wheel", "chest", "piggy"):  # the drawn ones with a drop shadow
+            A.check_edges(name, image)
         A.save_png(image, args.out / "icons" / f"{name}.png")
     print(f"wrote {len(FRUITS)} item pictures and icons to {args.out}")
 
