@@ -99,11 +99,12 @@ eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayMa
 
     gpm.btnPigBank = &RoundButton(e, "btnPigBank", bar, {1, 1}, {-kSide, kRow}, "circle_orange",
                                   "piggy", kButton);
-    // The spin wheel, paid for with a video: the wheel with a small video badge.
+    // The spin wheel, paid for with a video: the wheel with a small video badge, on the upper
+    // corner as the spin countdown runs along the lower edge.
     PVUIButton& video = RoundButton(e, "btnWatchVideo", bar, {1, 1}, {-kSide - 150, kRow},
                                     "circle_green", "wheel", kButton);
     eng::Image& videoBadge =
-        Picture(e, "badgeVideo", video.gameObject(), "Sprite/ui/badge", {46, -42}, {64, 64});
+        Picture(e, "badgeVideo", video.gameObject(), "Sprite/ui/badge", {46, 40}, {64, 64});
     Picture(e, "icon", videoBadge.gameObject(), "Sprite/icons/video", {0, 1}, {44, 44});
     gpm.btnWatchVideo = &video;
 
