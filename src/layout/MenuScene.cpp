@@ -74,6 +74,7 @@ Menu_CoinGroup& BuildCoinGroup(eng::Engine& e, eng::GameObject& parent) {
     auto& group = go.AddComponent<Menu_CoinGroup>();
     Picture(e, "icon", go, "Sprite/icons/coin", {-150, 2}, {96, 96});
     group.txtCoin = &Label(e, "txtCoin", go, "0", 60, {-10, 2}, {200, 90});
+    group.txtCoin->tabularDigits = true;
     group.txtCoin->outlineColor = kDarkOutline;
     group.btnAddCoin =
         &RoundButton(e, "btnAddCoin", go, {1, 0.5f}, {-30, 0}, "circle_green", "plus", 96);
@@ -109,6 +110,7 @@ void BuildMenuScene(eng::Engine& e) {
     AddImage(piggyCount, "Sprite/ui/hud_plate", true);
     auto& piggy = piggyCount.AddComponent<PiggyBank_CoinGroup>();
     piggy.txtCoin = &Label(e, "txtCoin", piggyCount, "0", 36, {0, 1}, {110, 46});
+    piggy.txtCoin->tabularDigits = true;
     piggy.txtCoin->outlineWidth = 3;
 
     // The logo; the hidden party button is on the same object. It drops in from just above its

@@ -116,6 +116,7 @@ eng::GameObject& BuildTopBar(eng::Engine& e, eng::GameObject& parent, GamePlayMa
     Picture(e, "icon", coins, "Sprite/icons/coin", {-82, 1}, {70, 70});
     auto& group = coins.AddComponent<CoinGroup>();
     group.txtCoin = &Label(e, "txtCoin", coins, "0", 46, {26, 1}, {160, 70});
+    group.txtCoin->tabularDigits = true;
     group.txtCoin->outlineColor = kDarkOutline;
     group.txtCoin->outlineWidth = 4;
     return bar;

@@ -205,6 +205,7 @@ SpinButtonManager& AddSpinButtonCountdown(eng::Engine& e, PVUIButton& button,
     auto& countdown = plate.AddComponent<CountDownTimeGroup>();
     countdown.timeTxt = &Label(e, "timeTxt", plate, "00:00:00", 28, {0, 1}, {150, 38});
     countdown.timeTxt->outlineWidth = 0;
+    countdown.timeTxt->tabularDigits = true;
     manager.countDownTimeGroup = &countdown;
     return manager;
 }
@@ -225,6 +226,7 @@ StarChestButton& AddStarChestProgress(eng::Engine& e, PVUIButton& button) {
     chest.imgChest = &fill;
     chest.txtChest = &Label(e, "txtChest", bar, "0/15", 28, {0, 1}, {150, 36});
     chest.txtChest->outlineWidth = 3;
+    chest.txtChest->tabularDigits = true;
     return chest;
 }
 
@@ -328,6 +330,7 @@ PiggyBankPopup& BuildPiggyBankPopup(eng::Engine& e) {
     eng::GameObject& current = Node(e, "current", panel, {0, -10}, {300, 70});
     Picture(e, "coin", current, "Sprite/icons/coin", {-70, 2}, {64, 64});
     p.txtCurrBankCoin = &Label(e, "txtCurrBankCoin", current, "0", 56, {34, 2}, {170, 70});
+    p.txtCurrBankCoin->tabularDigits = true;
     constexpr float kBar = 700, kBarY = -95;
     Picture(e, "track", panel, "Sprite/ui/bar_bg", {0, kBarY}, {kBar + 24, 80}, true);
     eng::Image& fill =

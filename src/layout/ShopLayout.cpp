@@ -135,6 +135,7 @@ ShopPopup2& BuildShopPopup(eng::Engine& e) {
     Picture(e, "icon", coins, "Sprite/icons/coin", {-82, 1}, {62, 62});
     shop.coinGroup = &coins.AddComponent<CoinGroup>();
     shop.coinGroup->txtCoin = &Label(e, "txtCoin", coins, "0", 44, {26, 1}, {160, 64});
+    shop.coinGroup->txtCoin->tabularDigits = true;
     shop.coinGroup->txtCoin->outlineColor = ui_parts::kDarkOutline;
 
     // The list: a viewport under the ribbon, the content from its top down.

@@ -70,4 +70,34 @@ FittedText FitText(const std::string& text, const TextFitRequest& r, const TextM
     return {layout(lo), lo};
 }
 
+bool HasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TabularLine LayOutTabular(std::string_view line,
+                          const std::function<int(std::string_view)>& advance) {
+    static constexpr std::string_view kDigits = "0123456789";
+    int digitAdvance[10];
+    int cell = 0;
+    for (int d = 0; d < 10; ++d)
+        cell = std::max(cell, digitAdvance[d] = advance(kDigits.substr(d, 1)));
+    TabularLine out;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (const char c = line[i]; c >= '0' && c <= '9') {
+            out.runs.push_back({line.substr(i, 1), out.width + (cell - digitAdvance[c - '0']) / 2});
+            out.width += cell;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && !(line[end] >= '0' && line[end] <= '9')) ++end;
+        const std::string_view piece = line.substr(i, end - i);
+        out.runs.push_back({piece, out.width});
+        out.width += advance(piece);
+        i = end;
+    }
+    return out;
+}
+
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +22,7 @@ struct TextFitRequest {
     int minPixelSize = 0;  // used with bestFit
     bool wrap = true;
     bool bestFit = false;
+    bool tabularDigits = false;         // the measure sets digits in cells (below)
     float boxWidth = 0, boxHeight = 0;  // pixels
 };
 
@@ -33,5 +35,22 @@ struct FittedText {
 std::string WrapText(std::string_view text, int pixelSize, float width, const TextMeasure& m);
 
 FittedText FitText(const std::string& text, const TextFitRequest& request, const TextMeasure& m);
+
+// Tabular figures, for counters and timers: every digit stands in a cell as wide as the widest
+// digit, centred in it, so "1111" is as wide as "1854" and a count that rolls keeps its width
+// instead of jittering. What lies between digits keeps its own spacing. The font's proportional
+// digits are laid out this way one piece at a time.
+struct TextRun {
+    std::string_view text;  // a single digit, or a piece without digits
+    int x = 0;              // where the piece's pen starts, in pixels from the line's start
+};
+struct TabularLine {
+    std::vector<TextRun> runs;
+    int width = 0;  // the line's advance
+};
+// `advance` gives the advance of a piece in pixels; the digit cell is the widest of '0'..'9'.
+TabularLine LayOutTabular(std::string_view line,
+                          const std::function<int(std::string_view)>& advance);
+bool HasDigit(std::string_view text);
 
 }  // namespace eng

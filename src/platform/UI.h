@@ -83,6 +83,9 @@ class Text : public Graphic {
     // Shrinks the size, down to resizeTextMinSize, until the text fits the node's rectangle.
     bool resizeTextForBestFit = false;
     float resizeTextMinSize = 16;  // canvas units
+    // Every digit as wide as the widest, for counters and timers: "1111" is as wide as "1854",
+    // and a count that rolls keeps its width.
+    bool tabularDigits = false;
     Text() { raycastTarget = false; }
 };
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 eng::TextMeasure FixedWidth() {
@@ -69,6 +73,45 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFitsDownToTheMinimum) {
         EXPECT_EQ(f.pixelSize, c.size) << c.name;
         EXPECT_EQ(f.text, c.lines) << c.name;
     }
+}
+
+// A proportional font: '1' is narrow, '0' the widest digit, ':' and ' ' narrow.
+int Proportional(std::string_view piece) {
+    int w = 0;
+    for (char c : piece) w += c == '1' ? 4 : c == '0' ? 12 : c >= '2' && c <= '9' ? 10 : 5;
+    return w;
+}
+
+TEST(TextLayout, TabularDigitsEachTakeTheWidestDigitsCell) {
+    struct Case {
+        const char* line;
+        int width;
+        std::vector<std::pair<std::string, int>> runs;  // text and pen position
+    };
+    const Case cases[] = {
+        // Cells of 12 px; '1' (4 px) stands 4 px into its cell, the others (10 px) 1 px.
+        {"1854", 48, {{"1", 4}, {"8", 13}, {"5", 25}, {"4", 37}}},
+        {"1111", 48, {{"1", 4}, {"1", 16}, {"1", 28}, {"1", 40}}},
+        {"0", 12, {{"0", 0}}},
+        // What lies between digits keeps its own advance.
+        {"23:05", 53, {{"2", 1}, {"3", 13}, {":", 24}, {"0", 29}, {"5", 42}}},
+        {"x 12/15", 63, {{"x ", 0}, {"1", 14}, {"2", 23}, {"/", 34}, {"1", 43}, {"5", 52}}},
+        {"Free", 20, {{"Free", 0}}},
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        const eng::TabularLine line = eng::LayOutTabular(c.line, Proportional);
+        EXPECT_EQ(line.width, c.width) << c.line;
+        std::vector<std::pair<std::string, int>> runs;
+        for (const eng::TextRun& r : line.runs) runs.emplace_back(std::string(r.text), r.x);
+        EXPECT_EQ(runs, c.runs) << c.line;
+    }
+}
+
+TEST(TextLayout, ARollingCountKeepsItsWidth) {
+    const int width = eng::LayOutTabular("1000", Proportional).width;
+    for (int n = 1000; n <= 9999; n += 37)
+        ASSERT_EQ(eng::LayOutTabular(std::to_string(n), Proportional).width, width) << n;
 }
 
 }  // namespace

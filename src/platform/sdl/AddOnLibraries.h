@@ -21,7 +21,7 @@ namespace eng {
     F(TTF_, Init)                                                                          \
     F(TTF_, OpenFont) F(TTF_, CloseFont) F(TTF_, SetFontHinting) F(TTF_, SetFontOutline)   \
         F(TTF_, SetFontWrappedAlign) F(TTF_, RenderUTF8_Blended_Wrapped) F(TTF_, SizeUTF8) \
-            F(TTF_, FontLineSkip)
+            F(TTF_, FontLineSkip) F(TTF_, RenderUTF8_Blended) F(TTF_, FontHeight)
 #define TILETRIO_MIXER_FUNCTIONS(F)                                                   \
     F(Mix_, Init)                                                                     \
     F(Mix_, Quit) F(Mix_, OpenAudio) F(Mix_, CloseAudio) F(Mix_, AllocateChannels)    \

@@ -540,6 +540,7 @@ struct SdlRenderer::Impl {
         fit.minPixelSize = static_cast<int>(std::lround(t.resizeTextMinSize * *ppu));
         fit.wrap = t.wrap;
         fit.bestFit = t.resizeTextForBestFit;
+        fit.tabularDigits = t.tabularDigits;
         fit.boxWidth = item.rect.width * *ppu;
         fit.boxHeight = item.rect.height * *ppu;
         const FittedText fitted = text.Fit(t.text, fit);
@@ -551,7 +552,7 @@ struct SdlRenderer::Impl {
         const auto align = t.alignment == Text::Align::Left    ? TextCache::Align::Left
                            : t.alignment == Text::Align::Right ? TextCache::Align::Right
                                                                : TextCache::Align::Center;
-        return text.Get(fitted.text, fitted.pixelSize, outlinePx, align);
+        return text.Get(fitted.text, fitted.pixelSize, outlinePx, align, t.tabularDigits);
     }
 
     int TextQuads(const DrawItem& item, TextQuad out[2]) {
@@ -1110,7 +1111,8 @@ void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiec
 uint64_t SdlRenderer::Impl::KeyOfText(const DrawItem& item, const Prepared& p) const {
     const Text& t = *item.text;
     uint64_t key = Mix(2, std::hash<std::string>()(t.text));
-    key = Mix(key, uint64_t(t.alignment) << 32 | uint32_t(std::lround(t.fontSize * 64)));
+    key = Mix(key, uint64_t(t.tabularDigits) << 40 | uint64_t(t.alignment) << 32 |
+                       uint32_t(std::lround(t.fontSize * 64)));
     key = MixFloat(MixFloat(key, item.pixelsPerUnit), t.outlineWidth);
     // The lines and the size follow the rectangle the text is fitted into.
     key = MixBytes(key, &item.rect, sizeof item.rect);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/AddOnLibraries.h"
 
@@ -29,6 +30,74 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* s) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     return t;
+}
+
+// How far the pen moves over `piece` (a line without breaks).
+int Advance(const FontLibrary& ttf, TTF_Font* font, std::string_view piece) {
+    int w = 0, h = 0;
+    if (font && !piece.empty()) ttf.SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+    return w;
+}
+
+// Paints `piece` (white text with straight alpha) over `out` at (x, y).
+void PaintOver(SDL_Surface* out, SDL_Surface* piece, int x, int y) {
+    SDL_Surface* src = piece->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? piece
+                           : SDL_ConvertSurfaceFormat(piece, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return;
+    const int x0 = std::max(0, -x), x1 = std::min(src->w, out->w - x);
+    const int y0 = std::max(0, -y), y1 = std::min(src->h, out->h - y);
+    for (int row = y0; row < y1; ++row) {
+        const auto* from = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(src->pixels) + size_t(row) * size_t(src->pitch));
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                               size_t(row + y) * size_t(out->pitch));
+        for (int col = x0; col < x1; ++col) {
+            const uint32_t a = from[col] >> 24, b = to[col + x] >> 24;
+            to[col + x] = (a + b * (255 - a) / 255) << 24 | 0xFFFFFFu;
+        }
+    }
+    if (src != piece) SDL_FreeSurface(src);
+}
+
+// The text in tabular figures (TextLayout.h), laid out with the plain font `measure` and drawn
+// with `draw`, which is `measure` or its outlined copy, whose pieces are larger by `pad` on every
+// side. Lines stand `measure`'s line skip apart, aligned within the widest.
+SDL_Surface* RenderTabular(const FontLibrary& ttf, TTF_Font* measure, TTF_Font* draw, int pad,
+                           const std::string& text, TextCache::Align align) {
+    auto advance = [&](std::string_view piece) { return Advance(ttf, measure, piece); };
+    std::vector<TabularLine> lines;
+    int width = 0;
+    for (size_t start = 0;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(LayOutTabular(std::string_view(text).substr(start, end - start), advance));
+        width = std::max(width, lines.back().width);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    if (width <= 0) return nullptr;
+    const int skip = ttf.FontLineSkip(measure);
+    const int height = int(lines.size() - 1) * skip + ttf.FontHeight(measure);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * pad, height + 2 * pad, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0x00FFFFFFu);
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int spare = width - lines[i].width;
+        const int x = align == TextCache::Align::Left    ? 0
+                      : align == TextCache::Align::Right ? spare
+                                                         : spare / 2;
+        for (const TextRun& run : lines[i].runs) {
+            // A piece of the outlined font starts `pad` further left, which the larger canvas
+            // makes up for.
+            SDL_Surface* piece = ttf.RenderUTF8_Blended(draw, std::string(run.text).c_str(), white);
+            if (!piece) continue;  // nothing to draw (blanks only)
+            PaintOver(out, piece, x + run.x, int(i) * skip);
+            SDL_FreeSurface(piece);
+        }
+    }
+    return out;
 }
 
 void Free(TextCache::Rendered& r) {
@@ -79,13 +148,14 @@ TextCache::~TextCache() {
 }
 
 const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, int outlinePx,
-                                          Align align) {
+                                          Align align, bool tabularDigits) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     outlinePx = std::clamp(outlinePx, 0, 64);
+    tabularDigits = tabularDigits && HasDigit(text);  // without digits it is the same text
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelSize) + ',' + std::to_string(outlinePx) + ',' +
-           std::to_string(static_cast<int>(align));
+           std::to_string(static_cast<int>(align)) + (tabularDigits ? ",t" : "");
     if (auto it = impl_->entries.find(key); it != impl_->entries.end()) {
         it->second.lastUsed = impl_->frame;
         return it->second.r.fill ? &it->second.r : nullptr;
@@ -98,15 +168,17 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
     const SDL_Color white{255, 255, 255, 255};
     if (TTF_Font* f = impl_->Font(pixelSize, 0)) {
         const FontLibrary& ttf = *impl_->ttf;
-        ttf.SetFontWrappedAlign(f, wrapAlign);
-        e.r.fill =
-            ToTexture(impl_->renderer, ttf.RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));
+        // The font's own layout, or the same with digits set in cells.
+        auto render = [&](TTF_Font* font, int pad) {
+            if (tabularDigits) return RenderTabular(ttf, f, font, pad, text, align);
+            ttf.SetFontWrappedAlign(font, wrapAlign);
+            return ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+        };
+        e.r.fill = ToTexture(impl_->renderer, render(f, 0));
         if (e.r.fill) SDL_QueryTexture(e.r.fill, nullptr, nullptr, &e.r.width, &e.r.height);
         if (e.r.fill && outlinePx > 0) {
             if (TTF_Font* fo = impl_->Font(pixelSize, outlinePx)) {
-                ttf.SetFontWrappedAlign(fo, wrapAlign);
-                e.r.outline = ToTexture(impl_->renderer,
-                                        ttf.RenderUTF8_Blended_Wrapped(fo, text.c_str(), white, 0));
+                e.r.outline = ToTexture(impl_->renderer, render(fo, outlinePx));
                 e.r.outlinePx = outlinePx;
             }
         }
@@ -136,7 +208,7 @@ FittedText TextCache::Fit(const std::string& text, const TextFitRequest& r) {
     if (!r.wrap && !r.bestFit) return {text, r.pixelSize};
     std::string key = text;
     key += '\x1f';
-    for (int v : {r.pixelSize, r.minPixelSize, int(r.wrap), int(r.bestFit),
+    for (int v : {r.pixelSize, r.minPixelSize, int(r.wrap), int(r.bestFit), int(r.tabularDigits),
                   static_cast<int>(r.boxWidth), static_cast<int>(r.boxHeight)})
         key += std::to_string(v) + ',';
     if (auto it = impl_->fits.find(key); it != impl_->fits.end()) {
@@ -144,11 +216,11 @@ FittedText TextCache::Fit(const std::string& text, const TextFitRequest& r) {
         return it->second.first;
     }
     TextMeasure measure;
-    measure.width = [this](std::string_view line, int px) {
-        int w = 0, h = 0;
+    measure.width = [this, tabular = r.tabularDigits](std::string_view line, int px) {
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
-        if (f && !line.empty()) impl_->ttf->SizeUTF8(f, std::string(line).c_str(), &w, &h);
-        return w;
+        if (!f) return 0;
+        auto advance = [&](std::string_view piece) { return Advance(*impl_->ttf, f, piece); };
+        return tabular && HasDigit(line) ? LayOutTabular(line, advance).width : advance(line);
     };
     measure.lineHeight = [this](int px) {
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);

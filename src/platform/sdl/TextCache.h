@@ -27,8 +27,10 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Lines break only at '\n'. Null when the font is missing or the text renders empty.
-    const Rendered* Get(const std::string& text, int pixelSize, int outlinePx, Align align);
+    // Lines break only at '\n'. Null when the font is missing or the text renders empty. With
+    // tabularDigits the digits are set in cells of one width (TextLayout.h).
+    const Rendered* Get(const std::string& text, int pixelSize, int outlinePx, Align align,
+                        bool tabularDigits = false);
     // The text wrapped and sized to its box with the UI font's metrics (remembered per request).
     FittedText Fit(const std::string& text, const TextFitRequest& request);
     // Call once per frame: ages entries and drops the stale ones.
