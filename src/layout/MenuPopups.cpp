@@ -1,5 +1,6 @@
 #include "layout/MenuPopups.h"
 
+#include "layout/Presets.h"
 #include "layout/ShellParts.h"
 #include "layout/UiParts.h"
 #include "platform/Engine.h"
@@ -7,6 +8,7 @@
 #include "platform/UI.h"
 #include "services/RatePopup.h"
 #include "services/SettingPopup.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 
 using namespace ui_parts;
@@ -52,10 +54,21 @@ RatePopup& BuildRatePopup(eng::Engine& e, eng::GameObject& parent) {
     r.popup = f.panel;
     Label(e, "txtAsk", *f.panel, "Enjoying TileTrio?", 64, {0, 170}, {740, 90});
     Label(e, "txtAsk2", *f.panel, "Give us five stars!", 52, {0, 90}, {740, 80});
+    // Five star buttons, dim until one is tapped.
     eng::GameObject& stars = Node(e, "stars", *f.panel, {0.5f, 0.5f}, {0, -40}, {640, 120});
-    for (int i = 0; i < 5; ++i)
-        Picture(e, "star" + std::to_string(i + 1), stars, "Sprite/icons/star",
-                {(i - 2) * 124.f, i % 2 ? 0.f : 12.f}, {110, 110});
+    r.sprite_StarOn = eng::Resources::LoadSprite("Sprite/icons/star");
+    r.sprite_StarOff = eng::Resources::LoadSprite("Sprite/icons/star_empty");
+    for (int i = 0; i < 5; ++i) {
+        eng::Image& star =
+            Picture(e, "star" + std::to_string(i + 1), stars, "Sprite/icons/star_empty",
+                    {(i - 2) * 124.f, i % 2 ? 0.f : 12.f}, {110, 110});
+        star.raycastTarget = true;
+        star.gameObject().AddComponent<eng::Button>();
+        auto& button = star.gameObject().AddComponent<PVUIButton>();
+        star.gameObject().AddComponent<ButtonLook>();  // hover and press looks
+        UIPresets::UsePunch(button);
+        r.listStars.push_back(&button);
+    }
     r.btnLike = &WideButton(e, "btnLike", *f.panel, {0.5f, 0.5f}, {0, -230}, {480, 160},
                             "button_green", "Like", 70);
     r.btnClose = &CloseButton(e, *f.panel);

@@ -1,5 +1,8 @@
 #include "services/RatePopup.h"
 
+#include "audio/SoundManager.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
 #include "platform/UrlOpener.h"
 #include "progress/Config.h"
 #include "rewards/PopupSteps.h"
@@ -19,6 +22,10 @@ void RatePopup::Wire() {
     wired_ = true;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (btnLike) btnLike->OnPointerClickCallBack_Completed.AddListener([this] { TouchLike(); });
+    for (size_t i = 0; i < listStars.size(); ++i)
+        if (listStars[i])
+            listStars[i]->OnPointerClickCallBack_Start.AddListener(
+                [this, count = int(i) + 1] { TouchStar(count); });
     if (PVUIView* view = popup::ViewOf(popup))
         view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
 }
@@ -31,6 +38,7 @@ void RatePopup::OpenRatePopup() {
     popup::SetActive(popup, false);
     popup::SetActive(popup::ObjectOf(btnClose), false);
     popup::SetActive(popup::ObjectOf(btnLike), false);
+    LightStars(0);
     StartCoroutine(ShowParts());
 }
 
@@ -48,6 +56,34 @@ void RatePopup::TouchLike() {
     Config::SetRate();
     eng::UrlOpener::Open(rateLinkAndorid);
     gameObject().SetActive(false);
+}
+
+void RatePopup::TouchStar(int count) {
+    if (litStars_ > 0) return;  // rated already, the popup is about to go
+    LightStars(count);
+    // The tapped star punches as a button does; the ones before it pop in turn up to it.
+    for (int i = 0; i + 1 < count && !Config::isReducedMotion; ++i)
+        if (PVUIButton* star = listStars[size_t(i)])
+            engine()
+                .tweens()
+                .PunchScale(star->gameObject().transform(), {0.25f, 0.25f, 0}, 0.3f)
+                .SetDelay(0.05f * float(i))
+                .SetUpdate(true);
+    if (SoundManager::instance) SoundManager::instance->PlaySound_WinStarPop();
+    popup::SetActive(lockGroup, true);
+    StartCoroutine(RateAfterStarsShown());
+}
+
+void RatePopup::LightStars(int count) {
+    litStars_ = count;
+    for (size_t i = 0; i < listStars.size(); ++i)
+        if (auto* image = listStars[i] ? listStars[i]->GetComponent<eng::Image>() : nullptr)
+            image->sprite = int(i) < count ? sprite_StarOn : sprite_StarOff;
+}
+
+eng::Co RatePopup::RateAfterStarsShown() {
+    co_await eng::WaitForSecondsRealtime(kStarsShownFor);
+    TouchLike();
 }
 
 void RatePopup::TouchClose() {

@@ -1,10 +1,14 @@
 #pragma once
 // The rating popup: "like" records that the player rated and opens the game's store page (the
-// RATE_LINK setting); the game counts as rated even when the page cannot be opened.
+// RATE_LINK setting); the game counts as rated even when the page cannot be opened. Its five
+// stars are a rating too: a tap lights the stars up to the tapped one and, a moment later so the
+// player sees them, rates as "like" does.
 #include <string>
+#include <vector>
 
 #include "platform/CoroutineScheduler.h"
 #include "platform/GameObject.h"
+#include "platform/Render.h"
 #include "platform/Singleton.h"
 
 class PVUIButton;
@@ -17,6 +21,10 @@ class RatePopup : public eng::Singleton<RatePopup> {
     PVUIButton* btnClose = nullptr;
     PVUIButton* btnLike = nullptr;
     eng::GameObject* lockGroup = nullptr;
+    // The stars left to right; each shows sprite_StarOn once lit, sprite_StarOff before.
+    std::vector<PVUIButton*> listStars;
+    eng::SpritePtr sprite_StarOn, sprite_StarOff;
+    static constexpr float kStarsShownFor = 0.6f;  // seconds of real time, from the tap to rating
     // The canvas of its own it sits on in the play scene, raised above the popups already open
     // (the pause popup stays open under it); null in the menu, where it shares the menu's.
     eng::GameObject* ownCanvas = nullptr;
@@ -24,6 +32,8 @@ class RatePopup : public eng::Singleton<RatePopup> {
     void OpenRatePopup();
     void TouchClose();
     void TouchLike();
+    // `count` stars, 1 to 5.
+    void TouchStar(int count);
     void PopupHideView_Finished();
 
   protected:
@@ -33,5 +43,8 @@ class RatePopup : public eng::Singleton<RatePopup> {
   private:
     void Wire();
     eng::Co ShowParts();
+    void LightStars(int count);
+    eng::Co RateAfterStarsShown();
     bool wired_ = false;
+    int litStars_ = 0;
 };

@@ -1,12 +1,18 @@
 // The settings and rating popups of the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ShellGame.h"
 #include "audio/MusicManager.h"
+#include "platform/UI.h"
 #include "platform/UrlOpener.h"
 #include "services/RatePopup.h"
 #include "services/SettingPopup.h"
 #include "shell/MenuManager.h"
+#include "ui/PVUIButton.h"
 
 using shelltest::ShellGame;
 
@@ -82,6 +88,49 @@ TEST(Rate, LikeMarksTheGameRatedAlsoWhenTheStorePageCannotOpen) {
         EXPECT_TRUE(Config::GetRate()) << opens;
         EXPECT_FALSE(MenuManager::instance->ratePopup->gameObject().activeSelf());
         EXPECT_EQ(asked, std::vector<std::string>{"market://details?id=com.tiletrio.game"});
+    }
+}
+
+TEST(Rate, ATappedStarLightsTheStarsUpToItAndAMomentLaterRates) {
+    for (int tapped : {1, 3, 5}) {
+        Menu m;
+        std::vector<std::string> asked;
+        eng::UrlOpener::SetHandler([&](const std::string& url) {
+            asked.push_back(url);
+            return true;
+        });
+        RatePopup& rate = *MenuManager::instance->ratePopup;
+        ASSERT_EQ(rate.listStars.size(), 5u);
+        auto lit = [&] {
+            std::string shown;
+            for (PVUIButton* star : rate.listStars)
+                shown += star->GetComponent<eng::Image>()->sprite == rate.sprite_StarOn ? '*' : '.';
+            return shown;
+        };
+        for (int opening = 0; opening < 2; ++opening) {  // reopened, the stars are dim again
+            MenuManager::instance->OpenRatePopup();
+            m.g.Seconds(0.6);
+            EXPECT_EQ(lit(), ".....") << tapped;
+            if (opening == 1) break;
+            m.g.audio().TakePlayed();
+            m.g.TapUi(*rate.listStars[size_t(tapped - 1)]);
+            const std::string expected =
+                std::string(size_t(tapped), '*') + std::string(5 - size_t(tapped), '.');
+            EXPECT_EQ(lit(), expected);
+            const std::vector<std::string> sounds = m.g.audio().TakePlayed();
+            EXPECT_NE(std::find(sounds.begin(), sounds.end(), "winstarPop"), sounds.end());
+            // Shown for a moment, in which another tap changes nothing; then rated and closed.
+            m.g.TapUi(*rate.listStars[size_t(5 - tapped)]);
+            m.g.Seconds(RatePopup::kStarsShownFor - 0.1);
+            EXPECT_EQ(lit(), expected);
+            EXPECT_FALSE(Config::GetRate());
+            EXPECT_TRUE(rate.gameObject().activeSelf());
+            m.g.Seconds(0.2);
+            EXPECT_TRUE(Config::GetRate()) << tapped;
+            EXPECT_FALSE(rate.gameObject().activeSelf());
+            EXPECT_EQ(asked, std::vector<std::string>{"market://details?id=com.tiletrio.game"});
+        }
+        eng::UrlOpener::SetHandler(nullptr);
     }
 }
 
