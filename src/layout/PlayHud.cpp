@@ -139,7 +139,7 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
     go.AddComponent<eng::Image>().color = {1, 1, 1, 0};  // catches the taps, also when locked
     go.AddComponent<eng::Button>();
     auto& button = go.AddComponent<PVUIButton>();
-    go.AddComponent<ButtonLook>();  // hover and press looks
+    auto& look = go.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     PopIn(go);
     auto& locks = go.AddComponent<ButtonItemLockManager>();
@@ -152,9 +152,17 @@ BoosterParts Booster(eng::Engine& e, eng::GameObject& parent, const std::string&
     lockFace.GetComponent<eng::Image>()->color = Color::Rgb(175, 165, 160);
     eng::GameObject& padlock =
         Picture(e, "iconLock", go, "Sprite/icons/lock", {0, 16}, {84, 84}).gameObject();
+    // The level that unlocks it, on a dark plate across the lower edge: it is the reason the
+    // button is off, so it keeps its colours while the rest is greyed.
     eng::GameObject& unlock =
-        Label(e, "txtUnlock", go, "Level " + std::to_string(unlockLevel), 30, {0, -40}, {150, 40})
+        AddImage(Node(e, "unlockPlate", go, {0.5f, 0.5f}, {0, -58}, {150, 46}),
+                 "Sprite/ui/hud_plate", true)
             .gameObject();
+    eng::Text& unlockText = Label(e, "txtUnlock", unlock, "Level " + std::to_string(unlockLevel),
+                                  32, {0, 1}, {140, 42});
+    unlockText.outlineWidth = 3;
+    look.KeepColour(unlock);
+    look.KeepColour(unlockText.gameObject());
 
     // The count badge: the count, or "+" when none is left (the controller switches them).
     eng::GameObject& badge =

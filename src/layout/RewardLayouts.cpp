@@ -19,6 +19,7 @@
 #include "rewards/SpinPopup.h"
 #include "rewards/StartPackPopup.h"
 #include "ui/BackButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
 #include "ui/RowLayout.h"
@@ -217,9 +218,9 @@ StarChestButton& AddStarChestProgress(eng::Engine& e, PVUIButton& button) {
     eng::GameObject& go = button.gameObject();
     auto& chest = go.AddComponent<StarChestButton>();
     chest.btnChest = &button;
-    // A small bar across the button's lower edge with the count on it.
+    // A small bar across the button's lower edge with the count on it, clear of the caption.
     eng::GameObject& bar =
-        Picture(e, "chestBar", go, "Sprite/ui/bar_bg", {0, -52}, {150, 40}, true).gameObject();
+        Picture(e, "chestBar", go, "Sprite/ui/bar_bg", {0, -40}, {150, 40}, true).gameObject();
     eng::Image& fill = Picture(e, "imgChest", bar, "Sprite/ui/bar_fill", {}, {136, 28});
     fill.type = eng::Image::Type::Filled;
     fill.fillMethod = eng::Image::FillMethod::Horizontal;
@@ -227,6 +228,11 @@ StarChestButton& AddStarChestProgress(eng::Engine& e, PVUIButton& button) {
     chest.txtChest = &Label(e, "txtChest", bar, "0/15", 28, {0, 1}, {150, 36});
     chest.txtChest->outlineWidth = 3;
     chest.txtChest->tabularDigits = true;
+    // The count says why the chest is shut: it stays readable while the button is greyed.
+    if (auto* look = go.GetComponent<ButtonLook>())
+        for (const eng::GameObject* part :
+             {&bar, &fill.gameObject(), &chest.txtChest->gameObject()})
+            look->KeepColour(*part);
     return chest;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ButtonLook.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/UI.h"
@@ -81,6 +83,8 @@ void ButtonLook::Show(Look look) {
     if (look == Look::Normal) return;
     for (eng::Graphic* g : gameObject().GetComponentsInChildren<eng::Graphic>(true)) {
         if (g->gameObject().GetComponent<eng::Graphic>() != g) continue;  // one per object
+        if (std::find(keep_.begin(), keep_.end(), g->gameObject().handle()) != keep_.end())
+            continue;
         colours_.emplace_back(g->gameObject().handle(), g->color);
         g->color = Tinted(g->color, look);
     }

@@ -32,6 +32,9 @@ class ButtonLook : public eng::Component {
 
     // Sets the reason on the button's object, adding the component when it has none.
     static ButtonLook& SetOffReason(eng::GameObject& button, std::function<std::string()> reason);
+    // A picture or text of the button that keeps its colours in every look: a caption that
+    // tells why the control is off has to stay readable while the rest is greyed.
+    void KeepColour(const eng::GameObject& part) { keep_.push_back(part.handle()); }
 
     void OnPointerEnter(const eng::PointerEventData& data) override;
     void OnPointerExit(const eng::PointerEventData& data) override;
@@ -49,5 +52,6 @@ class ButtonLook : public eng::Component {
     bool hovered_ = false, pressed_ = false;
     // The tinted objects' colours as they were; by handle, as a child may go meanwhile.
     std::vector<std::pair<eng::ObjectHandle, eng::Color>> colours_;
+    std::vector<eng::ObjectHandle> keep_;
     double lastToast_ = -1e9;
 };

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Driver.h"
 #include "SnapshotRect.h"
@@ -54,5 +55,28 @@ TEST(MenuIntro, TheLogoComesInClearOfTheTopBarOnEveryShape) {
         }
         EXPECT_GT(seen, 30) << "the logo was on screen";
         EXPECT_GT(barParts, seen) << "the top bar was on screen with it";
+    }
+}
+
+TEST(MenuIntro, TheChestsStarCountSitsClearOfItsCaptionOnEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {720, 960}, {540, 1170}, {1600, 900}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        DriverOptions options;
+        options.width = width;
+        options.height = height;
+        Driver driver(options);
+        std::ostringstream ignored, out;
+        driver.Execute("start Menu", ignored);
+        driver.Execute("wait 3", ignored);
+        driver.Execute("state", out);
+        const json rects = json::parse(out.str())["rects"];
+        const std::string chest = "MenuCanvas/Menu/btnChest/";
+        ASSERT_TRUE(rects.contains(chest + "chestBar/txtChest") &&
+                    rects.contains(chest + "txtCaption"));
+        const Rect count = Rect::Of(rects[chest + "chestBar/txtChest"]);
+        const Rect caption = Rect::Of(rects[chest + "txtCaption"]);
+        EXPECT_FALSE(count.Overlaps(caption)) << count << " over " << caption;
+        EXPECT_LT(count.y, caption.y) << "the count is on the button, the caption under it";
     }
 }

@@ -22,6 +22,7 @@
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "progress/Config.h"
+#include "ui/ButtonLook.h"
 #include "ui/CameraFitWidth.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -235,6 +236,36 @@ TEST_F(PlayHud, LockLookShowsThePadlockAndHidesTheCount) {
         undoLocks->listObj_Opens.end());
     EXPECT_EQ(gpm->txtUndoCount->transform().parent(), &gpm->objUndoBG->transform());
     EXPECT_EQ(gpm->txtUndoAdd->transform().parent(), &gpm->objUndoBG->transform());
+}
+
+TEST_F(PlayHud, ALockedBoosterIsGreyedButTheLevelThatUnlocksItStaysReadable) {
+    Frames(1);  // the controller's start hides the footer until its opening
+    for (PVUIButton* b : {gpm->btnUndo, gpm->btnSuggest, gpm->btnShuffle}) {
+        SCOPED_TRACE(b->gameObject().name());
+        for (eng::Transform* t = &b->transform(); t; t = t->parent())
+            t->gameObject().SetActive(true);  // shown, as the controller's opening does
+        b->GetComponent<ButtonItemLockManager>()->ShowButtonItem_Lock(true);
+        eng::Transform* face = b->transform().Find("faceLock");
+        eng::Transform* caption = b->transform().Find("unlockPlate/txtUnlock");
+        ASSERT_TRUE(face && caption);
+        const eng::Color faceColour = face->gameObject().GetComponent<eng::Image>()->color;
+        const eng::Color plateColour =
+            caption->parent()->gameObject().GetComponent<eng::Image>()->color;
+        const eng::Color captionColour = caption->gameObject().GetComponent<eng::Text>()->color;
+
+        ButtonLook::SetOffReason(b->gameObject(), [] { return std::string("Unlocks at level 9"); });
+        Frames(1);
+        ASSERT_TRUE(b->GetComponent<ButtonLook>()->IsGreyed());
+        EXPECT_LT(face->gameObject().GetComponent<eng::Image>()->color.r, faceColour.r);
+        EXPECT_EQ(caption->parent()->gameObject().GetComponent<eng::Image>()->color, plateColour);
+        EXPECT_EQ(caption->gameObject().GetComponent<eng::Text>()->color, captionColour);
+
+        // Live again, every part has its own colours back.
+        b->GetComponent<ButtonLook>()->offReason = nullptr;
+        Frames(1);
+        EXPECT_EQ(face->gameObject().GetComponent<eng::Image>()->color, faceColour);
+        EXPECT_EQ(caption->gameObject().GetComponent<eng::Text>()->color, captionColour);
+    }
 }
 
 TEST_F(PlayHud, StarsStandOnTheFillAtTheirThresholds) {
