@@ -285,60 +285,83 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
     auto& dim = AddGraphic<eng::Image>(scene.engine, "dim", top.transform(), {0, 0}, {1100, 1960});
     dim.sprite = white;
     dim.color = {0.1f, 0.05f, 0.1f, 0.1f};
-    // At the top of the screen, clear of the scene.
+    // An opaque panel in the upper part of the screen, clear of most of the scene.
     auto& card =
-        AddGraphic<eng::Image>(scene.engine, "card", top.transform(), {0, 700}, {500, 260});
+        AddGraphic<eng::Image>(scene.engine, "card", top.transform(), {0, 500}, {600, 400});
     card.sprite = scene.panel->sprite;
     card.type = eng::Image::Type::Sliced;
+    // A world point under the panel's middle (20 px a unit from the screen's centre).
+    const float underCard = 500 * top.scaleFactor / 20;
     Target target;
     target.Frame(scene.engine);
     dim.color.a = 0.2f;  // as it fades in
     target.Frame(scene.engine);
-    // What a frame that only changes the dim and the panel may call: the layer's copy, the dim,
-    // the panel's nine cells.
-    constexpr int kOverCalls = 1 + 1 + 9;
+    // What a frame that only changes the dim and the panel may call: the copies of the layers
+    // under and with the dim, the dim, the panel's nine cells.
+    constexpr int kOverCalls = 2 + 1 + 9;
+    enum class Drawn { OnlyOver, Some, Nothing };
     struct Case {
         const char* what;
         std::function<void(Scene&)> change;
-        bool onlyOver;
+        Drawn drawn;
     };
     const Case cases[] = {
-        {"the dim darkens", [&dim](Scene&) { dim.color.a = 0.4f; }, true},
-        {"the dim darkens again", [&dim](Scene&) { dim.color.a = 0.6f; }, true},
+        {"the dim darkens", [&dim](Scene&) { dim.color.a = 0.4f; }, Drawn::OnlyOver},
+        {"the dim darkens again", [&dim](Scene&) { dim.color.a = 0.6f; }, Drawn::OnlyOver},
         {"the panel grows",
          [&card](Scene&) {
              card.transform().SetLocalScale({1.2f, 1.2f, 1});
          },
-         true},
+         Drawn::OnlyOver},
         {"a picture under the dim moves",
          [](Scene& s) {
              s.blue->transform().SetLocalPosition({0, 1, 0});
          },
-         false},
-        {"a text under the dim changes", [](Scene& s) { s.label->text = "Level 12"; }, false},
+         Drawn::Some},
+        {"a text under the dim changes", [](Scene& s) { s.label->text = "Level 12"; }, Drawn::Some},
         {"the dim fades while a picture under it turns",
          [&dim](Scene& s) {
              dim.color.a = 0.5f;
              s.turned->transform().SetLocalEulerAngles({0, 0, 75});
          },
-         false},
+         Drawn::Some},
         {"the drawing order of two pictures under the dim",
-         [](Scene& s) { s.blue->sortingOrder = -1; }, false},
-        {"the dim goes", [&dim](Scene&) { dim.gameObject().SetActive(false); }, false},
+         [](Scene& s) { s.blue->sortingOrder = -1; }, Drawn::Some},
+        {"a picture under the dim goes under the panel",
+         [underCard](Scene& s) {
+             s.blue->transform().SetLocalPosition({0, underCard, 0});
+         },
+         Drawn::Some},
+        {"it moves under the panel",
+         [underCard](Scene& s) {
+             s.blue->transform().SetLocalPosition({0.2f, underCard - 0.1f, 0});
+         },
+         Drawn::Nothing},
+        {"the panel moves off it",
+         [&card](Scene&) {
+             card.gameObject().rectTransform()->SetAnchoredPosition({0, -300});
+         },
+         Drawn::Some},
+        {"the dim goes", [&dim](Scene&) { dim.gameObject().SetActive(false); }, Drawn::Some},
         {"a picture moves without the dim",
          [](Scene& s) {
              s.blue->transform().SetLocalPosition({1, 0, 0});
          },
-         false},
-        {"the dim comes back", [&dim](Scene&) { dim.gameObject().SetActive(true); }, false},
-        {"and fades", [&dim](Scene&) { dim.color.a = 0.2f; }, true},
+         Drawn::Some},
+        {"the dim comes back", [&dim](Scene&) { dim.gameObject().SetActive(true); }, Drawn::Some},
+        {"and fades", [&dim](Scene&) { dim.color.a = 0.2f; }, Drawn::OnlyOver},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change(scene);
-        EXPECT_GT(target.Frame(scene.engine), 0) << "the change is not drawn";
+        const long drawn = target.Frame(scene.engine);
         EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
-        if (c.onlyOver) {
+        if (c.drawn == Drawn::Nothing) {
+            EXPECT_EQ(drawn, 0) << "what the panel covers is drawn on the screen";
+            continue;
+        }
+        EXPECT_GT(drawn, 0) << "the change is not drawn";
+        if (c.drawn == Drawn::OnlyOver) {
             EXPECT_LE(target.draw.lastBatchCount(), kOverCalls) << "the screen under it is drawn";
         }
     }

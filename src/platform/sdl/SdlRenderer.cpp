@@ -35,6 +35,8 @@ namespace {
 constexpr long kStaleFrames = 600;
 constexpr long kStaleNearbyFrames = 30;
 constexpr long kMostScaledBytes = 12l << 20;
+// Under a popup's dim: a layer of what lies under it and one with the dim over that.
+constexpr int kLayers = 2;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -251,6 +253,10 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedRegion;
     std::vector<PixelRect> redrawSoon, redrawNext;
+    // With layers: which of them (or kLayers: the screen) each of those areas is drawn again in,
+    // and the one being drawn now.
+    std::vector<int> redrawSoonLevel, redrawNextLevel;
+    int drawingLevel = kLayers;
     std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
     std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved;
@@ -269,14 +275,22 @@ struct SdlRenderer::Impl {
     SDL_Color lastClear{};
     bool drawnBefore = false;
 
-    // The layer of what lies under a see-through piece over the whole screen (LayerSplit), with
-    // the damage of the pieces drawn into it; `damage` then holds the pieces drawn over it.
-    FrameDamage underDamage;
-    SDL_Texture* layer = nullptr;
+    // While a see-through piece covers the whole screen (a popup's dim, see LayerSplit): the
+    // layer of what lies under it, and the layer of that with the dim over it, each with the damage
+    // of the pieces drawn into it; `damage` then holds the pieces drawn over the second. A dim
+    // that fades redraws the second layer from the first; a dim that holds still, nothing.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        FrameDamage damage;
+    } layers[kLayers];
     int layerW = 0, layerH = 0;
     uint32_t targetFormat = 0;
     bool cannotLayer = false;
-    std::vector<PixelRect> overAlso;
+    std::vector<PixelRect> layerAlso;
+    size_t split = 0;  // this frame's (LayerSplit)
+    static constexpr size_t kMostCovers = 6;
+    PixelRect overCovers[kMostCovers];  // the largest boxes painted opaque over the layers
+    size_t overCoverCount = 0;
 
     Impl(SDL_Renderer* r, std::string font, uint32_t format)
         : renderer(r), text(r, std::move(font)), targetFormat(format) {
@@ -287,28 +301,45 @@ struct SdlRenderer::Impl {
         if (targetFormat == SDL_PIXELFORMAT_UNKNOWN) targetFormat = SDL_PIXELFORMAT_ARGB8888;
     }
     ~Impl() {
-        DropLayer();
+        DropLayers();
         for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
         for (auto& [k, t] : turned) SDL_DestroyTexture(t.texture);
         for (Picture& p : pictures) Free(p);
         for (auto& [f, p] : picturesByFile) Free(p);
     }
-    // A target texture of the screen's size for the layer under a dim; whether it was made anew
-    // (nothing of it drawn yet). Null when the renderer cannot draw into textures.
-    SDL_Texture* LayerOf(int w, int h, bool* fresh) {
-        *fresh = !layer || layerW != w || layerH != h;
-        if (!*fresh || cannotLayer) return layer;
-        DropLayer();
-        layer = SDL_CreateTexture(renderer, targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-        cannotLayer = !layer;
-        if (!layer) return nullptr;
-        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    // Target textures of the screen's size for the layers; whether they were made anew (nothing
+    // of them drawn yet). False when the renderer cannot draw into textures.
+    bool LayersOf(int w, int h, bool* fresh) {
+        *fresh = !layers[0].texture || layerW != w || layerH != h;
+        if (!*fresh) return true;
+        DropLayers();
+        if (cannotLayer) return false;
+        for (Layer& l : layers) {
+            l.texture = SDL_CreateTexture(renderer, targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!l.texture) {
+                DropLayers();
+                cannotLayer = true;
+                return false;
+            }
+            SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
+        }
         layerW = w, layerH = h;
-        return layer;
+        return true;
     }
-    void DropLayer() {
-        if (layer) SDL_DestroyTexture(layer);
-        layer = nullptr;
+    bool layered() const { return layers[0].texture != nullptr; }
+    // The areas drawn from a copy of a nearby size this frame are drawn again the next.
+    void NextRedraws() {
+        redrawSoon.swap(redrawNext);
+        redrawSoonLevel.swap(redrawNextLevel);
+        redrawNext.clear();
+        redrawNextLevel.clear();
+        drawingLevel = kLayers;
+    }
+    void DropLayers() {
+        for (Layer& l : layers) {
+            if (l.texture) SDL_DestroyTexture(l.texture);
+            l.texture = nullptr;
+        }
         layerW = layerH = 0;
     }
 
@@ -579,11 +610,16 @@ struct SdlRenderer::Impl {
         return n;
     }
 
-    // Key and bounds of every item (and whether a clip rectangle may cut it).
-    void Prepare(const DrawList& list);
+    // Key and bounds of every item (and whether a clip rectangle may cut it); with `layers`,
+    // where they divide into the layers (`split`).
+    void Prepare(const DrawList& list, bool layers);
     void PrepareSprite(const DrawList& list, const DrawItem& item, Prepared& p, DrawnPiece& piece);
     void PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece);
-    void HideCovered();
+    // Pieces before `layerEnd` are hidden only by what lies before it.
+    void HideCovered(size_t layerEnd);
+    // Whether the pieces over the layers paint all of `r` opaque (a change of the layers there
+    // does not show).
+    bool HiddenOnScreen(const PixelRect& r) const;
     bool Upright(const DrawList& list, const DrawItem& item) const;
     uint64_t KeyOfSprite(const DrawList& list, const DrawItem& item, const Prepared& p);
     uint64_t KeyOfText(const DrawItem& item, const Prepared& p) const;
@@ -594,12 +630,12 @@ struct SdlRenderer::Impl {
     const Turned* TurnedOf(const Picture& pic, const TurnPlan& plan);
     void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
     int Run(const Command& c);
-    // Where the pieces divide into the layer and what is drawn over it (0: no layer).
+    // The piece that divides the pieces into the layers and what is drawn over them (0: none).
     size_t LayerSplit(const DrawList& list) const;
-    // Draws a frame of these pieces into the layer (those before `split`) and over it.
+    // Draws a frame of these pieces: those before `split` into the first layer, the piece at
+    // `split` over it into the second, the others over that onto the screen.
     const std::vector<PixelRect>& DrawLayered(const DrawList& list, std::vector<DrawnPiece>&& all,
-                                              size_t split, SDL_Texture* target, bool full,
-                                              int* calls);
+                                              size_t split, bool full, int* calls);
     // Draws the areas from a base (the clear colour, or the layer when given), then the pieces
     // `drawn`, which are the draw items from `first` on.
     int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear,
@@ -607,7 +643,7 @@ struct SdlRenderer::Impl {
     int DrawBatched(const DrawList& list, SDL_Color clear);
 };
 
-void SdlRenderer::Impl::Prepare(const DrawList& list) {
+void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
     pieces.clear();
     prepared.clear();
     commands.clear();
@@ -631,7 +667,9 @@ void SdlRenderer::Impl::Prepare(const DrawList& list) {
             p.cover = p.cover.Intersect(clip);
         }
     }
-    HideCovered();
+    split = layers ? LayerSplit(list) : 0;
+    // Once the layers hold their pieces, those stay in them when something covers them.
+    HideCovered(layered() ? split : 0);
     for (size_t i = 0; i < items.size(); ++i) {
         DrawnPiece& piece = pieces[i];
         if (piece.bounds.Empty()) continue;  // nothing of it can show
@@ -661,14 +699,19 @@ size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
     return 0;
 }
 
-void SdlRenderer::Impl::HideCovered() {
+void SdlRenderer::Impl::HideCovered(size_t layerEnd) {
     // Front to back, keeping the largest opaque areas seen so far: a piece wholly inside one of
     // them cannot show (a full-screen popup hides the screen under it), so it is neither keyed
-    // nor drawn, and its changes damage nothing.
-    constexpr size_t kMostCovers = 6;
-    PixelRect covers[kMostCovers];
-    size_t coverCount = 0;
+    // nor drawn, and its changes damage nothing. A layer holds all of its own pieces, whatever
+    // is drawn over it: the pieces over the layers hide nothing in them.
+    PixelRect* covers = overCovers;
+    size_t* count = &overCoverCount;
+    PixelRect layerCovers[kMostCovers];
+    size_t layerCoverCount = 0;
+    overCoverCount = 0;
     for (size_t i = pieces.size(); i-- > 0;) {
+        if (i + 1 == layerEnd) covers = layerCovers, count = &layerCoverCount;
+        size_t& coverCount = *count;
         DrawnPiece& piece = pieces[i];
         if (piece.bounds.Empty()) continue;
         bool hidden = false;
@@ -689,6 +732,13 @@ void SdlRenderer::Impl::HideCovered() {
             [](const PixelRect& a, const PixelRect& b) { return a.Area() < b.Area(); });
         if (smallest->Area() < cover.Area()) *smallest = cover;
     }
+    if (layerEnd == 0) overCoverCount = 0;
+}
+
+bool SdlRenderer::Impl::HiddenOnScreen(const PixelRect& r) const {
+    for (size_t k = 0; k < overCoverCount; ++k)
+        if (overCovers[k].Contains(r)) return true;
+    return false;
 }
 
 const Prepared& SdlRenderer::Impl::Build(const DrawList& list, size_t i) {
@@ -1049,7 +1099,10 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
                           : q.from == QuadPlan::From::Region
                               ? CopyFor(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h, &c.src, &nearby)
                               : nullptr;
-        if (nearby) redrawNext.push_back({c.dst.x, c.dst.y, c.dst.w, c.dst.h});
+        if (nearby) {
+            redrawNext.push_back({c.dst.x, c.dst.y, c.dst.w, c.dst.h});
+            redrawNextLevel.push_back(drawingLevel);
+        }
         c.nearest = nearby;
         if (s) {
             c.texture = s->texture;
@@ -1306,20 +1359,21 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     m.lastClear = clear;
     m.drawnBefore = true;
 
-    m.Prepare(list);
+    m.Prepare(list, m.software && !full);
     batches_ = 0;
-    // The layer under a dim: kept from the frame the whole screen changes with a dim up (the dim
-    // comes or fades) while the dim stays, dropped with it. A screenshot draws once: no layer.
-    const size_t split = m.software && !full ? m.LayerSplit(list) : 0;
-    if (split == 0 && m.layer) {
-        m.DropLayer();
+    // The layers under and with a dim: kept from the frame the whole screen changes with a dim up
+    // (the dim comes or fades) while the dim stays, dropped with it. A screenshot draws once: no
+    // layers.
+    const size_t split = m.split;
+    if (split == 0 && m.layered()) {
+        m.DropLayers();
         full = true;
     }
-    if (split > 0 && m.layer) {
+    if (split > 0 && m.layered()) {
         bool fresh = false;
-        if (SDL_Texture* layer = m.LayerOf(w, h, &fresh)) {
+        if (m.LayersOf(w, h, &fresh)) {
             const std::vector<PixelRect>& areas =
-                m.DrawLayered(list, std::move(m.pieces), split, layer, full || fresh, &batches_);
+                m.DrawLayered(list, std::move(m.pieces), split, full || fresh, &batches_);
             m.EndFrame();
             return areas;
         }
@@ -1328,12 +1382,12 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     const std::vector<PixelRect>& areas =
         m.damage.Next(std::move(m.pieces), screen, full, m.redrawSoon);
     bool fresh = false;
-    SDL_Texture* layer =
-        split > 0 && areas.size() == 1 && areas[0] == screen ? m.LayerOf(w, h, &fresh) : nullptr;
-    if (layer) {
-        // The whole screen is drawn anyway: into the layer, and from it.
+    if (split > 0 && areas.size() == 1 && areas[0] == screen && m.LayersOf(w, h, &fresh)) {
+        // The whole screen is drawn anyway: into the layers, and from them. Prepared again, so
+        // that what is drawn over the layers hides nothing in them.
+        m.Prepare(list, true);
         const std::vector<PixelRect>& all =
-            m.DrawLayered(list, std::vector(m.damage.pieces()), split, layer, true, &batches_);
+            m.DrawLayered(list, std::move(m.pieces), m.split, true, &batches_);
         m.EndFrame();
         return all;
     }
@@ -1345,34 +1399,45 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
             m.whole.assign(1, screen);
         }
     }
-    m.redrawSoon.swap(m.redrawNext);
-    m.redrawNext.clear();
+    m.NextRedraws();
     m.EndFrame();
     return m.software || areas.empty() ? areas : m.whole;
 }
 
 const std::vector<PixelRect>& SdlRenderer::Impl::DrawLayered(const DrawList& list,
                                                              std::vector<DrawnPiece>&& all,
-                                                             size_t split, SDL_Texture* target,
-                                                             bool full, int* calls) {
+                                                             size_t split, bool full, int* calls) {
     const PixelRect screen{0, 0, layerW, layerH};
-    std::vector<DrawnPiece> under(all.begin(), all.begin() + long(split));
-    all.erase(all.begin(), all.begin() + long(split));
-    const std::vector<PixelRect>& changed =
-        underDamage.Next(std::move(under), screen, full, redrawSoon);
-    // Where the layer changes, the screen changes too.
-    overAlso.assign(redrawSoon.begin(), redrawSoon.end());
-    overAlso.insert(overAlso.end(), changed.begin(), changed.end());
-    const std::vector<PixelRect>& areas = damage.Next(std::move(all), screen, full, overAlso);
-    if (!changed.empty()) {
-        SDL_SetRenderTarget(renderer, target);
-        *calls += DrawAreas(list, changed, lastClear, underDamage.pieces(), 0, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
+    // Where a layer changes, every layer over it and the screen change too.
+    layerAlso.clear();
+    SDL_Texture* base = nullptr;
+    size_t from = 0;
+    for (int level = 0;; ++level) {
+        const bool onScreen = level == kLayers;
+        const size_t to = onScreen ? all.size() : split + size_t(level);
+        FrameDamage& d = onScreen ? damage : layers[level].damage;
+        SDL_Texture* target = onScreen ? nullptr : layers[level].texture;
+        for (size_t k = 0; k < redrawSoon.size(); ++k)
+            if (redrawSoonLevel[k] == level) layerAlso.push_back(redrawSoon[k]);
+        drawingLevel = level;
+        const std::vector<PixelRect>& changed = d.Next(
+            std::vector(all.begin() + long(from), all.begin() + long(to)), screen, full, layerAlso);
+        if (!changed.empty()) {
+            if (target) SDL_SetRenderTarget(renderer, target);
+            *calls += DrawAreas(list, changed, lastClear, d.pieces(), from, base);
+            if (target) SDL_SetRenderTarget(renderer, nullptr);
+        }
+        if (onScreen) {
+            NextRedraws();
+            return changed;
+        }
+        layerAlso.assign(changed.begin(), changed.end());
+        // What the pieces over the layers cover needs no drawing on the screen.
+        if (level + 1 == kLayers)
+            std::erase_if(layerAlso, [this](const PixelRect& r) { return HiddenOnScreen(r); });
+        base = target;
+        from = to;
     }
-    if (!areas.empty()) *calls += DrawAreas(list, areas, lastClear, damage.pieces(), split, target);
-    redrawSoon.swap(redrawNext);
-    redrawNext.clear();
-    return areas;
 }
 
 }  // namespace eng
