@@ -32,7 +32,7 @@ struct Scene {
     eng::Image *panel, *bar, *dial;
     eng::Text* label;
     eng::CanvasGroup* group;
-    eng::SpritePtr green;
+    eng::SpritePtr green, pink;  // pink: the size of red's picture
 
     Scene() {
         assets.Text("ui/slices.json",
@@ -40,6 +40,7 @@ struct Scene {
         auto white = assets.Png("white", 100, 100, {255, 255, 255, 255}, 10, {200, 100, 0, 255});
         auto small = assets.Png("small", 10, 10, {0, 0, 255, 255}, 2, {0, 255, 255, 255});
         green = assets.Png("green", 64, 64, {0, 200, 0, 160});
+        pink = assets.Png("pink", 100, 100, {255, 150, 200, 255}, 10, {90, 0, 60, 255});
         auto frame = assets.Png("ui/frame", 24, 24, {255, 255, 255, 255}, 8, {255, 0, 0, 255});
         camera = &sdltest::MakeCamera(engine, 8);  // 20 px per unit
         holder = &engine.CreateObject("holder");
@@ -137,6 +138,9 @@ TEST(Redraw, EveryKindOfChangeRedrawsItsAreaAndMatchesAFullRedraw) {
              s.red->transform().SetLocalScale({1.3f, 1.3f, 1});
          }},
         {"a sprite shows another picture", [](Scene& s) { s.red->sprite = s.green; }},
+        // The same corners in the draw list as before.
+        {"a sprite shows another picture of the same size",
+         [](Scene& s) { s.red->sprite = s.pink; }},
         {"a sprite's colour",
          [](Scene& s) {
              s.red->color = {0.2f, 1, 0.2f, 1};

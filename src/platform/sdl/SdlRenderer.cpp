@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -212,6 +213,21 @@ struct Prepared {
     // for its key).
     bool planned = false;
     QuadPlan plan;
+    // Its piece before HideCovered, and whether it was made again (not recalled: see Recalled).
+    DrawnPiece piece;
+    bool recalled = false, keyed = false, turned = false;
+};
+
+// What Prepare found for a picture item, with what it was found from (its sprite, clip, indices
+// relative to its first vertex, and vertices, in the arrays the memo keeps): the next frame takes
+// it again for an item drawn exactly so (most items of a still board).
+struct Remembered {
+    uint32_t spriteId = 0;
+    int indexCount = 0, vertexCount = 0;
+    int firstIndex = 0, firstVertex = 0;
+    bool clipped = false;
+    Rect clip;
+    Prepared prepared;
 };
 
 // A side of a picture region, to count opaque lines from.
@@ -265,6 +281,13 @@ struct SdlRenderer::Impl {
     // This frame, one entry per draw item.
     std::vector<DrawnPiece> pieces;
     std::vector<Prepared> prepared;
+    // The last frame's pictures as Prepare found them (one per item, spriteId 0: none), and this
+    // frame's for the next.
+    struct Memo {
+        std::vector<Remembered> items;
+        std::vector<int> indices;
+        std::vector<DrawVertex> vertices;
+    } memo, nextMemo;
     std::vector<Command> commands;
     std::vector<TextQuad> textQuads;
     std::vector<DrawVertex> ownVerts;  // triangles of the software path and of text
@@ -617,6 +640,9 @@ struct SdlRenderer::Impl {
     void PrepareText(const DrawItem& item, Prepared& p, DrawnPiece& piece);
     // Pieces before `layerEnd` are hidden only by what lies before it.
     void HideCovered(size_t layerEnd);
+    // Takes item i's piece and plan from the memo when it is drawn as in the last frame.
+    bool Recall(const DrawList& list, size_t i, Prepared& p, DrawnPiece& piece) const;
+    void Remember(const DrawList& list, size_t i, const Prepared& p);
     // Whether the pieces over the layers paint all of `r` opaque (a change of the layers there
     // does not show).
     bool HiddenOnScreen(const PixelRect& r) const;
@@ -657,6 +683,7 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
         const DrawItem& item = items[i];
         DrawnPiece& piece = pieces[i];
         Prepared& p = prepared[i];
+        if (Recall(list, i, p, piece)) continue;
         if (item.text)
             PrepareText(item, p, piece);
         else
@@ -666,23 +693,90 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
             piece.bounds = piece.bounds.Intersect(clip);
             p.cover = p.cover.Intersect(clip);
         }
+        p.piece = piece;
     }
     split = layers ? LayerSplit(list) : 0;
     // Once the layers hold their pieces, those stay in them when something covers them.
     HideCovered(layered() ? split : 0);
+    nextMemo.items.clear();
+    nextMemo.indices.clear();
+    nextMemo.vertices.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         DrawnPiece& piece = pieces[i];
-        if (piece.bounds.Empty()) continue;  // nothing of it can show
+        Prepared& p = prepared[i];
         const DrawItem& item = items[i];
-        piece.key = item.text ? KeyOfText(item, prepared[i]) : KeyOfSprite(list, item, prepared[i]);
-        if (item.clipped) {
-            // A piece inside a mask: only its visible part counts, and a moved mask redraws it.
-            const PixelRect clip = ClipOf(item);
-            piece.key =
-                Mix(Mix(Mix(Mix(piece.key, uint64_t(clip.x)), uint64_t(clip.y)), uint64_t(clip.w)),
+        if (!piece.bounds.Empty() && !p.keyed) {  // else nothing of it can show, or known
+            piece.key = item.text ? KeyOfText(item, p) : KeyOfSprite(list, item, p);
+            if (item.clipped) {
+                // A piece inside a mask: only its visible part counts, and a moved mask redraws it.
+                const PixelRect clip = ClipOf(item);
+                piece.key = Mix(
+                    Mix(Mix(Mix(piece.key, uint64_t(clip.x)), uint64_t(clip.y)), uint64_t(clip.w)),
                     uint64_t(clip.h));
+            }
+            p.piece.key = piece.key;
+            p.keyed = true;
         }
+        Remember(list, i, p);
     }
+    std::swap(memo, nextMemo);
+}
+
+namespace {
+// The run of vertices an item's indices reach (the draw list emits each item's in a run).
+std::pair<int, int> VerticesOf(const int* idx, int count) {
+    int first = idx[0], last = idx[0];
+    for (int k = 1; k < count; ++k) first = std::min(first, idx[k]), last = std::max(last, idx[k]);
+    return {first, last - first + 1};
+}
+}  // namespace
+
+bool SdlRenderer::Impl::Recall(const DrawList& list, size_t i, Prepared& p,
+                               DrawnPiece& piece) const {
+    const DrawItem& item = list.items()[i];
+    if (!software || !item.sprite || item.sprite->id == 0 || i >= memo.items.size()) return false;
+    const Remembered& r = memo.items[i];
+    if (r.spriteId != item.sprite->id || r.indexCount != item.indexCount ||
+        r.clipped != item.clipped || (item.clipped && !(r.clip == item.clip)))
+        return false;
+    const int* idx = list.indices().data() + item.firstIndex;
+    const auto [base, vertexCount] = VerticesOf(idx, item.indexCount);
+    if (vertexCount != r.vertexCount) return false;
+    const int* was = memo.indices.data() + r.firstIndex;
+    for (int k = 0; k < item.indexCount; ++k)
+        if (idx[k] - base != was[k]) return false;
+    if (base + r.vertexCount > int(list.vertices().size()) ||
+        std::memcmp(list.vertices().data() + base, memo.vertices.data() + r.firstVertex,
+                    size_t(r.vertexCount) * sizeof(DrawVertex)) != 0)
+        return false;
+    p = r.prepared;
+    p.recalled = true;
+    piece = p.piece;
+    return true;
+}
+
+void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared& p) {
+    const DrawItem& item = list.items()[i];
+    Remembered& r = nextMemo.items.emplace_back();
+    // A turned copy is looked up while its piece is prepared (it is dropped when not used).
+    if (!software || !item.sprite || item.sprite->id == 0 || p.turned || item.indexCount <= 0)
+        return;
+    const int* idx = list.indices().data() + item.firstIndex;
+    const auto [base, vertexCount] = VerticesOf(idx, item.indexCount);
+    r.spriteId = item.sprite->id;
+    r.indexCount = item.indexCount;
+    r.vertexCount = vertexCount;
+    r.firstIndex = int(nextMemo.indices.size());
+    r.firstVertex = int(nextMemo.vertices.size());
+    r.clipped = item.clipped;
+    r.clip = item.clip;
+    for (int k = 0; k < item.indexCount; ++k) nextMemo.indices.push_back(idx[k] - base);
+    const DrawVertex* v = list.vertices().data() + base;
+    nextMemo.vertices.insert(nextMemo.vertices.end(), v, v + r.vertexCount);
+    r.prepared = p;
+    r.prepared.firstCommand = -1;
+    r.prepared.commandCount = 0;
+    r.prepared.recalled = false;
 }
 
 size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
@@ -951,6 +1045,7 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
     TurnPlan turn;
     if (!piece.exact && pic && PlanTurn(verts, idx, count, &turn)) {
         const Turned* t = TurnedOf(*pic, turn);
+        p.turned = true;
         if (!t) return;
         piece.exact = true;
         piece.bounds = {turn.cx + t->x, turn.cy + t->y, t->w, t->h};
