@@ -346,6 +346,18 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
              card.gameObject().rectTransform()->SetAnchoredPosition({0, -300});
          },
          Drawn::Some},
+        {"all rests a while",
+         [&target](Scene& s) {
+             for (int i = 0; i < 40; ++i) target.Frame(s.engine);
+         },
+         Drawn::Nothing},
+        {"then a picture under the dim moves",
+         [](Scene& s) {
+             s.blue->transform().SetLocalPosition({-1, 1, 0});
+         },
+         Drawn::Some},
+        {"then the dim fades", [&dim](Scene&) { dim.color.a = 0.3f; }, Drawn::Some},
+        {"and fades on", [&dim](Scene&) { dim.color.a = 0.35f; }, Drawn::OnlyOver},
         {"the dim goes", [&dim](Scene&) { dim.gameObject().SetActive(false); }, Drawn::Some},
         {"a picture moves without the dim",
          [](Scene& s) {

@@ -6,6 +6,7 @@
 // last frame's, so a renderer whose target keeps its pixels redraws only the damage. No SDL.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -40,6 +41,9 @@ class FrameDamage {
                                        bool full, const std::vector<PixelRect>& also = {});
     // The pieces of the frame last passed to Next.
     const std::vector<DrawnPiece>& pieces() const { return last_; }
+    // Takes these as the last frame's pieces (what the screen shows, drawn some other way), for
+    // the next frame to be compared with.
+    void Assume(std::vector<DrawnPiece>&& pieces) { last_ = std::move(pieces); }
 
   private:
     void Add(PixelRect r);

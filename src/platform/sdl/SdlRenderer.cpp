@@ -36,8 +36,10 @@ namespace {
 constexpr long kStaleFrames = 600;
 constexpr long kStaleNearbyFrames = 30;
 constexpr long kMostScaledBytes = 12l << 20;
-// Under a popup's dim: a layer of what lies under it and one with the dim over that.
+// Under a popup's dim: a layer of what lies under it and one with the dim over that, kept until
+// the screen has not changed as a whole for this many frames.
 constexpr int kLayers = 2;
+constexpr int kQuietFrames = 20;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -213,9 +215,10 @@ struct Prepared {
     // for its key).
     bool planned = false;
     QuadPlan plan;
-    // Its piece before HideCovered, and whether it was made again (not recalled: see Recalled).
+    // Its piece before HideCovered (with its key once `keyed`); `turned`: drawn from a turned
+    // copy, which is looked up while the piece is prepared (so never taken from the memo).
     DrawnPiece piece;
-    bool recalled = false, keyed = false, turned = false;
+    bool keyed = false, turned = false;
 };
 
 // What Prepare found for a picture item, with what it was found from (its sprite, clip, indices
@@ -309,6 +312,7 @@ struct SdlRenderer::Impl {
     int layerW = 0, layerH = 0;
     uint32_t targetFormat = 0;
     bool cannotLayer = false;
+    int quietFrames = 0;  // frames since the whole screen changed, with layers
     std::vector<PixelRect> layerAlso;
     size_t split = 0;  // this frame's (LayerSplit)
     static constexpr size_t kMostCovers = 6;
@@ -347,6 +351,7 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_NONE);
         }
         layerW = w, layerH = h;
+        quietFrames = 0;
         return true;
     }
     bool layered() const { return layers[0].texture != nullptr; }
@@ -750,7 +755,6 @@ bool SdlRenderer::Impl::Recall(const DrawList& list, size_t i, Prepared& p,
                     size_t(r.vertexCount) * sizeof(DrawVertex)) != 0)
         return false;
     p = r.prepared;
-    p.recalled = true;
     piece = p.piece;
     return true;
 }
@@ -758,7 +762,6 @@ bool SdlRenderer::Impl::Recall(const DrawList& list, size_t i, Prepared& p,
 void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared& p) {
     const DrawItem& item = list.items()[i];
     Remembered& r = nextMemo.items.emplace_back();
-    // A turned copy is looked up while its piece is prepared (it is dropped when not used).
     if (!software || !item.sprite || item.sprite->id == 0 || p.turned || item.indexCount <= 0)
         return;
     const int* idx = list.indices().data() + item.firstIndex;
@@ -776,7 +779,6 @@ void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared&
     r.prepared = p;
     r.prepared.firstCommand = -1;
     r.prepared.commandCount = 0;
-    r.prepared.recalled = false;
 }
 
 size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
@@ -796,15 +798,27 @@ size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
 void SdlRenderer::Impl::HideCovered(size_t layerEnd) {
     // Front to back, keeping the largest opaque areas seen so far: a piece wholly inside one of
     // them cannot show (a full-screen popup hides the screen under it), so it is neither keyed
-    // nor drawn, and its changes damage nothing. A layer holds all of its own pieces, whatever
-    // is drawn over it: the pieces over the layers hide nothing in them.
+    // nor drawn, and its changes damage nothing. In the layers, what the pieces over them cover
+    // is hidden only while that holds still (a popup at rest over the layers): while a popup
+    // scales in, the pieces under its edges would come and go every frame and be drawn into
+    // the layers again and again.
     PixelRect* covers = overCovers;
     size_t* count = &overCoverCount;
     PixelRect layerCovers[kMostCovers];
     size_t layerCoverCount = 0;
+    const size_t lastOverCount = overCoverCount;
+    PixelRect lastOver[kMostCovers];
+    std::copy(overCovers, overCovers + lastOverCount, lastOver);
     overCoverCount = 0;
     for (size_t i = pieces.size(); i-- > 0;) {
-        if (i + 1 == layerEnd) covers = layerCovers, count = &layerCoverCount;
+        if (i + 1 == layerEnd) {
+            if (std::equal(overCovers, overCovers + overCoverCount, lastOver,
+                           lastOver + lastOverCount)) {
+                std::copy(overCovers, overCovers + overCoverCount, layerCovers);
+                layerCoverCount = overCoverCount;
+            }
+            covers = layerCovers, count = &layerCoverCount;
+        }
         size_t& coverCount = *count;
         DrawnPiece& piece = pieces[i];
         if (piece.bounds.Empty()) continue;
@@ -1524,6 +1538,20 @@ const std::vector<PixelRect>& SdlRenderer::Impl::DrawLayered(const DrawList& lis
         }
         if (onScreen) {
             NextRedraws();
+            // At rest the layers cost copies that drawing straight would not: after a while
+            // without a change of the whole screen the frame goes on without them, from the
+            // pieces the screen shows now.
+            quietFrames = changed.size() == 1 && changed[0] == screen ? 0 : quietFrames + 1;
+            if (quietFrames >= kQuietFrames) {
+                std::vector<DrawnPiece> shown = layers[0].damage.pieces();
+                for (int k = 1; k <= kLayers; ++k) {
+                    const auto& more = k < kLayers ? layers[k].damage.pieces() : damage.pieces();
+                    shown.insert(shown.end(), more.begin(), more.end());
+                }
+                damage.Assume(std::move(shown));
+                DropLayers();
+                overCoverCount = 0;
+            }
             return changed;
         }
         layerAlso.assign(changed.begin(), changed.end());
