@@ -221,6 +221,11 @@ void RemoveAdButton::Start() {
     Init_Button();
 }
 
+void RemoveAdButton::Update() {
+    const eng::GameObject* button = popup::ObjectOf(btnRemoveAd);
+    if (button && button->activeSelf() && Config::GetRemoveAd()) Init_Button();
+}
+
 void RemoveAdButton::OnDestroy() {
     purchase_.Void();
     if (PVUIButton* b = hooked_.Get(engine()))

@@ -124,6 +124,9 @@ class RemoveAdButton : public eng::Component {
 
   protected:
     void Start() override;
+    // The removal may be bought elsewhere while the button shows (the shop, a purchase answered
+    // late): the button goes as soon as it is.
+    void Update() override;
     void OnDestroy() override;
 
   private:

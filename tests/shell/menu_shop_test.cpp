@@ -240,6 +240,18 @@ TEST(MenuShop, TheRemoveAdsButtonSellsTheRemovalItselfAndThenGoes) {
     }
 }
 
+TEST(MenuShop, TheRemovalBoughtInTheShopTakesTheMenusRemoveAdsButtonAwayAtOnce) {
+    ShellGame g;
+    MenuManager& menu = OpenShopFromTheMenu(g);
+    ASSERT_TRUE(menu.btnRemoveAd->gameObject().activeSelf());
+    ASSERT_NE(menu.shopPopup->iapRemoveAd, nullptr);
+    ShellGame::Click(menu.shopPopup->iapRemoveAd->btnBuy);
+    for (int i = 0; i < 10 && !Config::GetRemoveAd(); ++i) g.Frames(1);
+    ASSERT_TRUE(Config::GetRemoveAd());
+    g.Frames(1);
+    EXPECT_FALSE(menu.btnRemoveAd->gameObject().activeSelf());
+}
+
 TEST(MenuShop, TheOffersColumnClosesUpWhenAnOfferIsBought) {
     // The rows of the column with every offer in it, from the top.
     std::vector<float> rows;
