@@ -39,17 +39,21 @@ int Advance(const FontLibrary& ttf, TTF_Font* font, std::string_view piece) {
     return w;
 }
 
-// Paints `piece` (white text with straight alpha) over `out` at (x, y).
-void PaintOver(SDL_Surface* out, SDL_Surface* piece, int x, int y) {
-    SDL_Surface* src = piece->format->format == SDL_PIXELFORMAT_ARGB8888
-                           ? piece
-                           : SDL_ConvertSurfaceFormat(piece, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!src) return;
-    const int x0 = std::max(0, -x), x1 = std::min(src->w, out->w - x);
-    const int y0 = std::max(0, -y), y1 = std::min(src->h, out->h - y);
+// The surface as ARGB8888 (the one given, or a converted copy that replaces it).
+SDL_Surface* AsArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Paints `piece` (ARGB8888, white text with straight alpha) over `out` at (x, y).
+void PaintOver(SDL_Surface* out, const SDL_Surface* piece, int x, int y) {
+    const int x0 = std::max(0, -x), x1 = std::min(piece->w, out->w - x);
+    const int y0 = std::max(0, -y), y1 = std::min(piece->h, out->h - y);
     for (int row = y0; row < y1; ++row) {
         const auto* from = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(src->pixels) + size_t(row) * size_t(src->pitch));
+            static_cast<const uint8_t*>(piece->pixels) + size_t(row) * size_t(piece->pitch));
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
                                                size_t(row + y) * size_t(out->pitch));
         for (int col = x0; col < x1; ++col) {
@@ -57,48 +61,14 @@ void PaintOver(SDL_Surface* out, SDL_Surface* piece, int x, int y) {
             to[col + x] = (a + b * (255 - a) / 255) << 24 | 0xFFFFFFu;
         }
     }
-    if (src != piece) SDL_FreeSurface(src);
 }
 
-// The text in tabular figures (TextLayout.h), laid out with the plain font `measure` and drawn
-// with `draw`, which is `measure` or its outlined copy, whose pieces are larger by `pad` on every
-// side. Lines stand `measure`'s line skip apart, aligned within the widest.
-SDL_Surface* RenderTabular(const FontLibrary& ttf, TTF_Font* measure, TTF_Font* draw, int pad,
-                           const std::string& text, TextCache::Align align) {
-    auto advance = [&](std::string_view piece) { return Advance(ttf, measure, piece); };
-    std::vector<TabularLine> lines;
-    int width = 0;
-    for (size_t start = 0;;) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(LayOutTabular(std::string_view(text).substr(start, end - start), advance));
-        width = std::max(width, lines.back().width);
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    if (width <= 0) return nullptr;
-    const int skip = ttf.FontLineSkip(measure);
-    const int height = int(lines.size() - 1) * skip + ttf.FontHeight(measure);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * pad, height + 2 * pad, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, 0x00FFFFFFu);
-    const SDL_Color white{255, 255, 255, 255};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int spare = width - lines[i].width;
-        const int x = align == TextCache::Align::Left    ? 0
-                      : align == TextCache::Align::Right ? spare
-                                                         : spare / 2;
-        for (const TextRun& run : lines[i].runs) {
-            // A piece of the outlined font starts `pad` further left, which the larger canvas
-            // makes up for.
-            SDL_Surface* piece = ttf.RenderUTF8_Blended(draw, std::string(run.text).c_str(), white);
-            if (!piece) continue;  // nothing to draw (blanks only)
-            PaintOver(out, piece, x + run.x, int(i) * skip);
-            SDL_FreeSurface(piece);
-        }
-    }
-    return out;
-}
+// The ten digits of one font, measured and rendered once: a rolling counter draws them again
+// and again.
+struct Digits {
+    int advance[10] = {};
+    SDL_Surface* glyph[10] = {};  // ARGB8888; null where the font draws nothing
+};
 
 void Free(TextCache::Rendered& r) {
     if (r.fill) SDL_DestroyTexture(r.fill);
@@ -133,6 +103,70 @@ struct TextCache::Impl {
         fonts[key] = f;
         return f;
     }
+
+    std::map<TTF_Font*, Digits> digits;
+    const Digits& DigitsOf(TTF_Font* f) {
+        if (auto it = digits.find(f); it != digits.end()) return it->second;
+        Digits& d = digits[f];
+        const SDL_Color white{255, 255, 255, 255};
+        for (int k = 0; k < 10; ++k) {
+            const char digit[2] = {char('0' + k), 0};
+            d.advance[k] = Advance(*ttf, f, digit);
+            d.glyph[k] = AsArgb(ttf->RenderUTF8_Blended(f, digit, white));
+        }
+        return d;
+    }
+    int PieceAdvance(TTF_Font* f, std::string_view piece) {
+        if (piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9')
+            return DigitsOf(f).advance[piece[0] - '0'];
+        return Advance(*ttf, f, piece);
+    }
+
+    // The text in tabular figures (TextLayout.h), laid out with the plain font `measure` and
+    // drawn with `draw`, which is `measure` or its outlined copy, whose pieces are larger by
+    // `pad` on every side (and start `pad` further left, which the larger canvas makes up
+    // for). Lines stand `measure`'s line skip apart, aligned within the widest.
+    SDL_Surface* RenderTabular(TTF_Font* measure, TTF_Font* draw, int pad, const std::string& text,
+                               Align align) {
+        auto advance = [&](std::string_view piece) { return PieceAdvance(measure, piece); };
+        std::vector<TabularLine> lines;
+        int width = 0;
+        for (size_t start = 0;;) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(
+                LayOutTabular(std::string_view(text).substr(start, end - start), advance));
+            width = std::max(width, lines.back().width);
+            if (end == text.size()) break;
+            start = end + 1;
+        }
+        if (width <= 0) return nullptr;
+        const int skip = ttf->FontLineSkip(measure);
+        const int height = int(lines.size() - 1) * skip + ttf->FontHeight(measure);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * pad, height + 2 * pad, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_FillRect(out, nullptr, 0x00FFFFFFu);
+        const Digits& glyphs = DigitsOf(draw);
+        const SDL_Color white{255, 255, 255, 255};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int spare = width - lines[i].width;
+            const int x = align == Align::Left ? 0 : align == Align::Right ? spare : spare / 2;
+            for (const TextRun& run : lines[i].runs) {
+                const int at = x + run.x, y = int(i) * skip;
+                if (run.text.size() == 1 && run.text[0] >= '0' && run.text[0] <= '9') {
+                    if (const SDL_Surface* g = glyphs.glyph[run.text[0] - '0'])
+                        PaintOver(out, g, at, y);
+                    continue;
+                }
+                SDL_Surface* piece =
+                    AsArgb(ttf->RenderUTF8_Blended(draw, std::string(run.text).c_str(), white));
+                if (!piece) continue;  // nothing to draw (blanks only)
+                PaintOver(out, piece, at, y);
+                SDL_FreeSurface(piece);
+            }
+        }
+        return out;
+    }
 };
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
@@ -143,6 +177,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
 
 TextCache::~TextCache() {
     for (auto& [k, e] : impl_->entries) Free(e.r);
+    for (auto& [f, d] : impl_->digits)
+        for (SDL_Surface* g : d.glyph)
+            if (g) SDL_FreeSurface(g);
     for (auto& [k, f] : impl_->fonts)
         if (f) impl_->ttf->CloseFont(f);
 }
@@ -170,7 +207,7 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
         const FontLibrary& ttf = *impl_->ttf;
         // The font's own layout, or the same with digits set in cells.
         auto render = [&](TTF_Font* font, int pad) {
-            if (tabularDigits) return RenderTabular(ttf, f, font, pad, text, align);
+            if (tabularDigits) return impl_->RenderTabular(f, font, pad, text, align);
             ttf.SetFontWrappedAlign(font, wrapAlign);
             return ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
         };
@@ -219,8 +256,10 @@ FittedText TextCache::Fit(const std::string& text, const TextFitRequest& r) {
     measure.width = [this, tabular = r.tabularDigits](std::string_view line, int px) {
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
         if (!f) return 0;
-        auto advance = [&](std::string_view piece) { return Advance(*impl_->ttf, f, piece); };
-        return tabular && HasDigit(line) ? LayOutTabular(line, advance).width : advance(line);
+        if (!tabular || !HasDigit(line)) return Advance(*impl_->ttf, f, line);
+        return LayOutTabular(line,
+                             [&](std::string_view piece) { return impl_->PieceAdvance(f, piece); })
+            .width;
     };
     measure.lineHeight = [this](int px) {
         TTF_Font* f = impl_->Font(std::clamp(px, 1, 512), 0);
