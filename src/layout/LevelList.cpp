@@ -72,6 +72,7 @@ LevelPopup& BuildLevelPopup(eng::Engine& e, eng::GameObject& parent) {
     AddImage(total, "Sprite/ui/hud_plate", true);
     Picture(e, "icon", total, "Sprite/icons/star", {-130, 2}, {86, 86});
     popup.txtCounStar = &Label(e, "txtCounStar", total, "0/3000", 56, {30, 2}, {260, 90});
+    popup.txtCounStar->tabularDigits = true;
     popup.txtCounStar->outlineColor = kDarkOutline;
 
     // The grid: a clipped viewport that takes the drags, its content and a scroll bar.
