@@ -169,6 +169,10 @@ def make_star_spark():
     return A.reduce(img)
 
 
+# What this script writes into the folder the skins script also writes to.
+OUTPUTS = ("light", "wheel", "wheel_pointer", "wheel_hub", "spark", "star_spark")
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -182,6 +186,7 @@ def main():
         "spark": make_spark(),
         "star_spark": make_star_spark(),
     }
+    assert tuple(images) == OUTPUTS
     for name in ("light", "wheel", "wheel_pointer", "wheel_hub"):  # the particles are tiny dots
         A.check_edges(name, images[name])
     for name, image in images.items():

@@ -26,6 +26,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 import artlib as A
+import make_reward_art
 
 SS = A.SS
 SCALE = 2  # output pixels per layout pixel
@@ -554,8 +555,8 @@ def main():
             A.check_edges(name, image)
 
     args.out.mkdir(parents=True, exist_ok=True)
-    for stale in args.out.glob("*.png"):
-        if stale.stem not in images:
+    for stale in args.out.glob("*.png"):  # the reward art in the same folder is not ours
+        if stale.stem not in images and stale.stem not in make_reward_art.OUTPUTS:
             stale.unlink()
     for name, image in images.items():
         A.save_png(image, args.out / f"{name}.png")
