@@ -13,6 +13,7 @@
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StackedPopup.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ eng::GameObject& BuildLevelUnavailablePopup(eng::Engine& e, eng::Transform* pare
     popup.canvas = &root.AddComponent<eng::Canvas>();
     // Created after the scene was fitted: the popup fits its canvas itself.
     root.AddComponent<PVCanvasScaler>();
+    StackedPopup::AddTo(root);  // the top popup hides the ones under it
 
     // The dim catches every tap meant for the screen below.
     auto& dim = e.CreateUIObject("dim", &root.transform());

@@ -20,6 +20,7 @@
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StackedPopup.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ eng::GameObject& PopupRoot(eng::Engine& e, const char* name) {
     canvas.sortingOrder = 100;
     root.AddComponent<PVCanvasScaler>();
     canvas.Fit(e.input.screenWidth, e.input.screenHeight);
+    StackedPopup::AddTo(root);  // the top popup hides the ones under it
     Blocker(e, "dim", root, Color::Rgb(20, 10, 30, 170));
     return root;
 }

@@ -19,6 +19,7 @@
 #include "services/RatePopup.h"
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
+#include "ui/StackedPopup.h"
 
 void BuildPlayScene(eng::Engine& e) {
     eng::Engine::BuildScope scope(e);
@@ -55,6 +56,9 @@ void BuildPlayScene(eng::Engine& e) {
     eng::GameObject& rateCanvas = BuildShellCanvas(e, "RateCanvas", 100);
     gpm.ratePopup = &BuildRatePopup(e, rateCanvas);
     gpm.ratePopup->ownCanvas = &rateCanvas;
+    // Its canvas is the rating's own: raised with it when it opens over another popup.
+    if (auto* stacked = gpm.ratePopup->GetComponent<StackedPopup>())
+        stacked->canvas = rateCanvas.GetComponent<eng::Canvas>();
 
     BuildMatchFeedback(e);
 

@@ -8,6 +8,7 @@
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StackedPopup.h"
 
 namespace ui_build {
 
@@ -90,6 +91,7 @@ PopupFrame Frame(eng::Engine& e, const std::string& name, eng::Vec2 panelSize,
     root.AddComponent<eng::Canvas>();
     // Built after the scene was fitted in some scenes: the popup fits its canvas itself.
     root.AddComponent<PVCanvasScaler>();
+    StackedPopup::AddTo(root);  // the top popup hides the ones under it
     f.root = &root;
 
     // The dim reaches past the screen's edges and catches every tap meant for what is below.

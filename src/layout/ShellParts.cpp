@@ -13,6 +13,7 @@
 #include "ui/PVCanvasScaler.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StackedPopup.h"
 
 using namespace ui_parts;
 using eng::Color;
@@ -67,6 +68,7 @@ eng::GameObject& BuildLogo(eng::Engine& e, eng::GameObject& parent, eng::Vec2 at
 PopupFrame BuildPopupFrame(eng::Engine& e, eng::GameObject& parent, const std::string& name,
                            const std::string& title, eng::Vec2 panelSize) {
     eng::GameObject& root = Stretch(e, name, parent);
+    StackedPopup::AddTo(root);  // the top popup hides the ones under it
     eng::GameObject& dim = Stretch(e, "dim", root);
     dim.rectTransform()->sizeDelta = {8, 8};
     auto& dimImage = dim.AddComponent<eng::Image>();

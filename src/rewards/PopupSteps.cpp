@@ -6,12 +6,13 @@
 #include "platform/UI.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
+#include "ui/StackedPopup.h"
 
 namespace popup {
 
 namespace {
-// Popups opened later draw above earlier ones; toasts sit higher still (kToastOrder).
-int g_nextOrder = 200;
+// A popup root without a place in the popup stack: opened later, drawn above earlier ones.
+int g_nextOrder = StackedPopup::kBaseOrder;
 }  // namespace
 
 void SetActive(eng::GameObject* go, bool on) {
@@ -47,6 +48,10 @@ void SetInteractable(PVUIButton* button, bool on) {
 }
 
 void BringToFront(eng::GameObject& root) {
+    if (auto* stacked = root.GetComponent<StackedPopup>()) {
+        if (root.activeInHierarchy()) stacked->Raise();  // else it rises as it opens
+        return;
+    }
     if (auto* canvas = root.GetComponent<eng::Canvas>()) canvas->sortingOrder = g_nextOrder++;
 }
 

@@ -36,7 +36,7 @@ void SetInteractable(PVUIButton* button, bool on);
 // The view on an object, or null.
 PVUIView* ViewOf(eng::GameObject* go);
 
-// Raises the canvas on the popup's root above every popup opened before it (toasts stay on top).
+// Puts the popup above every other open popup (toasts stay on top).
 void BringToFront(eng::GameObject& root);
 
 // A wait that ends `at` seconds of game time after `openedAt` (engine time), so that the steps
