@@ -99,7 +99,7 @@ PopupFrame Frame(eng::Engine& e, const std::string& name, eng::Vec2 panelSize,
     dim.rectTransform()->sizeDelta = {8, 8};
     auto& dimImage = dim.AddComponent<eng::Image>();
     dimImage.sprite = eng::Resources::LoadSprite("Sprite/ui/dim");
-    dimImage.color = eng::Color::Rgb(20, 12, 30, 170);
+    dimImage.color = eng::Color::Rgb(20, 12, 30, 255);  // as dark as the play screen's popups
     dim.AddComponent<eng::Button>();
 
     eng::GameObject& panel = Node(e, "popup", root, {0, 0}, panelSize);
