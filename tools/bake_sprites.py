@@ -350,41 +350,114 @@ def draw_wheel():
     return A.reduce(img)
 
 
-def draw_chest():
-    img = canvas()
+CHEST_DARK = "#4A260B"
+
+
+def chest_masks():
+    """The closed chest's body, lid (rounded on top, squared below) and gold bands."""
     size = (BIG, BIG)
-    dark = "#4A260B"
     body = A.rounded_mask(size, (72, 236, 440, 440), 26)
-    lid = A.rounded_mask(size, (62, 104, 450, 400), 96)  # rounded on top only, squared below
+    lid = A.rounded_mask(size, (62, 104, 450, 400), 96)
     ImageDraw.Draw(lid).rectangle((62, 220, 450, 262), fill=255)
     ImageDraw.Draw(lid).rectangle((0, 263, BIG, BIG), fill=0)
-    whole = A.mask_or(body, lid)
-    A.soft_shadow(img, A.dilate(whole, 14), 0, 10, 8, 0.35)
-    A.paint(img, dark, A.dilate(whole, 14))
-    A.paint(img, A.vertical_gradient(size, "#C87533", "#8E4A1C", 236, 440), body)
-    A.paint(img, A.vertical_gradient(size, "#D98A45", "#A0561F", 104, 262), lid)
-    d = ImageDraw.Draw(img)
-    for y in (306, 374):  # planks of the body
-        d.line((76, y, 436, y), fill="#6E3612", width=6)
-    for y in (166, 214):  # planks of the lid
-        d.line((66, y, 446, y), fill="#7C3F15", width=5)
-    gold_v = A.vertical_gradient(size, "#FFE27A", "#E8A000", 104, 440)
     bands = A.new_mask(size)
     bd = ImageDraw.Draw(bands)
     for x in (118, 350):
         bd.rectangle((x, 100, x + 44, 444), fill=255)
     bd.rectangle((62, 240, 450, 272), fill=255)
-    bands = A.mask_and(bands, A.dilate(whole, 2))
-    A.paint(img, dark, A.dilate(bands, 6))
-    A.paint(img, gold_v, bands)
-    plate = A.rounded_mask(size, (210, 218, 302, 330), 18)
-    A.paint(img, dark, A.dilate(plate, 8))
-    A.paint(img, A.vertical_gradient(size, "#FFF0A8", "#F0AE00", 218, 330), plate)
-    hole = A.ellipse_mask(size, (240, 246, 272, 278))
-    ImageDraw.Draw(hole).polygon([(246, 266), (266, 266), (272, 310), (240, 310)], fill=255)
-    A.paint(img, dark, hole)
-    gloss = A.rounded_mask(size, (96, 120, 416, 150), 15)
+    return body, lid, bands
+
+
+def paint_chest_body(img, body):
+    size = (BIG, BIG)
+    A.paint(img, A.vertical_gradient(size, "#C87533", "#8E4A1C", 236, 440), body)
+    d = ImageDraw.Draw(img)
+    for y in (306, 374):  # planks of the body
+        d.line((76, y, 436, y), fill="#6E3612", width=6)
+
+
+def paint_chest_lid(img, lid):
+    size = (BIG, BIG)
+    A.paint(img, A.vertical_gradient(size, "#D98A45", "#A0561F", 104, 262), lid)
+    d = ImageDraw.Draw(img)
+    for y in (166, 214):  # planks of the lid
+        d.line((66, y, 446, y), fill="#7C3F15", width=5)
+
+
+def paint_chest_bands(img, bands, within):
+    bands = A.mask_and(bands, A.dilate(within, 2))
+    A.paint(img, CHEST_DARK, A.dilate(bands, 6))
+    A.paint(img, A.vertical_gradient((BIG, BIG), "#FFE27A", "#E8A000", 104, 440), bands)
+
+
+def paint_chest_lock(img, box):
+    """The gold plate with its keyhole, `box` the plate's rectangle."""
+    size = (BIG, BIG)
+    x0, y0, x1, y1 = box
+    plate = A.rounded_mask(size, box, 18)
+    A.paint(img, CHEST_DARK, A.dilate(plate, 8))
+    A.paint(img, A.vertical_gradient(size, "#FFF0A8", "#F0AE00", y0, y1), plate)
+    cx, top = (x0 + x1) / 2, y0 + 28
+    hole = A.ellipse_mask(size, (cx - 16, top, cx + 16, top + 32))
+    ImageDraw.Draw(hole).polygon([(cx - 10, top + 20), (cx + 10, top + 20), (cx + 16, top + 64),
+                                  (cx - 16, top + 64)], fill=255)
+    A.paint(img, CHEST_DARK, hole)
+
+
+def paint_lid_gloss(img, lid):
+    gloss = A.rounded_mask((BIG, BIG), (96, 120, 416, 150), 15)
     A.paint(img, "#FFFFFF", A.mask_and(gloss, lid), 0.25)
+
+
+def draw_chest():
+    img = canvas()
+    body, lid, bands = chest_masks()
+    whole = A.mask_or(body, lid)
+    A.soft_shadow(img, A.dilate(whole, 14), 0, 10, 8, 0.35)
+    A.paint(img, CHEST_DARK, A.dilate(whole, 14))
+    paint_chest_body(img, body)
+    paint_chest_lid(img, lid)
+    paint_chest_bands(img, bands, whole)
+    paint_chest_lock(img, (210, 218, 302, 330))
+    paint_lid_gloss(img, lid)
+    return A.reduce(img)
+
+
+def draw_chest_open():
+    """The chest without its lid: a glowing inside full of coins behind the front of the body.
+    Drawn in the closed chest's frame, so that chest_lid laid over it closes it."""
+    img = canvas()
+    size = (BIG, BIG)
+    body, _, bands = chest_masks()
+    inside = A.rounded_mask(size, (84, 188, 428, 300), 30)
+    outline = A.mask_or(body, inside)
+    A.soft_shadow(img, A.dilate(outline, 14), 0, 10, 8, 0.35)
+    A.paint(img, CHEST_DARK, A.dilate(outline, 14))
+    A.paint(img, A.vertical_gradient(size, "#2E1405", "#5A2A0C", 188, 300), inside)
+    A.paint(img, A.radial_gradient(size, (256, 244), 200, "#FFE98A", "#5A2A0C"), inside)
+    for x, y in ((150, 236), (206, 222), (262, 230), (318, 220), (372, 238),
+                 (178, 252), (290, 250), (346, 256)):
+        coin = A.ellipse_mask(size, (x - 30, y - 18, x + 30, y + 18))
+        A.paint(img, "#8A4B00", A.dilate(coin, 4))
+        A.paint(img, A.vertical_gradient(size, "#FFF2A0", "#F2A500", y - 18, y + 18), coin)
+    paint_chest_body(img, body)
+    paint_chest_bands(img, A.mask_sub(bands, A.rounded_mask(size, (0, 0, BIG, 236), 0)), body)
+    paint_chest_lock(img, (210, 250, 302, 350))
+    return A.reduce(img)
+
+
+def draw_chest_lid():
+    """The chest's lid alone, in the closed chest's frame."""
+    img = canvas()
+    _, lid, bands = chest_masks()
+    A.soft_shadow(img, A.dilate(lid, 14), 0, 10, 8, 0.35)
+    A.paint(img, CHEST_DARK, A.dilate(lid, 14))
+    paint_chest_lid(img, lid)
+    paint_chest_bands(img, bands, lid)
+    hasp = A.rounded_mask((BIG, BIG), (230, 224, 282, 268), 10)
+    A.paint(img, CHEST_DARK, A.dilate(hasp, 6))
+    A.paint(img, "#F5C21B", hasp)
+    paint_lid_gloss(img, lid)
     return A.reduce(img)
 
 
@@ -459,6 +532,8 @@ def build_icons():
     icons["coin"] = draw_coin()
     icons["wheel"] = draw_wheel()
     icons["chest"] = draw_chest()
+    icons["chest_open"] = draw_chest_open()
+    icons["chest_lid"] = draw_chest_lid()
     icons["piggy"] = draw_piggy()
     icons["undo"] = glyph_undo()
     icons["replay"] = glyph_replay()
