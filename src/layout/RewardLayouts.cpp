@@ -251,25 +251,47 @@ eng::ParticleSystem& Fx(eng::Engine& e, eng::GameObject& parent, const std::stri
 
 ChestPopup& BuildChestPopup(eng::Engine& e) {
     RegisterRewardTemplates(e);
-    PopupFrame f = Frame(e, "ChestPopup", {920, 640}, "STAR CHEST");
+    // The show fills the screen over the menu: the chest with its light in the upper half, the
+    // prize panel with the claim button in the lower half, apart from each other at every shape
+    // (the canvas is at least 1080 x 1920).
+    constexpr Vec2 kPanel{940, 740};
+    constexpr float kPanelY = -330;
+    // The chest's moves are the stage's own anchored positions (from (390, -173) to (0, -338)):
+    // the stage is placed so that the chest lands at y = 330, and drops in from the menu's chest
+    // button at the upper right.
+    constexpr float kChestY = -338, kStageY = 330 - kChestY;
+    PopupFrame f = Frame(e, "ChestPopup", kPanel, "STAR CHEST");
     auto& p = f.root->AddComponent<ChestPopup>();
     p.popup = f.panel;
     p.lockGroup = f.lockGroup;
     p.btnClose = f.btnClose;
-    f.panel->rectTransform()->SetAnchoredPosition({0, 440});
-    p.contentReward = &RewardRow(e, *f.panel, {0, -20});
+    f.panel->rectTransform()->SetAnchoredPosition({0, kPanelY});
+    // A deeper dim than a plain popup's: the menu recedes behind the show.
+    if (eng::Transform* dim = f.root->transform().Find("dim"))
+        if (auto* image = dim->gameObject().GetComponent<eng::Image>()) {
+            image->sprite = nullptr;
+            image->color = Color::Rgb(16, 10, 24, 215);
+        }
+    p.contentReward = &RewardRow(e, *f.panel, {0, 80});
+    Label(e, "txtCollect", *f.panel, "Watch a video to collect them all", 40, {0, -110}, {860, 60});
+    p.btnWatchAds = &Button(e, "btnWatchAds", *f.panel, "button_green", {0, -245}, {520, 150},
+                            "Claim", "video");
     const popup::ItemTemplates t = Templates("RewardItem");
     p.rewardItem_Coin_Prefab = t[0];
     p.rewardItem_Undo_Prefab = t[1];
     p.rewardItem_Suggest_Prefab = t[2];
     p.rewardItem_Shuffle_Prefab = t[3];
 
-    // The chest stage, below the panel: the light, the open chest, the closed one dropping in.
-    constexpr float kChestY = -338;
-    eng::GameObject& stage = Stretch(e, "stage", *f.root);
-    p.objLight = &Light(e, stage, {0, kChestY + 20}, 980, "objLight").gameObject();
-    p.objChest =
-        &Picture(e, "objChest", stage, "Sprite/icons/chest", {0, kChestY}, {340, 340}).gameObject();
+    // The light turns behind the panel; the chest and its bursts show in front of it.
+    eng::GameObject& backStage = Node(e, "lightStage", *f.root, {0, kStageY}, {1080, 1080});
+    backStage.transform().SetSiblingIndex(f.panel->transform().GetSiblingIndex());
+    p.objLight = &Light(e, backStage, {0, kChestY + 20}, 900, "objLight").gameObject();
+    eng::GameObject& stage = Node(e, "stage", *f.root, {0, kStageY}, {1080, 1080});
+    // The open chest, its lid shut at first: the show flings it open as the chest bursts.
+    p.objChest = &Picture(e, "objChest", stage, "Sprite/icons/chest_open", {0, kChestY}, {340, 340})
+                      .gameObject();
+    p.objLid =
+        &Picture(e, "objLid", *p.objChest, "Sprite/icons/chest_lid", {}, {340, 340}).gameObject();
     // Confetti and stars burst out when the chest opens; sparkles keep rising from it.
     eng::ParticleSystem& fx1 = Fx(e, stage, "fx1", {0, kChestY + 60}, "star_spark");
     fx1.maxParticles = 90;
@@ -312,8 +334,6 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
     p.fx3 = &fx3;
     p.objChest2 =
         &Picture(e, "objChest2", stage, "Sprite/icons/chest", {390, -173}, {340, 340}).gameObject();
-    p.btnWatchAds =
-        &Button(e, "btnWatchAds", stage, "button_green", {0, -690}, {500, 150}, "Claim", "video");
     FinishFrame(f);
     return p;
 }

@@ -45,6 +45,7 @@ void ChestPopup::Start() {
 void ChestPopup::Wire() {
     if (wired_) return;
     wired_ = true;
+    if (objLid && objLid->rectTransform()) lidShut_ = objLid->rectTransform()->anchoredPosition();
     if (btnWatchAds)
         btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchAds(); });
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
@@ -80,6 +81,7 @@ void ChestPopup::InitViews() {
         if (part) part->transform().SetLocalScale({0, 0, 0});
     if (objChest2 && objChest2->rectTransform())
         objChest2->rectTransform()->SetAnchoredPosition({390, -173});
+    ShutLid();
     for (eng::ParticleSystem* fx : {fx1, fx2, fx3})
         if (fx) {
             fx->Clear();
@@ -131,6 +133,7 @@ eng::Co ChestPopup::InitView_ShowView(double openedAt) {
     if (Sound()) Sound()->PlaySound_PhaoGiay();
     for (eng::GameObject* part : {objLight, objChest})
         if (part) tw.Scale(part->transform(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
+    OpenLid();
     co_await popup::Until(*this, openedAt, 3.1f);
     if (objLight)
         turning_ = tw.LocalRotate(objLight->transform(), {0, 0, -90}, 1.0f)
@@ -145,6 +148,25 @@ eng::Co ChestPopup::InitView_ShowView(double openedAt) {
     popup::ResetAndShow(btnWatchAds);
     co_await popup::Until(*this, openedAt, 6.5f);
     popup::ResetAndShow(btnClose);
+}
+
+void ChestPopup::ShutLid() {
+    if (!objLid) return;
+    engine().tweens().Kill(*objLid);
+    if (auto* rt = objLid->rectTransform()) rt->SetAnchoredPosition(lidShut_);
+    objLid->transform().SetLocalEulerAngles({0, 0, 0});
+    objLid->transform().SetLocalScale({1, 1, 1});
+}
+
+void ChestPopup::OpenLid() {
+    if (!objLid) return;
+    // Lifted off and tipped back on the chest's rim, as the chest grows in: the inside shows.
+    eng::TweenManager& tw = engine().tweens();
+    eng::Transform& lid = objLid->transform();
+    if (auto* rt = objLid->rectTransform())
+        tw.AnchorPos(*rt, lidShut_ + eng::Vec2{-14, 92}, 0.45f).SetEase(eng::Ease::OutBack);
+    tw.LocalRotate(lid, {0, 0, 10}, 0.45f).SetEase(eng::Ease::OutBack);
+    tw.Scale(lid, {1, 0.8f, 1}, 0.45f).SetEase(eng::Ease::OutBack);
 }
 
 void ChestPopup::TouchWatchAds() {

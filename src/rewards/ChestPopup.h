@@ -33,6 +33,7 @@ class ChestPopup : public eng::Singleton<ChestPopup, eng::Claim::Created> {
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* objLight = nullptr;
     eng::GameObject* objChest = nullptr;   // the open chest
+    eng::GameObject* objLid = nullptr;     // the open chest's lid, shut until the chest bursts
     eng::GameObject* objChest2 = nullptr;  // the closed chest that drops in and shakes
     std::vector<ConfigItemShopData> listDatas;
     std::string rewardItem_Coin_Prefab, rewardItem_Undo_Prefab, rewardItem_Suggest_Prefab,
@@ -66,12 +67,16 @@ class ChestPopup : public eng::Singleton<ChestPopup, eng::Claim::Created> {
     void InitListRewards();
     eng::Co InitView_ShowView(double openedAt);
     void PlayFx(eng::ParticleSystem* fx);
+    // Puts the lid back on the open chest; flings it open.
+    void ShutLid();
+    void OpenLid();
 
     bool wired_ = false;
     bool credited_ = false;  // this opening is settled: paid, or forfeited by closing
     bool owed_ = false;      // this opening's prizes are written down as owed
     AnswerTicket video_;
     eng::Tween turning_;
+    eng::Vec2 lidShut_;  // the lid's place as the layout set it, on the chest
 };
 
 class StarChestButton : public eng::Component {

@@ -151,7 +151,7 @@ const Payment kPayments[] = {
     // The full chest opened from the menu and collected: the emptied count, the prizes owed,
     // then all of them paid.
     {"ChestCollect", "set coin 10\nset chest_countStar 15\nads fill\nstart Menu\nwait 1.5", nullptr,
-     "tap btnChest\nwait 4\ntap ChestPopup/stage/btnWatchAds\nwait 1"},
+     "tap btnChest\nwait 4\ntap ChestPopup/popup/btnWatchAds\nwait 1"},
 };
 
 #undef OPEN_THE_SHOP

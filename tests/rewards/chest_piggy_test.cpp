@@ -132,6 +132,29 @@ TEST_F(Rewards, TheChestButtonReactsAndPulsesOnlyWhenFullAndEmptiesTheCountWhenO
     EXPECT_EQ(Config::currCoin, coins);
 }
 
+TEST_F(Rewards, TheChestsLidStaysShutUntilTheBurstThenFliesOpenAndIsShutAgainForTheNextOpening) {
+    Play();
+    eng::GameObject* lid = chest().objLid;
+    ASSERT_NE(lid, nullptr);
+    const auto lidY = [&] { return lid->rectTransform()->anchoredPosition().y; };
+    const float shut = lidY();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again");
+        gpm().OpenChestPopup(false);
+        Seconds(2.65);
+        EXPECT_EQ(lidY(), shut) << "shut while the closed chest shakes";
+        EXPECT_TRUE(chest().objChest2->activeInHierarchy());
+        Seconds(0.7);  // the burst at 2.7 s and the lid's flight
+        EXPECT_FALSE(chest().objChest2->activeInHierarchy());
+        EXPECT_GT(lidY(), shut + 60) << "lifted off the open chest";
+        EXPECT_NE(lid->transform().localEulerAngles().z, 0.0f) << "tipped back";
+        Seconds(3.5);
+        Press(chest().btnClose);
+        Seconds(1);
+        ASSERT_FALSE(chest().IsOpen());
+    }
+}
+
 TEST_F(Rewards, ThePiggyBankSellsFromTheMinimumAndPaysThroughTheRewardPopup) {
     struct Case {
         int bank;
