@@ -201,7 +201,14 @@ void GamePlayManager::InitViews() {
         button->SetInteractable(!locked);
         ButtonLook::SetOffReason(button->gameObject(), [this, type]() -> std::string {
             const int unlock = UnlockLevel(type);
-            return level < unlock ? "Unlocks at level " + std::to_string(unlock) : "";
+            if (level < unlock) return "Unlocks at level " + std::to_string(unlock);
+            // An undo in hand with no tile in the row to take back would do nothing at all (at
+            // 0 the tap still offers to buy one).
+            const GameLevelManager* board = GameLevelManager::instance;
+            if (type == Help::UNDO && board && !board->CheckUndoAvaiable() &&
+                Config::GetCount_ItemHelp(Help::UNDO) > 0)
+                return NOTHING_TO_UNDO;
+            return "";
         });
         if (auto* look = button->gameObject().GetComponent<ButtonItemLockManager>())
             look->ShowButtonItem_Lock(locked);

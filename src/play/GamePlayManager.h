@@ -183,6 +183,8 @@ class GamePlayManager : public eng::Singleton<GamePlayManager>,
     static int ChooseLevel();
     // The level from which a booster can be used.
     static int UnlockLevel(Config::ITEMHELP_TYPE type);
+    // What a tap on the undo says while the row holds nothing it could take back.
+    static constexpr const char* NOTHING_TO_UNDO = "Nothing to undo yet";
 
   protected:
     void Awake() override;

@@ -2,10 +2,13 @@
 // locks and counts, the buttons and their popups, the results, the rating request, the idle hand.
 #include "PlayFixture.h"
 #include "play/UnavailableLevelText.h"
+#include "ui/ButtonLook.h"
 
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,37 @@ TEST_F(PlayScene, UndoSpendsOnlyWhenSomethingGoesBack) {
     Click(g.btnUndo);
     EXPECT_TRUE(IsOpen("BuyItemPopup"));
     EXPECT_EQ(Config::gameState, Game::SHOP);
+}
+
+// An undo that could take nothing back looks off and says so when tapped; it comes alive with a
+// tile in the row, and at a count of 0 a tap still offers to buy one.
+TEST_F(PlayScene, UndoLooksOffAndSaysWhyWhileTheRowHasNothingToTakeBack) {
+    StartPlaying(6, kSmallLevel);
+    std::vector<std::string> told;
+    const auto toasts = ButtonLook::tell;
+    ButtonLook::tell = [&](const std::string& why) { told.push_back(why); };
+    GamePlayManager& g = gpm();
+    g.btnUndo->UseOnPointerClick = true;  // taps as on the layout's buttons
+    const auto reason = [&] { return g.btnUndo->GetComponent<ButtonLook>()->Reason(); };
+
+    EXPECT_EQ(reason(), GamePlayManager::NOTHING_TO_UNDO) << "an empty row at the start";
+    g.btnUndo->OnPointerClick({});
+    Seconds(0.5);
+    EXPECT_EQ(told, std::vector<std::string>{GamePlayManager::NOTHING_TO_UNDO});
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 3);
+    EXPECT_FALSE(IsOpen("BuyItemPopup"));
+
+    Tap(Tile("0"));
+    EXPECT_EQ(reason(), "") << "a tile in the row can go back";
+    g.btnUndo->OnPointerClick({});
+    Seconds(0.6);  // the click's animation, then the undo and the tile's way back
+    EXPECT_EQ(Config::GetCount_ItemHelp(Help::UNDO), 2);
+    EXPECT_TRUE(board().listItemSlots.empty());
+    EXPECT_EQ(reason(), GamePlayManager::NOTHING_TO_UNDO) << "the row is empty again";
+
+    Config::SetCount_ItemHelp(Help::UNDO, 0);
+    EXPECT_EQ(reason(), "") << "none left: the tap offers to buy one";
+    ButtonLook::tell = toasts;
 }
 
 TEST_F(PlayScene, HintSpendsOneAndShuffleOne) {
