@@ -364,11 +364,14 @@ struct SdlRenderer::Impl {
         drawingLevel = kLayers;
     }
     void DropLayers() {
+        bool dropped = false;
         for (Layer& l : layers) {
-            if (l.texture) SDL_DestroyTexture(l.texture);
+            if (l.texture) SDL_DestroyTexture(l.texture), dropped = true;
             l.texture = nullptr;
         }
         layerW = layerH = 0;
+        // Two screens' worth of pixels: handed back at once, not kept for the next popup.
+        if (dropped) ReturnFreedMemory();
     }
 
     static void Free(Picture& p) {
