@@ -190,6 +190,13 @@ PixelRect BoundsOf(const SDL_Vertex* v, const int* idx, int count, bool whole) {
     return {ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
 }
 
+// The whole pixels of the game's screen within the target (a column of a wide window).
+PixelRect GameScreenOf(const DrawList& list) {
+    const Rect s = list.screen();
+    const int x0 = int(std::floor(s.xMin)), y0 = int(std::floor(s.yMin));
+    return {x0, y0, int(std::ceil(s.xMax())) - x0, int(std::ceil(s.yMax())) - y0};
+}
+
 // The whole pixels a clipped item may touch.
 PixelRect ClipOf(const DrawItem& item) {
     const int x0 = int(std::floor(item.clip.xMin)), y0 = int(std::floor(item.clip.yMin));
@@ -787,9 +794,7 @@ void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared&
 size_t SdlRenderer::Impl::LayerSplit(const DrawList& list) const {
     // Front to back: the first see-through piece over the whole game screen (a popup's dim) puts
     // every piece behind it into the layer; an opaque one hides them anyway.
-    const Rect s = list.screen();
-    const int x0 = int(std::floor(s.xMin)), y0 = int(std::floor(s.yMin));
-    const PixelRect game{x0, y0, int(std::ceil(s.xMax())) - x0, int(std::ceil(s.yMax())) - y0};
+    const PixelRect game = GameScreenOf(list);
     if (game.Empty()) return 0;
     for (size_t i = pieces.size(); i-- > 1;) {
         if (prepared[i].cover.Contains(game)) return 0;
@@ -1494,7 +1499,8 @@ const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, boo
     const std::vector<PixelRect>& areas =
         m.damage.Next(std::move(m.pieces), screen, full, m.redrawSoon);
     bool fresh = false;
-    if (split > 0 && areas.size() == 1 && areas[0] == screen && m.LayersOf(w, h, &fresh)) {
+    if (split > 0 && areas.size() == 1 && areas[0].Contains(GameScreenOf(list)) &&
+        m.LayersOf(w, h, &fresh)) {
         // The whole screen is drawn anyway: into the layers, and from them. Prepared again, so
         // that what is drawn over the layers hides nothing in them.
         m.Prepare(list, true);
@@ -1544,7 +1550,8 @@ const std::vector<PixelRect>& SdlRenderer::Impl::DrawLayered(const DrawList& lis
             // At rest the layers cost copies that drawing straight would not: after a while
             // without a change of the whole screen the frame goes on without them, from the
             // pieces the screen shows now.
-            quietFrames = changed.size() == 1 && changed[0] == screen ? 0 : quietFrames + 1;
+            const bool whole = changed.size() == 1 && changed[0].Contains(GameScreenOf(list));
+            quietFrames = whole ? 0 : quietFrames + 1;
             if (quietFrames >= kQuietFrames) {
                 std::vector<DrawnPiece> shown = layers[0].damage.pieces();
                 for (int k = 1; k <= kLayers; ++k) {
