@@ -9,6 +9,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/Tween.h"
+#include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -381,6 +382,54 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
             EXPECT_LE(target.draw.lastBatchCount(), kOverCalls) << "the screen under it is drawn";
         }
     }
+}
+
+TEST(Redraw, InAColumnOfAWideWindowAFadingDimIsBlendedOverTheLayerAlone) {
+    constexpr int kWideW = 2 * kW;
+    const eng::GameArea area = eng::GameAreaIn(kWideW, kH);
+    ASSERT_GT(area.x, 0) << "the game is not shown in a column";
+    sdltest::TempAssets assets;
+    eng::Engine engine;
+    sdltest::MakeCamera(engine, 8);
+    auto white = assets.Png("white", 100, 100, {255, 255, 255, 255}, 10, {200, 100, 0, 255});
+    for (int i = 0; i < 6; ++i)  // more pictures under the dim than a layered frame makes calls
+        AddSprite(engine, "tile", white, "Floor1", i, {-2.5f + float(i), float(i % 3) - 1, 0});
+    auto& top = sdltest::MakeCanvas(engine, "UI", 10);
+    top.Fit(area.width, area.height);
+    auto& dim = AddGraphic<eng::Image>(engine, "dim", top.transform(), {0, 0}, {1100, 1960});
+    dim.sprite = assets.Png("ui/dim", 4, 4, {255, 255, 255, 255});
+    dim.color = {0, 0, 0, 0.1f};
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWideW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        eng::SdlRenderer draw{renderer, eng::UiFontFile(), surface->format->format};
+        eng::DrawList list;
+        auto frame = [&] {
+            eng::StepFrame(engine, area.width, area.height, 1.0 / 60);
+            list.Build(engine, area.width, area.height, {float(area.x), float(area.y)});
+            draw.DrawChanges(list, false);
+            SDL_RenderFlush(renderer);
+        };
+        frame();
+        for (int step = 1; step <= 6; ++step) {
+            SCOPED_TRACE(step);
+            dim.color.a = 0.1f * float(step + 1);
+            frame();
+            SDL_Surface* full = eng::RenderOffscreen(engine, kWideW, kH);
+            ASSERT_TRUE(full);
+            EXPECT_EQ(DifferentPixels(surface, full), 0) << "the screen shows a stale picture";
+            SDL_FreeSurface(full);
+            // From the second step on: a copy of the layer under the dim, the dim, a copy of the
+            // layer with it, instead of the pictures under it.
+            if (step > 1) {
+                EXPECT_LE(draw.lastBatchCount(), 3) << "the screen under it is drawn";
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
