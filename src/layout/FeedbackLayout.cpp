@@ -7,7 +7,6 @@
 #include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
-#include "platform/Resources.h"
 #include "platform/UI.h"
 
 using namespace ui_parts;
@@ -20,15 +19,6 @@ constexpr int kEffectsOrder = 9000;
 // Triples can follow each other faster than a burst lives: a few bursts are used in turn.
 constexpr int kBursts = 4;
 
-eng::ParticleSystem& Emitter(eng::Engine& e, eng::GameObject& parent, const std::string& name,
-                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite) {
-    eng::GameObject& go = Node(e, name, parent, anchor, at, {10, 10});
-    auto& fx = go.AddComponent<eng::ParticleSystem>();
-    if (sprite) fx.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
-    go.SetActive(false);
-    return fx;
-}
-
 }  // namespace
 
 MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
@@ -39,7 +29,7 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
 
     for (int i = 0; i < kBursts; ++i) {
         eng::ParticleSystem& b =
-            Emitter(e, root, "burst" + std::to_string(i), {0.5f, 0.5f}, {}, "spark");
+            Emitter(e, "burst" + std::to_string(i), root, {0.5f, 0.5f}, {}, "spark");
         b.maxParticles = 36;
         b.burstCount = 36;
         b.duration = 0.1f;
@@ -56,7 +46,7 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
     const Color colours[] = {Color::Rgb(255, 82, 96), Color::Rgb(255, 214, 64),
                              Color::Rgb(80, 170, 255)};
     for (int i = 0; i < 3; ++i) {
-        eng::ParticleSystem& c = Emitter(e, root, "confetti" + std::to_string(i), {0.5f, 1},
+        eng::ParticleSystem& c = Emitter(e, "confetti" + std::to_string(i), root, {0.5f, 1},
                                          {(i - 1) * 300.f, 40}, nullptr);
         c.maxParticles = 40;
         c.burstCount = 40;
@@ -75,7 +65,7 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
         c.useUnscaledTime = true;
         fb.confetti.push_back(&c);
     }
-    eng::ParticleSystem& stars = Emitter(e, root, "winStars", {0.5f, 0.5f}, {0, 380}, "star_spark");
+    eng::ParticleSystem& stars = Emitter(e, "winStars", root, {0.5f, 0.5f}, {0, 380}, "star_spark");
     stars.maxParticles = 36;
     stars.burstCount = 36;
     stars.duration = 0.1f;

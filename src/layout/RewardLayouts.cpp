@@ -6,6 +6,7 @@
 
 #include "layout/PopupLayout.h"
 #include "layout/Presets.h"
+#include "layout/UiParts.h"
 #include "monetisation/ShopItems.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
@@ -236,19 +237,6 @@ StarChestButton& AddStarChestProgress(eng::Engine& e, PVUIButton& button) {
     return chest;
 }
 
-namespace {
-
-eng::ParticleSystem& Fx(eng::Engine& e, eng::GameObject& parent, const std::string& name, Vec2 at,
-                        const char* sprite) {
-    eng::GameObject& go = Node(e, name, parent, at, {10, 10});
-    auto& fx = go.AddComponent<eng::ParticleSystem>();
-    fx.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
-    go.SetActive(false);
-    return fx;
-}
-
-}  // namespace
-
 ChestPopup& BuildChestPopup(eng::Engine& e) {
     RegisterRewardTemplates(e);
     // The show fills the screen over the menu: the chest with its light in the upper half, the
@@ -293,7 +281,8 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
     p.objLid =
         &Picture(e, "objLid", *p.objChest, "Sprite/icons/chest_lid", {}, {340, 340}).gameObject();
     // Confetti and stars burst out when the chest opens; sparkles keep rising from it.
-    eng::ParticleSystem& fx1 = Fx(e, stage, "fx1", {0, kChestY + 60}, "star_spark");
+    eng::ParticleSystem& fx1 =
+        ui_parts::Emitter(e, "fx1", stage, {0.5f, 0.5f}, {0, kChestY + 60}, "star_spark");
     fx1.maxParticles = 90;
     fx1.burstCount = 90;
     fx1.speed = {600, 1300};
@@ -305,7 +294,8 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
     fx1.endColor = Color::Rgb(255, 120, 60, 0);
     fx1.startSize = 46;
     fx1.endSize = 18;
-    eng::ParticleSystem& fx2 = Fx(e, stage, "fx2", {0, kChestY + 40}, "spark");
+    eng::ParticleSystem& fx2 =
+        ui_parts::Emitter(e, "fx2", stage, {0.5f, 0.5f}, {0, kChestY + 40}, "spark");
     fx2.maxParticles = 60;
     fx2.burstCount = 60;
     fx2.speed = {250, 700};
@@ -315,7 +305,8 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
     fx2.endColor = Color::Rgb(255, 200, 80, 0);
     fx2.startSize = 40;
     fx2.endSize = 6;
-    eng::ParticleSystem& fx3 = Fx(e, stage, "fx3", {0, kChestY}, "star_spark");
+    eng::ParticleSystem& fx3 =
+        ui_parts::Emitter(e, "fx3", stage, {0.5f, 0.5f}, {0, kChestY}, "star_spark");
     fx3.maxParticles = 40;
     fx3.rateOverTime = 14;
     fx3.looping = true;

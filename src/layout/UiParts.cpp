@@ -2,6 +2,7 @@
 
 #include "layout/Presets.h"
 #include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
 #include "ui/ButtonLook.h"
 #include "ui/PVUIButton.h"
 #include "ui/PVUIView.h"
@@ -35,6 +36,15 @@ eng::Image& AddImage(eng::GameObject& go, const std::string& sprite, bool sliced
 eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& parent,
                     const std::string& sprite, eng::Vec2 at, eng::Vec2 size) {
     return AddImage(Node(e, name, parent, {0.5f, 0.5f}, at, size), sprite);
+}
+
+eng::ParticleSystem& Emitter(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite) {
+    eng::GameObject& go = Node(e, name, parent, anchor, at, {10, 10});
+    auto& fx = go.AddComponent<eng::ParticleSystem>();
+    if (sprite) fx.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
+    go.SetActive(false);
+    return fx;
 }
 
 eng::Text& AddText(eng::GameObject& go, const std::string& text, float size, eng::Color outline,

@@ -9,7 +9,8 @@
 
 namespace eng {
 class Engine;
-}
+class ParticleSystem;
+}  // namespace eng
 class PVUIButton;
 
 namespace ui_parts {
@@ -31,6 +32,10 @@ eng::Text& AddText(eng::GameObject& go, const std::string& text, float size,
                    eng::Color outline = kOutline, float outlineWidth = 5);
 eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
                  const std::string& text, float size, eng::Vec2 at, eng::Vec2 box);
+// A particle emitter on an inactive node, drawing Sprite/ui/<sprite> (plain squares without
+// one); its owner activates and plays it.
+eng::ParticleSystem& Emitter(eng::Engine& e, const std::string& name, eng::GameObject& parent,
+                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite);
 // A view that pops the node in when shown (no hide behaviour).
 void PopIn(eng::GameObject& go);
 // A round button: a transparent hit area carrying the button, the face and the icon on it.
