@@ -55,8 +55,7 @@ void BuildPlayScene(eng::Engine& e) {
     // The rating popup opens over the pause popup, which stays open under it.
     eng::GameObject& rateCanvas = BuildShellCanvas(e, "RateCanvas", 100);
     gpm.ratePopup = &BuildRatePopup(e, rateCanvas);
-    gpm.ratePopup->ownCanvas = &rateCanvas;
-    // Its canvas is the rating's own: raised with it when it opens over another popup.
+    // The canvas is the rating's own: raised with it above the popup it opens over.
     if (auto* stacked = gpm.ratePopup->GetComponent<StackedPopup>())
         stacked->canvas = rateCanvas.GetComponent<eng::Canvas>();
 

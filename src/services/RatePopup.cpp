@@ -31,7 +31,7 @@ void RatePopup::Wire() {
 }
 
 void RatePopup::OpenRatePopup() {
-    if (ownCanvas) popup::BringToFront(*ownCanvas);
+    popup::BringToFront(gameObject());
     gameObject().SetActive(true);
     Wire();
     popup::SetActive(lockGroup, false);

@@ -25,9 +25,6 @@ class RatePopup : public eng::Singleton<RatePopup> {
     std::vector<PVUIButton*> listStars;
     eng::SpritePtr sprite_StarOn, sprite_StarOff;
     static constexpr float kStarsShownFor = 0.6f;  // seconds of real time, from the tap to rating
-    // The canvas of its own it sits on in the play scene, raised above the popups already open
-    // (the pause popup stays open under it); null in the menu, where it shares the menu's.
-    eng::GameObject* ownCanvas = nullptr;
 
     void OpenRatePopup();
     void TouchClose();
