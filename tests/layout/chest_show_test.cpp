@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
+#include "../support/BareScreen.h"
 #include "layout/RewardLayouts.h"
 #include "platform/Engine.h"
-#include "platform/PrefsStore.h"
 #include "platform/UI.h"
-#include "progress/Config.h"
 #include "rewards/ChestPopup.h"
 #include "ui/PVUIButton.h"
 
@@ -30,19 +28,8 @@ struct Box {
 
 class ChestShow : public ::testing::TestWithParam<std::pair<int, int>> {
   protected:
-    void SetUp() override {
-        Config::ResetRunTimeState();
-        Config::Bind(store.get());
-        std::tie(e.input.screenWidth, e.input.screenHeight) = GetParam();
-        chest = &BuildChestPopup(e);
-    }
-    void TearDown() override {
-        Config::Bind(nullptr);
-        Config::ResetRunTimeState();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) e.Tick(1.0 / 60);
-    }
+    ChestShow() : bare(GetParam().first, GetParam().second), chest(&BuildChestPopup(e)) {}
+    void Seconds(double s) { bare.Seconds(s); }
     // The node's rectangle on the screen (upright nodes only).
     Box ScreenBox(const eng::GameObject& go) const {
         const auto* canvas = chest->GetComponent<eng::Canvas>();
@@ -59,9 +46,9 @@ class ChestShow : public ::testing::TestWithParam<std::pair<int, int>> {
         return b;
     }
 
-    std::unique_ptr<eng::PrefsStore> store = eng::PrefsStore::InMemory();
-    eng::Engine e;
-    ChestPopup* chest = nullptr;
+    testsupport::BareScreen bare;
+    eng::Engine& e = bare.engine;
+    ChestPopup* chest;
 };
 
 TEST_P(ChestShow, TheOpenChestThePrizesAndTheClaimButtonFitOnTheScreenApart) {

@@ -3,38 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
+#include "../support/BareScreen.h"
 #include "layout/RewardLayouts.h"
 #include "layout/ShopLayout.h"
 #include "monetisation/ShopPopup2.h"
 #include "platform/Engine.h"
-#include "platform/PrefsStore.h"
 #include "platform/Render.h"
 #include "platform/sdl/DrawList.h"
-#include "progress/Config.h"
 #include "rewards/PiggyBankPopup.h"
 
 namespace {
 
 class PopupStackDraw : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Config::ResetRunTimeState();
-        Config::Bind(store.get());
-        e.input.screenWidth = 540;
-        e.input.screenHeight = 960;
-        piggy = &BuildPiggyBankPopup(e);
-        shop = &BuildShopPopup(e);
-    }
-    void TearDown() override {
-        Config::Bind(nullptr);
-        Config::ResetRunTimeState();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) e.Tick(1.0 / 60);
-    }
+    void Seconds(double s) { screen.Seconds(s); }
     // Everything the renderer would draw, as bytes, and how many dims among it.
     struct Frame {
         std::string vertices;
@@ -54,10 +38,10 @@ class PopupStackDraw : public ::testing::Test {
         return f;
     }
 
-    std::unique_ptr<eng::PrefsStore> store = eng::PrefsStore::InMemory();
-    eng::Engine e;
-    PiggyBankPopup* piggy = nullptr;
-    ShopPopup2* shop = nullptr;
+    testsupport::BareScreen screen{540, 960};
+    eng::Engine& e = screen.engine;
+    PiggyBankPopup* piggy = &BuildPiggyBankPopup(e);
+    ShopPopup2* shop = &BuildShopPopup(e);
 };
 
 TEST_F(PopupStackDraw, ACoveredPopupHandsTheRendererNothingAndOneDimIsDrawn) {
