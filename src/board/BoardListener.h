@@ -26,6 +26,8 @@ class BoardListener {
     virtual void HideTut1() = 0;
     // A tile reached the row while the undo tutorial is due.
     virtual void ShowTut2() = 0;
+    // A tile tap was turned away because a booster's tutorial is on screen.
+    virtual void RemindBoosterTutorial() {}
 
   protected:
     ~BoardListener() = default;

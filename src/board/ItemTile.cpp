@@ -251,7 +251,11 @@ void ItemTile::SetTouchItemTile() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || itemTileState != State::FLOOR) return;
     if (Config::CheckTutorial_1() && !isTileTutorial) return;
     if (isTileTutorial && GameLevelManager::instance) GameLevelManager::instance->SetNextTut1(this);
-    if (!PassesTutorialGates()) return;
+    if (!PassesTutorialGates()) {
+        // Only a booster's tutorial is left to turn it away: the tap is answered there.
+        if (BoardListener::current) BoardListener::current->RemindBoosterTutorial();
+        return;
+    }
     GameLevelManager* board = GameLevelManager::instance;
     if (!board || !board->IsItemTileMoveToSlot()) {
         eng::Log::Write("Chua the chuyen xuong slot");

@@ -604,6 +604,28 @@ void GamePlayManager::ShowButtonHand(PVUIButton* button) {
     }
 }
 
+// A tile tap turned away by a booster's tutorial: the hand points at the booster again (a pause
+// may have taken it) and the instruction bobs, so the tap does not go unanswered.
+void GamePlayManager::RemindBoosterTutorial() {
+    const struct {
+        bool shown;
+        PVUIButton* button;
+        eng::GameObject* overlay;
+    } tutorials[] = {{Config::CheckTutorial_2() && Config::isShowTut2, btnUndo, tut2Obj},
+                     {Config::CheckTutorial_3() && Config::isShowTut3, btnSuggest, tut3Obj},
+                     {Config::CheckTutorial_4() && Config::isShowTut4, btnShuffle, tut4Obj}};
+    for (const auto& t : tutorials) {
+        if (!t.shown) continue;
+        ShowButtonHand(t.button);
+        if (eng::Transform* plate =
+                t.overlay ? t.overlay->transform().Find("Instruction") : nullptr) {
+            engine().tweens().Kill(*plate, true);
+            engine().tweens().PunchScale(*plate, {0.08f, 0.08f, 0}, 0.35f, 4, 1);
+        }
+        return;
+    }
+}
+
 void GamePlayManager::ShowTut2() {
     if (RaiseBoosterTutorial(Config::isShowTut2, btnUndo, undoHome_, tut2Obj)) ShowTut2_HandGuild();
 }

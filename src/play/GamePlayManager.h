@@ -120,6 +120,7 @@ class GamePlayManager : public eng::Singleton<GamePlayManager>,
     void HideTut_HandGuide() override;
     void HideTut1() override;
     void ShowTut2() override;
+    void RemindBoosterTutorial() override;
 
     // ---- start-up and display ----
     void LoadLevelGame();

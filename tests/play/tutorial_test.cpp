@@ -2,6 +2,9 @@
 // 4 with their tap lock, and the spin wheel that opens by itself on level 5.
 #include "PlayFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Game = Config::GAME_STATE;
@@ -161,6 +164,45 @@ TEST_F(PlayScene, PauseDuringTheShuffleTutorialTakesOnlyTheHand) {
     Seconds(0.4);
     Tap(Tile("0"));
     EXPECT_EQ(Tile("0").itemTileState, State::MOVE_TO_SLOT);
+}
+
+// A tile tap that a booster's tutorial turns away is answered: the hand is back on the booster
+// (also after a pause took it) and the instruction bobs; the tile stays where it is.
+TEST_F(PlayScene, ATileTapTurnedAwayByABoosterTutorialPointsAtTheBoosterAgain) {
+    config.store().SetInt("tut_2", 0);
+    const struct {
+        int level;
+        const char* tutorial;
+    } cases[] = {{2, "undo"}, {3, "hint"}, {4, "shuffle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        StartPlaying(c.level, kSmallLevel);
+        GamePlayManager& g = gpm();
+        if (c.level == 2) Tap(Tile("0"));  // the undo's tutorial starts with a tile in the row
+        PVUIButton* booster = c.level == 2 ? g.btnUndo : c.level == 3 ? g.btnSuggest : g.btnShuffle;
+        eng::GameObject* overlay = c.level == 2 ? g.tut2Obj : c.level == 3 ? g.tut3Obj : g.tut4Obj;
+        ASSERT_TRUE(overlay->activeSelf());
+        eng::Transform* plate = overlay->transform().Find("Instruction");
+        ASSERT_NE(plate, nullptr);
+        Click(g.btnPause);
+        Frames(1);
+        Click(g.pausePopup->btnClose);
+        Seconds(0.25);
+        ASSERT_EQ(g.handGuild, nullptr) << "the pause took the hand";
+
+        Tap(Tile("3"));
+        EXPECT_EQ(Tile("3").itemTileState, State::FLOOR);
+        ASSERT_NE(g.handGuild, nullptr);
+        EXPECT_NEAR(g.handGuild->transform().position().x, booster->transform().position().x, 1e-3);
+        float bob = 0;
+        for (int i = 0; i < 12; ++i) {
+            Frames(1);
+            bob = std::max(bob, std::abs(plate->localScale().x - 1));
+        }
+        EXPECT_GT(bob, 0.01f) << "the instruction bobs";
+        Seconds(0.5);
+        EXPECT_FLOAT_EQ(plate->localScale().x, 1.0f) << "and comes back to its size";
+    }
 }
 
 TEST_F(PlayScene, SpinWheelOpensByItselfOnTheFirstStartOfLevelFiveWithAFreeSpin) {
