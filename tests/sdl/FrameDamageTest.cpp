@@ -122,4 +122,61 @@ TEST(Turn, QuarterTurnsMovePixelsExactlyAndOtherAnglesKeepTheirPixelsInside) {
     EXPECT_TRUE(eng::TurnPixels(red.data(), 40, 40, 20, 1, 1, 2, 2).pixels.empty());  // flat
 }
 
+TEST(Turn, ARoundPictureTurnsInTheBoxOfItsCircleWithEveryPixelAsTheWholeTurnHasIt) {
+    // A ring of radius 9..12 about the centre of a 30 x 30 picture, its corners transparent.
+    constexpr int kSide = 30;
+    std::vector<uint32_t> ring(kSide * kSide, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double d = std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0);
+            if (d >= 9 && d <= 12)
+                ring[size_t(y) * kSide + size_t(x)] = 0x80000000u | uint32_t(y * kSide + x);
+        }
+    const float reach = eng::VisibleReach(ring.data(), kSide, kSide, kSide);
+    EXPECT_GT(reach, 11.5);
+    EXPECT_LE(reach, 12);
+    EXPECT_EQ(eng::VisibleReach(std::vector<uint32_t>(16, 0).data(), 4, 4, 4), 0);
+    struct Case {
+        const char* what;
+        float degrees, sx, sy;  // drawn sx and sy times its size
+    };
+    const Case cases[] = {
+        {"upright", 0, 1, 1},
+        {"turned 45 degrees", 45, 1, 1},
+        {"turned 30 degrees", 30, 1, 1},
+        {"turned and drawn larger", 60, 1.5f, 1.5f},
+        {"turned and squashed", 20, 1.4f, 0.6f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const float cs = std::cos(k.degrees * 3.14159265f / 180),
+                    sn = std::sin(k.degrees * 3.14159265f / 180);
+        const float exX = kSide * k.sx * cs, exY = kSide * k.sx * sn;
+        const float eyX = -kSide * k.sy * sn, eyY = kSide * k.sy * cs;
+        const eng::TurnedPicture whole =
+            eng::TurnPixels(ring.data(), kSide, kSide, kSide, exX, exY, eyX, eyY);
+        const eng::TurnedBox box = eng::TurnBox(kSide, kSide, exX, exY, eyX, eyY, reach);
+        EXPECT_LE(box.w, whole.w);
+        EXPECT_LE(box.h, whole.h);
+        if (k.degrees == 45) {
+            EXPECT_LT(box.w, whole.w - 8);
+        }
+        // Written into a buffer that held something else: every pixel of the box is set.
+        std::vector<uint32_t> cut(size_t(box.w) * box.h, 0xdeadbeefu);
+        eng::TurnInto(ring.data(), kSide, kSide, kSide, exX, exY, eyX, eyY, reach, box, cut.data(),
+                      box.w);
+        long differ = 0, shown = 0;
+        for (int j = 0; j < whole.h; ++j)
+            for (int i = 0; i < whole.w; ++i) {
+                const int x = whole.x + i - box.x, y = whole.y + j - box.y;
+                const bool inside = x >= 0 && y >= 0 && x < box.w && y < box.h;
+                const uint32_t want = whole.pixels[size_t(j) * whole.w + size_t(i)];
+                differ += (inside ? cut[size_t(y) * box.w + size_t(x)] : 0u) != want;
+                shown += want != 0;
+            }
+        EXPECT_GT(shown, 150);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 }  // namespace

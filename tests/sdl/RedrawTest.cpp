@@ -450,4 +450,62 @@ TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 
+TEST(Redraw, TintsShowTheSameWhileTheyChangeAndOnceTheyHold) {
+    // Over the black background a pixel shows its colour times the tint, times their alphas.
+    // SDL tints a picture while its tint changes; once the tint holds the copy carries it.
+    struct Case {
+        const char* what;
+        SDL_Color fill, border;
+    };
+    const Case cases[] = {
+        {"a see-through picture", {255, 220, 0, 120}, {255, 0, 160, 200}},
+        {"an opaque picture", {120, 240, 60, 255}, {255, 255, 255, 255}},
+        {"a picture of one colour", {200, 100, 250, 176}, {200, 100, 250, 176}},
+    };
+    const eng::Color tints[] = {{1, 0.8f, 0.6f, 0.9f}, {1, 0.8f, 0.6f, 0.7f}, {0.5f, 1, 1, 0.7f},
+                                {0.5f, 1, 1, 0.7f},    {0.5f, 1, 1, 0.7f},    {0.5f, 1, 1, 0.4f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        sdltest::TempAssets assets;
+        eng::Engine engine;
+        sdltest::MakeCamera(engine, 8);  // 20 px per unit
+        auto& picture = AddSprite(engine, "picture", assets.Png("p", 40, 40, k.fill, 10, k.border),
+                                  "Default", 0);
+        picture.transform().SetLocalScale({15, 15, 1});  // 120 px, drawn from a resized copy
+        Target target;
+        for (const eng::Color& tint : tints) {
+            SCOPED_TRACE(tint.a);
+            picture.color = tint;
+            target.Frame(engine);
+            auto expect = [&](int x, int y, SDL_Color c) {
+                const float a = c.a / 255.f * tint.a;
+                const SDL_Color got = sdltest::PixelAt(target.surface, x, y);
+                EXPECT_NEAR(got.r, c.r * tint.r * a, 3) << x << "," << y;
+                EXPECT_NEAR(got.g, c.g * tint.g * a, 3) << x << "," << y;
+                EXPECT_NEAR(got.b, c.b * tint.b * a, 3) << x << "," << y;
+            };
+            expect(kW / 2, kH / 2, k.fill);
+            expect(kW / 2 - 55, kH / 2, k.border);
+        }
+        EXPECT_EQ(StalePixels(engine, target), 0);
+    }
+}
+
+TEST(Redraw, APictureTurningEveryFrameUnderAFadingDimMatchesAFullRedrawEachFrame) {
+    // The turned copies of one frame are written over by the next ones.
+    Scene scene;
+    auto& top = sdltest::MakeCanvas(scene.engine, "UI", 10);
+    top.Fit(kW, kH);
+    auto& dim = AddGraphic<eng::Image>(scene.engine, "dim", top.transform(), {0, 0}, {1080, 1920});
+    dim.sprite = scene.assets.Png("ui/dim", 4, 4, {20, 10, 40, 176});
+    Target target;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        scene.turned->transform().SetLocalEulerAngles({0, 0, 30.f + 7 * i});
+        dim.color = {1, 1, 1, i < 6 ? 0.3f + 0.1f * i : 0.8f};
+        EXPECT_GT(target.Frame(scene.engine), 0);
+        EXPECT_EQ(StalePixels(scene.engine, target), 0) << "the screen shows a stale picture";
+    }
+}
+
 }  // namespace

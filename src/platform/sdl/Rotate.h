@@ -8,14 +8,32 @@
 
 namespace eng {
 
-struct TurnedPicture {
-    int x = 0, y = 0, w = 0, h = 0;  // where it lands, relative to the centre's whole pixel
-    std::vector<uint32_t> pixels;    // w * h, the source's pixel format
+// Where a turned picture lands, relative to its centre's whole pixel.
+struct TurnedBox {
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
-// `src` (sw x sh, `pitch` pixels a row) drawn with its edges along ex (its width) and ey (its
-// height), in target pixels, centred on a whole pixel. Empty for an empty or flat picture.
+struct TurnedPicture : TurnedBox {
+    std::vector<uint32_t> pixels;  // w * h, the source's pixel format
+};
+
+// How far from a picture's centre its visible (not wholly transparent) pixels reach: the
+// largest distance of such a pixel's centre, in pixels (0 when none shows).
+float VisibleReach(const uint32_t* src, int pitch, int sw, int sh);
+
+// The box of `sw` x `sh` pixels drawn with its edges along ex (its width) and ey (its height),
+// in target pixels, centred on a whole pixel: the turned rectangle's bounds, cut to the circle
+// its visible pixels turn in when `reach` (VisibleReach) is known (not negative). Empty for an
+// empty or flat picture.
+TurnedBox TurnBox(int sw, int sh, float exX, float exY, float eyX, float eyY, float reach = -1);
+
+// Writes the turned picture into every pixel of `box` (from TurnBox with the same arguments),
+// `out` holding box.w x box.h pixels, `outPitch` a row.
+void TurnInto(const uint32_t* src, int pitch, int sw, int sh, float exX, float exY, float eyX,
+              float eyY, float reach, const TurnedBox& box, uint32_t* out, int outPitch);
+
+// `src` (sw x sh, `pitch` pixels a row) turned into a picture of its own.
 TurnedPicture TurnPixels(const uint32_t* src, int pitch, int sw, int sh, float exX, float exY,
-                         float eyX, float eyY);
+                         float eyX, float eyY, float reach = -1);
 
 }  // namespace eng

@@ -70,12 +70,19 @@ struct Picture {
     SDL_Surface* pixels = nullptr;  // ARGB8888
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    // Every pixel the same (a dim, an overlay): drawn as a fill of that colour, never resized.
+    bool uniform = false;
+    uint32_t colour = 0;       // ARGB
+    mutable float reach = -1;  // VisibleReach of its pixels, found when first turned
 };
 
-// A region of a picture resized to the size it is drawn at.
+constexpr uint32_t kUntinted = 0xffffffffu;
+
+// A region of a picture resized to the size it is drawn at, and tinted (ARGB) when the tint holds.
 struct ScaledKey {
     const Picture* picture;
     int x, y, w, h, dw, dh;
+    uint32_t tint = kUntinted;
     bool operator==(const ScaledKey&) const = default;
 };
 struct ScaledKeyHash {
@@ -83,7 +90,7 @@ struct ScaledKeyHash {
         uint64_t h =
             Mix(reinterpret_cast<uintptr_t>(k.picture), uint64_t(k.x) << 32 | uint32_t(k.y));
         h = Mix(h, uint64_t(k.w) << 32 | uint32_t(k.h));
-        return size_t(Mix(h, uint64_t(k.dw) << 32 | uint32_t(k.dh)));
+        return size_t(Mix(Mix(h, uint64_t(k.dw) << 32 | uint32_t(k.dh)), k.tint));
     }
 };
 struct Scaled {
@@ -120,13 +127,27 @@ struct TurnKeyHash {
     }
 };
 struct Turned {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // streaming, at least w x h
     int x = 0, y = 0, w = 0, h = 0;
     long lastUsed = 0;
 };
+// The texture of a turned copy no longer shown, for the next copy that fits in it.
+struct Spare {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long freed = 0;
+};
+// An opaque tile of one colour, to blend see-through fills from.
+struct Solid {
+    SDL_Texture* texture = nullptr;
+    long lastUsed = 0;
+};
+constexpr int kSolidW = 1024, kSolidH = 32;
+
 // A picture resized to a drawn size, kept as pixels to turn.
 struct Resized {
     std::vector<uint32_t> pixels;
+    float reach = -1;  // VisibleReach of the pixels
     long lastUsed = 0;
 };
 
@@ -152,6 +173,38 @@ void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+// Whether every pixel of an ARGB8888 surface is the same, and which it is.
+bool OneColour(const SDL_Surface* s, uint32_t* colour) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    *colour = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(s->pixels) +
+                                                            size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != *colour) return false;
+    }
+    return true;
+}
+
+// An ARGB pixel tinted as SDL's colour and alpha modulation tint it.
+SDL_Color Tinted(uint32_t argb, SDL_Color tint) {
+    auto mul = [](uint32_t v, Uint8 t) { return Uint8((v & 0xff) * t / 255); };
+    return {mul(argb >> 16, tint.r), mul(argb >> 8, tint.g), mul(argb, tint.b),
+            mul(argb >> 24, tint.a)};
+}
+
+uint32_t Packed(SDL_Color c) {
+    return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
+
+// Pixels tinted once as SDL's colour and alpha modulation would tint them at every copy.
+void Tint(std::vector<uint32_t>& pixels, uint32_t tint) {
+    const uint32_t ta = tint >> 24, tr = tint >> 16 & 0xff, tg = tint >> 8 & 0xff, tb = tint & 0xff;
+    for (uint32_t& p : pixels)
+        p = (p >> 24) * ta / 255 << 24 | (p >> 16 & 0xff) * tr / 255 << 16 |
+            (p >> 8 & 0xff) * tg / 255 << 8 | (p & 0xff) * tb / 255;
 }
 
 bool AllOpaque(const SDL_Surface* s) {
@@ -277,7 +330,7 @@ struct SdlRenderer::Impl {
         long frame = -10;
         int w = 0, h = 0;
     };
-    std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedRegion;
+    std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedRegion, askedTint;
     std::vector<PixelRect> redrawSoon, redrawNext;
     // With layers: which of them (or kLayers: the screen) each of those areas is drawn again in,
     // and the one being drawn now.
@@ -285,7 +338,10 @@ struct SdlRenderer::Impl {
     int drawingLevel = kLayers;
     std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
-    std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved;
+    std::vector<Spare> spares;
+    std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved, untinted;
+    std::vector<ScaledKey> passingTints;         // copies of a tint that was passing when made
+    std::unordered_map<uint32_t, Solid> solids;  // by RGB
     long frame = 0;
 
     // This frame, one entry per draw item.
@@ -338,6 +394,8 @@ struct SdlRenderer::Impl {
         DropLayers();
         for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
         for (auto& [k, t] : turned) SDL_DestroyTexture(t.texture);
+        for (Spare& t : spares) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : solids) SDL_DestroyTexture(t.texture);
         for (Picture& p : pictures) Free(p);
         for (auto& [f, p] : picturesByFile) Free(p);
     }
@@ -408,7 +466,10 @@ struct SdlRenderer::Impl {
         } else if (SDL_Surface* s = images->Load(file.c_str())) {
             p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
-            if (p.pixels) p.opaque = AllOpaque(p.pixels);
+            if (p.pixels) {
+                p.opaque = AllOpaque(p.pixels);
+                p.uniform = OneColour(p.pixels, &p.colour);
+            }
         }
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -461,31 +522,23 @@ struct SdlRenderer::Impl {
         return opaqueRuns[key] = run;
     }
 
-    // The region (x, y, w, h) of a picture resized to dw x dh, made on first use.
+    // The region (x, y, w, h) of a picture resized to dw x dh and tinted, made on first use.
+    // An opaque copy has no alpha channel: SDL copies it as fast, and fades it several times
+    // faster than a picture with one.
     const Scaled* ScaledOf(const Picture& p, int x, int y, int w, int h, int dw, int dh,
-                           bool nearby = false) {
-        const ScaledKey key{&p, x, y, w, h, dw, dh};
+                           bool nearby = false, uint32_t tint = kUntinted, bool passing = false) {
+        const ScaledKey key{&p, x, y, w, h, dw, dh, tint};
         auto it = scaled.find(key);
         if (it == scaled.end()) {
-            const auto* px =
-                reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
-                                                  size_t(y) * p.pixels->pitch) +
-                x;
-            int pitch = p.pixels->pitch / 4, sw = w, sh = h;
-            // A passing size starts from the smallest halving still at least as large: each
-            // resize then reads a few times its own pixels, not the whole picture's.
-            if (nearby)
-                for (int level = 1; (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw && (sh + 1) / 2 >= dh;
-                     ++level) {
-                    const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
-                    sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
-                    px = half.data();
-                }
-            std::vector<uint32_t> out = ResamplePixels(px, pitch, sw, sh, dw, dh);
+            std::vector<uint32_t> out = tint == kUntinted ? Resize(p, x, y, w, h, dw, dh, nearby)
+                                                          : UntintedOf(p, x, y, w, h, dw, dh);
+            if (tint != kUntinted) Tint(out, tint);
             Scaled s;
+            s.opaque =
+                std::all_of(out.begin(), out.end(), [](uint32_t v) { return v >> 24 == 0xff; });
             if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
-                    out.data(), dw, dh, 32, dw * 4, SDL_PIXELFORMAT_ARGB8888)) {
-                s.opaque = AllOpaque(surf);
+                    out.data(), dw, dh, 32, dw * 4,
+                    s.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888)) {
                 s.texture = SDL_CreateTextureFromSurface(renderer, surf);
                 SDL_FreeSurface(surf);
             }
@@ -496,9 +549,39 @@ struct SdlRenderer::Impl {
             s.bytes = long(dw) * dh * 4;
             scaledBytes += s.bytes;
             it = scaled.emplace(key, s).first;
+            if (passing) passingTints.push_back(key);
         }
         it->second.lastUsed = frame;
         return &it->second;
+    }
+
+    // The region (x, y, w, h) of a picture resized to dw x dh.
+    std::vector<uint32_t> Resize(const Picture& p, int x, int y, int w, int h, int dw, int dh,
+                                 bool nearby) {
+        const auto* px =
+            reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
+                                              size_t(y) * p.pixels->pitch) +
+            x;
+        int pitch = p.pixels->pitch / 4, sw = w, sh = h;
+        // A passing size starts from the smallest halving still at least as large: each
+        // resize then reads a few times its own pixels, not the whole picture's.
+        if (nearby)
+            for (int level = 1; (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw && (sh + 1) / 2 >= dh;
+                 ++level) {
+                const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
+                sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
+                px = half.data();
+            }
+        return ResamplePixels(px, pitch, sw, sh, dw, dh);
+    }
+
+    // The untinted pixels of a region resized, kept a while to tint again (a fade makes a copy a
+    // frame from them).
+    std::vector<uint32_t> UntintedOf(const Picture& p, int x, int y, int w, int h, int dw, int dh) {
+        Resized& r = untinted[ScaledKey{&p, x, y, w, h, dw, dh}];
+        r.lastUsed = frame;
+        if (r.pixels.empty()) r.pixels = Resize(p, x, y, w, h, dw, dh, false);
+        return r.pixels;
     }
 
     // The region (x, y, w, h) of a picture halved `level` times (each side rounded up), made from
@@ -528,9 +611,11 @@ struct SdlRenderer::Impl {
     // region of the dw x dh copy that shows. A region whose size changes from frame to frame (it
     // grows or shrinks) is stretched from a copy of a nearby size, or from the picture itself
     // (null, `src` then in the picture's pixels), and `nearby` is set; once a size is asked for
-    // in two frames running, or first shows, it gets a copy of its own.
+    // in two frames running, or first shows, it gets a copy of its own. Its tint is made part
+    // of that copy (SDL tints every pixel of every copy slowly), `tint` keeping what is left to
+    // apply: an opaque region's alpha, which SDL fades fast. A passing size keeps its tint.
     const Scaled* CopyFor(const Picture& p, int x, int y, int w, int h, int dw, int dh,
-                          SDL_Rect* src, bool* nearby) {
+                          SDL_Rect* src, bool* nearby, SDL_Color* tint) {
         *nearby = false;
         const ScaledKey key{&p, x, y, w, h, dw, dh};
         Asked& size = askedSize[key];
@@ -538,9 +623,25 @@ struct SdlRenderer::Impl {
         const bool steady = size.frame == frame - 1 || size.frame == frame;
         // Another size the frame before (in this frame: another picture's copy of the region).
         const bool changing = region.frame == frame - 1 && (region.w != dw || region.h != dh);
+        const bool drawnBefore = region.frame == frame - 1;
         size.frame = region.frame = frame;
         region.w = dw, region.h = dh;
-        if (steady || !changing || scaled.count(key)) return ScaledOf(p, x, y, w, h, dw, dh);
+        if (steady || !changing || scaled.count(key)) {
+            QuadPlan region;
+            region.x = x, region.y = y, region.w = w, region.h = h;
+            const bool opaque = p.opaque || OpaqueRun(p, region, Side::Whole) == w;
+            SDL_Color baked = *tint;
+            if (opaque) baked.a = 255;
+            ScaledKey tinted = key;
+            tinted.tint = Packed(baked);
+            if (tinted.tint == kUntinted) return ScaledOf(p, x, y, w, h, dw, dh);
+            // Another tint the frame before (a fade, a colour tween): its copy is dropped soon.
+            Asked& held = askedTint[tinted];
+            const bool passing = drawnBefore && held.frame < frame - 1;
+            held.frame = frame;
+            *tint = {255, 255, 255, opaque ? tint->a : Uint8(255)};
+            return ScaledOf(p, x, y, w, h, dw, dh, false, tinted.tint, passing);
+        }
         *nearby = true;
         const int m = std::max(dw, dh), n = NearbySize(m);
         const int bw = (dw * n + m - 1) / m, bh = (dh * n + m - 1) / m;
@@ -564,16 +665,35 @@ struct SdlRenderer::Impl {
     void EndFrame() {
         text.EndFrame();
         // A turned copy lives while its picture is on screen at that angle: a turning light
-        // leaves one behind every frame.
+        // leaves one behind every frame, whose texture the next angle's copy takes over.
+        std::erase_if(spares, [this](const Spare& t) {
+            if (frame - t.freed <= 1) return false;
+            SDL_DestroyTexture(t.texture);
+            return true;
+        });
         std::erase_if(turned, [this](auto& kv) {
             if (frame - kv.second.lastUsed <= 1) return false;
-            SDL_DestroyTexture(kv.second.texture);
+            int w = 0, h = 0;
+            SDL_QueryTexture(kv.second.texture, nullptr, nullptr, &w, &h);
+            spares.push_back({kv.second.texture, w, h, frame});
             return true;
         });
         std::erase_if(resized,
                       [this](const auto& kv) { return frame - kv.second.lastUsed > kStaleFrames; });
-        std::erase_if(halved, [this](const auto& kv) {
-            return frame - kv.second.lastUsed > kStaleNearbyFrames;
+        std::erase_if(solids, [this](auto& kv) {
+            if (frame - kv.second.lastUsed <= kStaleNearbyFrames) return false;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
+        for (auto* m : {&halved, &untinted})
+            std::erase_if(*m, [this](const auto& kv) {
+                return frame - kv.second.lastUsed > kStaleNearbyFrames;
+            });
+        std::erase_if(passingTints, [this](const ScaledKey& k) {
+            auto it = scaled.find(k);
+            if (it != scaled.end() && frame - it->second.lastUsed <= 1) return false;
+            if (it != scaled.end()) DropScaled(it);
+            return true;
         });
         ++frame;
         if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
@@ -594,7 +714,7 @@ struct SdlRenderer::Impl {
                 DropScaled(scaled.find(k));
             }
         }
-        for (auto* asked : {&askedSize, &askedRegion})
+        for (auto* asked : {&askedSize, &askedRegion, &askedTint})
             std::erase_if(*asked, [this](const auto& kv) { return kv.second.frame < frame - 2; });
         // Many small copies freed stay in the allocator's pools: hand them back.
         if (before - scaledBytes > (4l << 20)) ReturnFreedMemory();
@@ -669,8 +789,11 @@ struct SdlRenderer::Impl {
     void BuildSprite(const DrawList& list, const DrawItem& item);
     void BuildText(const DrawItem& item, const Prepared& p);
     const Turned* TurnedOf(const Picture& pic, const TurnPlan& plan);
+    // A streaming texture of at least w x h for a turned copy: a spare one, or a new one.
+    SDL_Texture* SpareFor(int w, int h);
     void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
     int Run(const Command& c);
+    int BlendSolid(const Command& c);
     // The piece that divides the pieces into the layers and what is drawn over them (0: none).
     size_t LayerSplit(const DrawList& list) const;
     // Draws a frame of these pieces: those before `split` into the first layer, the piece at
@@ -1014,6 +1137,7 @@ const Turned* SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& pl
         const SDL_Surface* px = pic.pixels;
         const uint32_t* src = static_cast<const uint32_t*>(px->pixels);
         int pitch = px->pitch / 4;
+        float* reach = &pic.reach;
         if (plan.rw != px->w || plan.rh != px->h) {
             Resized& r = resized[ScaledKey{&pic, 0, 0, px->w, px->h, plan.rw, plan.rh}];
             if (r.pixels.empty())
@@ -1021,23 +1145,50 @@ const Turned* SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& pl
             r.lastUsed = frame;
             src = r.pixels.data();
             pitch = plan.rw;
+            reach = &r.reach;
         }
-        TurnedPicture t = TurnPixels(src, pitch, plan.rw, plan.rh, plan.ex[0] / 256.f,
-                                     plan.ex[1] / 256.f, plan.ey[0] / 256.f, plan.ey[1] / 256.f);
+        // A round picture (a wheel, a light) turns within the circle of its visible pixels: a
+        // box of the same size at every angle, smaller than the turned rectangle's.
+        if (*reach < 0) *reach = VisibleReach(src, pitch, plan.rw, plan.rh);
+        const float exX = plan.ex[0] / 256.f, exY = plan.ex[1] / 256.f, eyX = plan.ey[0] / 256.f,
+                    eyY = plan.ey[1] / 256.f;
+        const TurnedBox box = TurnBox(plan.rw, plan.rh, exX, exY, eyX, eyY, *reach);
+        if (box.w <= 0 || box.h <= 0) return nullptr;
         Turned entry;
-        entry.x = t.x, entry.y = t.y, entry.w = t.w, entry.h = t.h;
-        if (!t.pixels.empty())
-            if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
-                    t.pixels.data(), t.w, t.h, 32, t.w * 4, SDL_PIXELFORMAT_ARGB8888)) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer, surf);
-                SDL_FreeSurface(surf);
-            }
-        if (!entry.texture) return nullptr;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.x = box.x, entry.y = box.y, entry.w = box.w, entry.h = box.h;
+        entry.texture = SpareFor(box.w, box.h);
+        void* pixels = nullptr;
+        int outPitch = 0;
+        const SDL_Rect rect{0, 0, box.w, box.h};
+        if (!entry.texture || SDL_LockTexture(entry.texture, &rect, &pixels, &outPitch) != 0) {
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            return nullptr;
+        }
+        TurnInto(src, pitch, plan.rw, plan.rh, exX, exY, eyX, eyY, *reach, box,
+                 static_cast<uint32_t*>(pixels), outPitch / 4);
+        SDL_UnlockTexture(entry.texture);
         it = turned.emplace(key, entry).first;
     }
     it->second.lastUsed = frame;
     return &it->second;
+}
+
+SDL_Texture* SdlRenderer::Impl::SpareFor(int w, int h) {
+    // The smallest spare it fits in, unless that is twice its size: written over in place.
+    auto best = spares.end();
+    for (auto s = spares.begin(); s != spares.end(); ++s)
+        if (s->w >= w && s->h >= h && long(s->w) * s->h <= 2l * w * h &&
+            (best == spares.end() || long(s->w) * s->h < long(best->w) * best->h))
+            best = s;
+    if (best != spares.end()) {
+        SDL_Texture* t = best->texture;
+        spares.erase(best);
+        return t;
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 bool SdlRenderer::Impl::Upright(const DrawList& list, const DrawItem& item) const {
@@ -1202,20 +1353,29 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
             if (c.dst.w <= 0 || c.dst.h <= 0) continue;
             c.kind = Command::Kind::Fill;
             c.blend = c.color.a < 255;
-            commands.push_back(c);
+            if (c.color.a > 0) commands.push_back(c);
             continue;
         }
         const int W = pic->pixels->w, H = pic->pixels->h;
         const QuadPlan q = PlanQuad(tl, br, W, H, count == 6);
         if (q.from == QuadPlan::From::Nothing) continue;
+        if (pic->uniform) {  // one colour: a fill, with no copy to make or keep
+            c.kind = Command::Kind::Fill;
+            c.dst = q.dst;
+            c.color = Tinted(pic->colour, c.color);
+            c.blend = c.color.a < 255;
+            if (c.color.a > 0) commands.push_back(c);
+            continue;
+        }
         c.dst = q.dst;
         c.src = q.src;
         bool nearby = false;
-        const Scaled* s = q.from == QuadPlan::From::Whole
-                              ? CopyFor(*pic, 0, 0, W, H, q.sw, q.sh, &c.src, &nearby)
-                          : q.from == QuadPlan::From::Region
-                              ? CopyFor(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h, &c.src, &nearby)
-                              : nullptr;
+        const Scaled* s =
+            q.from == QuadPlan::From::Whole
+                ? CopyFor(*pic, 0, 0, W, H, q.sw, q.sh, &c.src, &nearby, &c.color)
+            : q.from == QuadPlan::From::Region
+                ? CopyFor(*pic, q.x, q.y, q.w, q.h, q.dst.w, q.dst.h, &c.src, &nearby, &c.color)
+                : nullptr;
         if (nearby) {
             redrawNext.push_back({c.dst.x, c.dst.y, c.dst.w, c.dst.h});
             redrawNextLevel.push_back(drawingLevel);
@@ -1341,6 +1501,7 @@ int SdlRenderer::Impl::Run(const Command& c) {
             if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
             break;
         case Command::Kind::Fill:
+            if (c.blend) return BlendSolid(c);
             SDL_SetRenderDrawBlendMode(renderer,
                                        c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -1353,6 +1514,43 @@ int SdlRenderer::Impl::Run(const Command& c) {
                                int(ownVerts.size()), ownIdx.data() + c.firstIndex, c.indexCount);
             break;
     }
+    return 1;
+}
+
+int SdlRenderer::Impl::BlendSolid(const Command& c) {
+    // A see-through fill is copied from an opaque tile of its colour, its alpha the copy's: SDL
+    // blends that several times faster than a see-through fill or a tinted picture.
+    const uint32_t rgb = uint32_t(c.color.r) << 16 | uint32_t(c.color.g) << 8 | c.color.b;
+    Solid& s = solids[rgb];
+    s.lastUsed = frame;
+    if (!s.texture) {
+        s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                      kSolidW, kSolidH);
+        if (s.texture) {
+            const std::vector<uint32_t> tile(size_t(kSolidW) * kSolidH, 0xff000000u | rgb);
+            SDL_UpdateTexture(s.texture, nullptr, tile.data(), kSolidW * 4);
+            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (!s.texture) {
+        solids.erase(rgb);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRect(renderer, &c.dst);
+        return 1;
+    }
+    SDL_SetTextureAlphaMod(s.texture, c.color.a);
+    // Only the tiles inside the area being drawn.
+    SDL_Rect area = c.dst, clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&c.dst, &clip, &area)) return 1;
+    for (int y = area.y; y < area.y + area.h; y += kSolidH)
+        for (int x = area.x; x < area.x + area.w; x += kSolidW) {
+            const SDL_Rect src{0, 0, std::min(kSolidW, area.x + area.w - x),
+                               std::min(kSolidH, area.y + area.h - y)};
+            const SDL_Rect dst{x, y, src.w, src.h};
+            SDL_RenderCopy(renderer, s.texture, &src, &dst);
+        }
     return 1;
 }
 

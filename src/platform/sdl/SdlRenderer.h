@@ -42,7 +42,8 @@ class SdlRenderer {
     const std::vector<PixelRect>& DrawChanges(const DrawList& list, bool full);
     // Whether only the changed areas are drawn (else every changed frame is drawn whole).
     bool drawsAreas() const;
-    // SDL calls of the last drawn frame (copies, triangle batches, fills).
+    // SDL calls of the last drawn frame (copies, triangle batches, fills; a see-through fill
+    // counts once, however many tiles of its colour it is copied from).
     int lastBatchCount() const { return batches_; }
 
   private:
