@@ -69,6 +69,7 @@ struct Picture {
     bool loaded = false;
     SDL_Surface* pixels = nullptr;  // ARGB8888
     SDL_Texture* texture = nullptr;
+    long textureUsed = 0;  // software path: the frame its texture was last drawn
     bool opaque = false;
     // Every pixel the same (a dim, an overlay): drawn as a fill of that colour, never resized.
     bool uniform = false;
@@ -389,6 +390,12 @@ struct SdlRenderer::Impl {
         if (SDL_Window* window = SDL_RenderGetWindow(r); !targetFormat && window)
             targetFormat = SDL_GetWindowPixelFormat(window);
         if (targetFormat == SDL_PIXELFORMAT_UNKNOWN) targetFormat = SDL_PIXELFORMAT_ARGB8888;
+#ifdef __GLIBC__
+        // Pictures and their copies are large and come and go with the screens: blocks of this
+        // size are mapped on their own and handed back when freed, where the allocator would
+        // otherwise raise its threshold and keep them in a heap that only grows.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     }
     ~Impl() {
         DropLayers();
@@ -439,6 +446,12 @@ struct SdlRenderer::Impl {
         if (dropped) ReturnFreedMemory();
     }
 
+    std::vector<Picture*> AllPictures() {
+        std::vector<Picture*> all;
+        for (Picture& p : pictures) all.push_back(&p);
+        for (auto& [f, p] : picturesByFile) all.push_back(&p);
+        return all;
+    }
     static void Free(Picture& p) {
         if (p.texture) SDL_DestroyTexture(p.texture);
         if (p.pixels) SDL_FreeSurface(p.pixels);
@@ -484,9 +497,12 @@ struct SdlRenderer::Impl {
         return software ? p.pixels != nullptr : p.texture != nullptr;
     }
 
-    // The picture at its own size as a texture. On the software path made when first drawn so:
-    // most pictures only show resized, and a second full copy of each would double the memory.
+    // The picture at its own size as a texture. On the software path made when first drawn so,
+    // and dropped when not drawn for a while: most pictures only show resized (a scaling
+    // animation passes by their own size), and a second full copy of each would double the
+    // memory.
     SDL_Texture* TextureOf(Picture& p) {
+        p.textureUsed = frame;
         if (!p.texture && p.pixels) {
             p.texture = SDL_CreateTextureFromSurface(renderer, p.pixels);
             if (p.texture) {
@@ -530,8 +546,10 @@ struct SdlRenderer::Impl {
         const ScaledKey key{&p, x, y, w, h, dw, dh, tint};
         auto it = scaled.find(key);
         if (it == scaled.end()) {
-            std::vector<uint32_t> out = tint == kUntinted ? Resize(p, x, y, w, h, dw, dh, nearby)
-                                                          : UntintedOf(p, x, y, w, h, dw, dh);
+            // A passing tint (a fade) makes a copy a frame: from untinted pixels kept meanwhile.
+            std::vector<uint32_t> out = tint != kUntinted && passing
+                                            ? UntintedOf(p, x, y, w, h, dw, dh)
+                                            : Resize(p, x, y, w, h, dw, dh, nearby);
             if (tint != kUntinted) Tint(out, tint);
             Scaled s;
             s.opaque =
@@ -575,8 +593,7 @@ struct SdlRenderer::Impl {
         return ResamplePixels(px, pitch, sw, sh, dw, dh);
     }
 
-    // The untinted pixels of a region resized, kept a while to tint again (a fade makes a copy a
-    // frame from them).
+    // The untinted pixels of a region resized, kept a while to tint again.
     std::vector<uint32_t> UntintedOf(const Picture& p, int x, int y, int w, int h, int dw, int dh) {
         Resized& r = untinted[ScaledKey{&p, x, y, w, h, dw, dh}];
         r.lastUsed = frame;
@@ -697,6 +714,12 @@ struct SdlRenderer::Impl {
         });
         ++frame;
         if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
+        if (software)
+            for (auto* p : AllPictures())
+                if (p->texture && frame - p->textureUsed > kStaleNearbyFrames) {
+                    SDL_DestroyTexture(p->texture);
+                    p->texture = nullptr;
+                }
         const long before = scaledBytes;
         for (auto it = scaled.begin(); it != scaled.end();) {
             const long age = frame - it->second.lastUsed;
