@@ -35,7 +35,7 @@ namespace {
 // those of a passing size (a popup scaling in) sooner. Past a budget the oldest go first.
 constexpr long kStaleFrames = 600;
 constexpr long kStaleNearbyFrames = 30;
-constexpr long kMostScaledBytes = 12l << 20;
+constexpr long kMostScaledBytes = 8l << 20;
 // Under a popup's dim: a layer of what lies under it and one with the dim over that, kept until
 // the screen has not changed as a whole for this many frames.
 constexpr int kLayers = 2;
@@ -341,7 +341,8 @@ struct SdlRenderer::Impl {
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
     std::vector<Spare> spares;
     std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved, untinted;
-    std::vector<ScaledKey> passingTints;         // copies of a tint that was passing when made
+    // Copies made for a size or a tint that was passing by: dropped once not drawn for a frame.
+    std::vector<ScaledKey> passingCopies;
     std::unordered_map<uint32_t, Solid> solids;  // by RGB
     long frame = 0;
 
@@ -567,7 +568,7 @@ struct SdlRenderer::Impl {
             s.bytes = long(dw) * dh * 4;
             scaledBytes += s.bytes;
             it = scaled.emplace(key, s).first;
-            if (passing) passingTints.push_back(key);
+            if (passing || nearby) passingCopies.push_back(key);
         }
         it->second.lastUsed = frame;
         return &it->second;
@@ -706,7 +707,7 @@ struct SdlRenderer::Impl {
             std::erase_if(*m, [this](const auto& kv) {
                 return frame - kv.second.lastUsed > kStaleNearbyFrames;
             });
-        std::erase_if(passingTints, [this](const ScaledKey& k) {
+        std::erase_if(passingCopies, [this](const ScaledKey& k) {
             auto it = scaled.find(k);
             if (it != scaled.end() && frame - it->second.lastUsed <= 1) return false;
             if (it != scaled.end()) DropScaled(it);
