@@ -36,6 +36,10 @@ namespace {
 constexpr long kStaleFrames = 600;
 constexpr long kStaleNearbyFrames = 30;
 constexpr long kMostScaledBytes = 8l << 20;
+// A picture's own pixels not needed this long are let go; the halvings copies of half its size
+// or less are made from are kept far longer (a quarter of the memory).
+constexpr long kStalePixelsFrames = 120;
+constexpr long kStaleHalvingFrames = 3600;
 // Under a popup's dim: a layer of what lies under it and one with the dim over that, kept until
 // the screen has not changed as a whole for this many frames.
 constexpr int kLayers = 2;
@@ -67,7 +71,11 @@ uint64_t MixFloat(uint64_t h, float f) {
 // A loaded picture: its pixels (software path, for resizing) and its texture at full size.
 struct Picture {
     bool loaded = false;
-    SDL_Surface* pixels = nullptr;  // ARGB8888
+    // Software path: its own pixels, let go while only copies of it are drawn (see FullOf).
+    mutable SDL_Surface* pixels = nullptr;  // ARGB8888
+    mutable long pixelsUsed = 0;
+    int w = 0, h = 0;  // of its file
+    std::string file;
     SDL_Texture* texture = nullptr;
     long textureUsed = 0;  // software path: the frame its texture was last drawn
     bool opaque = false;
@@ -477,13 +485,12 @@ struct SdlRenderer::Impl {
         if (!images) return;  // said once when it failed to open
         if (!software) {
             p.texture = images->LoadTexture(renderer, file.c_str());
-        } else if (SDL_Surface* s = images->Load(file.c_str())) {
-            p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            if (p.pixels) {
-                p.opaque = AllOpaque(p.pixels);
-                p.uniform = OneColour(p.pixels, &p.colour);
-            }
+        } else if ((p.pixels = Decode(file))) {
+            p.opaque = AllOpaque(p.pixels);
+            p.uniform = OneColour(p.pixels, &p.colour);
+            p.w = p.pixels->w, p.h = p.pixels->h;
+            p.file = file;
+            p.pixelsUsed = frame;
         }
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -493,9 +500,35 @@ struct SdlRenderer::Impl {
         }
     }
 
+    static SDL_Surface* Decode(const std::string& file) {
+        SDL_Surface* s = Images() ? Images()->Load(file.c_str()) : nullptr;
+        if (!s) return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        return argb;
+    }
+
+    // A picture's own pixels, read from its file again when they were let go (a file that went
+    // meanwhile shows transparent).
+    const SDL_Surface* FullOf(const Picture& p) {
+        p.pixelsUsed = frame;
+        if (p.pixels) return p.pixels;
+        p.pixels = Decode(p.file);
+        if (p.pixels && (p.pixels->w != p.w || p.pixels->h != p.h)) {
+            SDL_FreeSurface(p.pixels);
+            p.pixels = nullptr;
+        }
+        if (!p.pixels) {
+            std::fprintf(stderr, "TileTrio: cannot load %s again: %s\n", p.file.c_str(),
+                         SDL_GetError());
+            p.pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        return p.pixels;
+    }
+
     // Whether the picture can be drawn (on the software path its pixels are enough).
     bool Drawable(const Picture& p) const {
-        return software ? p.pixels != nullptr : p.texture != nullptr;
+        return software ? p.w > 0 : p.texture != nullptr;
     }
 
     // The picture at its own size as a texture. On the software path made when first drawn so,
@@ -504,8 +537,8 @@ struct SdlRenderer::Impl {
     // memory.
     SDL_Texture* TextureOf(Picture& p) {
         p.textureUsed = frame;
-        if (!p.texture && p.pixels) {
-            p.texture = SDL_CreateTextureFromSurface(renderer, p.pixels);
+        if (!p.texture && p.w > 0) {
+            p.texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(FullOf(p)));
             if (p.texture) {
                 SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
@@ -519,9 +552,10 @@ struct SdlRenderer::Impl {
     int OpaqueRun(const Picture& p, const QuadPlan& q, Side side) {
         const ScaledKey key{&p, q.x, q.y, q.w, q.h, int(side), -1};
         if (auto it = opaqueRuns.find(key); it != opaqueRuns.end()) return it->second;
+        const SDL_Surface* px = FullOf(p);
         auto at = [&](int i, int j) {
             const auto* row = reinterpret_cast<const uint32_t*>(
-                static_cast<const char*>(p.pixels->pixels) + size_t(q.y + j) * p.pixels->pitch);
+                static_cast<const char*>(px->pixels) + size_t(q.y + j) * px->pitch);
             return (row[q.x + i] >> 24) == 0xff;
         };
         const bool across =
@@ -574,23 +608,28 @@ struct SdlRenderer::Impl {
         return &it->second;
     }
 
-    // The region (x, y, w, h) of a picture resized to dw x dh.
+    // The region (x, y, w, h) of a picture resized to dw x dh. Half its size or less is made
+    // from the region's first halving, which is kept, so that the picture's own pixels can go;
+    // a passing size from the smallest halving still at least as large: each resize then reads
+    // a few times its own pixels, not the whole picture's.
     std::vector<uint32_t> Resize(const Picture& p, int x, int y, int w, int h, int dw, int dh,
                                  bool nearby) {
-        const auto* px =
-            reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
-                                              size_t(y) * p.pixels->pitch) +
-            x;
-        int pitch = p.pixels->pitch / 4, sw = w, sh = h;
-        // A passing size starts from the smallest halving still at least as large: each
-        // resize then reads a few times its own pixels, not the whole picture's.
-        if (nearby)
-            for (int level = 1; (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw && (sh + 1) / 2 >= dh;
-                 ++level) {
-                const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
-                sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
-                px = half.data();
-            }
+        const uint32_t* px = nullptr;
+        int pitch = 0, sw = w, sh = h;
+        for (int level = 1; (level == 1 || nearby) && (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw &&
+                            (sh + 1) / 2 >= dh;
+             ++level) {
+            const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
+            sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
+            px = half.data();
+        }
+        if (!px) {
+            const SDL_Surface* full = FullOf(p);
+            px = reinterpret_cast<const uint32_t*>(static_cast<const char*>(full->pixels) +
+                                                   size_t(y) * full->pitch) +
+                 x;
+            pitch = full->pitch / 4;
+        }
         return ResamplePixels(px, pitch, sw, sh, dw, dh);
     }
 
@@ -613,10 +652,11 @@ struct SdlRenderer::Impl {
         const uint32_t* src;
         int pitch;
         if (level == 1) {
-            src = reinterpret_cast<const uint32_t*>(static_cast<const char*>(p.pixels->pixels) +
-                                                    size_t(y) * p.pixels->pitch) +
+            const SDL_Surface* full = FullOf(p);
+            src = reinterpret_cast<const uint32_t*>(static_cast<const char*>(full->pixels) +
+                                                    size_t(y) * full->pitch) +
                   x;
-            pitch = p.pixels->pitch / 4;
+            pitch = full->pitch / 4;
         } else {
             src = HalvedOf(p, x, y, w, h, level - 1).data();
             pitch = sw;
@@ -703,10 +743,14 @@ struct SdlRenderer::Impl {
             SDL_DestroyTexture(kv.second.texture);
             return true;
         });
-        for (auto* m : {&halved, &untinted})
-            std::erase_if(*m, [this](const auto& kv) {
-                return frame - kv.second.lastUsed > kStaleNearbyFrames;
-            });
+        std::erase_if(halved, [this](const auto& kv) {
+            // ScaledKey of a halving: its level in dw.
+            return frame - kv.second.lastUsed >
+                   (kv.first.dw == 1 ? kStaleHalvingFrames : kStaleNearbyFrames);
+        });
+        std::erase_if(untinted, [this](const auto& kv) {
+            return frame - kv.second.lastUsed > kStaleNearbyFrames;
+        });
         std::erase_if(passingCopies, [this](const ScaledKey& k) {
             auto it = scaled.find(k);
             if (it != scaled.end() && frame - it->second.lastUsed <= 1) return false;
@@ -716,11 +760,16 @@ struct SdlRenderer::Impl {
         ++frame;
         if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
         if (software)
-            for (auto* p : AllPictures())
+            for (auto* p : AllPictures()) {
                 if (p->texture && frame - p->textureUsed > kStaleNearbyFrames) {
                     SDL_DestroyTexture(p->texture);
                     p->texture = nullptr;
                 }
+                if (p->pixels && frame - p->pixelsUsed > kStalePixelsFrames) {
+                    SDL_FreeSurface(p->pixels);
+                    p->pixels = nullptr;
+                }
+            }
         const long before = scaledBytes;
         for (auto it = scaled.begin(); it != scaled.end();) {
             const long age = frame - it->second.lastUsed;
@@ -1158,14 +1207,17 @@ const Turned* SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& pl
     const TurnKey key{&pic, plan.rw, plan.rh, plan.ex[0], plan.ex[1], plan.ey[0], plan.ey[1]};
     auto it = turned.find(key);
     if (it == turned.end()) {
-        const SDL_Surface* px = pic.pixels;
-        const uint32_t* src = static_cast<const uint32_t*>(px->pixels);
-        int pitch = px->pitch / 4;
+        const uint32_t* src = nullptr;
+        int pitch = 0;
         float* reach = &pic.reach;
-        if (plan.rw != px->w || plan.rh != px->h) {
-            Resized& r = resized[ScaledKey{&pic, 0, 0, px->w, px->h, plan.rw, plan.rh}];
+        if (plan.rw == pic.w && plan.rh == pic.h) {
+            const SDL_Surface* px = FullOf(pic);
+            src = static_cast<const uint32_t*>(px->pixels);
+            pitch = px->pitch / 4;
+        } else {
+            Resized& r = resized[ScaledKey{&pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh}];
             if (r.pixels.empty())
-                r.pixels = ResamplePixels(src, pitch, px->w, px->h, plan.rw, plan.rh);
+                r.pixels = Resize(pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh, false);
             r.lastUsed = frame;
             src = r.pixels.data();
             pitch = plan.rw;
@@ -1257,7 +1309,7 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
         const DrawVertex &tl = verts[idx[6 * k]], &br = verts[idx[6 * k + 2]];
         QuadPlan plan;
         if (pic) {
-            plan = PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
+            plan = PlanQuad(tl, br, pic->w, pic->h, count == 6);
             if (plan.from == QuadPlan::From::Stretch) piece.exact = false;
             if (count == 6) p.planned = true, p.plan = plan;
         } else {
@@ -1318,8 +1370,7 @@ uint64_t SdlRenderer::Impl::KeyOfSprite(const DrawList& list, const DrawItem& it
                 key = MixRect(key, DestinationOf(tl, br));
                 continue;
             }
-            const QuadPlan q =
-                p.planned ? p.plan : PlanQuad(tl, br, pic->pixels->w, pic->pixels->h, count == 6);
+            const QuadPlan q = p.planned ? p.plan : PlanQuad(tl, br, pic->w, pic->h, count == 6);
             key = MixRect(MixRect(key, q.dst), q.src);
             key =
                 Mix(key, uint64_t(q.from) << 56 | uint64_t(uint32_t(q.sw)) << 28 | uint32_t(q.sh));
@@ -1380,7 +1431,7 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
             if (c.color.a > 0) commands.push_back(c);
             continue;
         }
-        const int W = pic->pixels->w, H = pic->pixels->h;
+        const int W = pic->w, H = pic->h;
         const QuadPlan q = PlanQuad(tl, br, W, H, count == 6);
         if (q.from == QuadPlan::From::Nothing) continue;
         if (pic->uniform) {  // one colour: a fill, with no copy to make or keep
