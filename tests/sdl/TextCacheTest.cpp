@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/SdlHost.h"
 
@@ -58,6 +60,33 @@ TEST_F(TextCacheTest, StaysBoundedWhileLabelsChangeAndKeepsWhatIsStillDrawn) {
         cache->EndFrame();
         ASSERT_LE(cache->size(), 256u + 1) << i;
     }
+}
+
+TEST_F(TextCacheTest, FontsOfSizesNoLongerAskedForCloseAndOpenAgainWhenAskedOnceMore) {
+    // A popup scaling in asks for its labels at many sizes once; a label's box fitted by trial
+    // measures at many more. Texts of those sizes come out the same after their fonts went.
+    cache = std::make_unique<eng::TextCache>(renderer, eng::UiFontFile());
+    eng::TextFitRequest fit;
+    fit.pixelSize = 60;
+    fit.minPixelSize = 10;
+    fit.bestFit = true;
+    fit.boxWidth = 90;
+    fit.boxHeight = 40;
+    const eng::FittedText fitted = cache->Fit("LUCKY SPIN", fit);
+    std::vector<std::pair<int, int>> sizes;
+    for (int px = 12; px < 60; px += 2) {
+        const auto* r = cache->Get("+50", px, px % 4 == 0 ? 2 : 0, eng::TextCache::Align::Center);
+        ASSERT_NE(r, nullptr);
+        sizes.emplace_back(r->width, r->height);
+    }
+    for (int i = 0; i < 300; ++i) cache->EndFrame();  // long past every entry and font
+    size_t k = 0;
+    for (int px = 12; px < 60; px += 2, ++k) {
+        const auto* r = cache->Get("+50", px, px % 4 == 0 ? 2 : 0, eng::TextCache::Align::Center);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(std::make_pair(r->width, r->height), sizes[k]) << px;
+    }
+    EXPECT_EQ(cache->Fit("LUCKY SPIN", fit).pixelSize, fitted.pixelSize);
 }
 
 // How much a rendered fill lights up a black target: the sum of its red over its pixels.

@@ -77,7 +77,7 @@ struct Picture {
     int w = 0, h = 0;  // of its file
     std::string file;
     SDL_Texture* texture = nullptr;
-    long textureUsed = 0;  // software path: the frame its texture was last drawn
+    long textureKept = 0;  // software path: the frame its texture is kept to
     bool opaque = false;
     // Every pixel the same (a dim, an overlay): drawn as a fill of that colour, never resized.
     bool uniform = false;
@@ -532,11 +532,12 @@ struct SdlRenderer::Impl {
     }
 
     // The picture at its own size as a texture. On the software path made when first drawn so,
-    // and dropped when not drawn for a while: most pictures only show resized (a scaling
-    // animation passes by their own size), and a second full copy of each would double the
-    // memory.
-    SDL_Texture* TextureOf(Picture& p) {
-        p.textureUsed = frame;
+    // and dropped when not drawn for a while (sooner when drawn at a `passing` size): most
+    // pictures only show resized (a scaling animation passes by their own size), and a second
+    // full copy of each would double the memory.
+    SDL_Texture* TextureOf(Picture& p, bool passing = false) {
+        p.textureKept =
+            std::max(p.textureKept, frame + (passing ? kStaleNearbyFrames : kStaleFrames));
         if (!p.texture && p.w > 0) {
             p.texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(FullOf(p)));
             if (p.texture) {
@@ -761,7 +762,7 @@ struct SdlRenderer::Impl {
         if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
         if (software)
             for (auto* p : AllPictures()) {
-                if (p->texture && frame - p->textureUsed > kStaleNearbyFrames) {
+                if (p->texture && frame > p->textureKept) {
                     SDL_DestroyTexture(p->texture);
                     p->texture = nullptr;
                 }
@@ -1460,7 +1461,7 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
             c.texture = s->texture;
             c.blend = !s->opaque;
         } else if (nearby) {  // stretched from the picture, `src` already in its pixels
-            c.texture = TextureOf(*pic);
+            c.texture = TextureOf(*pic, true);
             c.blend = true;
         } else if (q.from == QuadPlan::From::Picture) {
             c.texture = TextureOf(*pic);

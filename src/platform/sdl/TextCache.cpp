@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/AddOnLibraries.h"
 
 namespace eng {
@@ -15,6 +19,9 @@ namespace eng {
 namespace {
 constexpr size_t kKeepAtMost = 256;  // entries kept before stale ones are dropped
 constexpr long kStaleFrames = 120;
+// Each font object holds its own face and glyphs (about 200 KB): fitting text to a box, or a
+// popup scaling in, asks for many sizes once. Past this many, those not used a while close.
+constexpr size_t kFontsKeptAtMost = 8;
 
 struct Entry {
     TextCache::Rendered r;
@@ -81,15 +88,22 @@ struct TextCache::Impl {
     SDL_Renderer* renderer;
     std::string fontFile;
     bool warned = false;
-    const FontLibrary* ttf = nullptr;                // set with the first font opened
-    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (pixel size, outline) -> font
+    const FontLibrary* ttf = nullptr;  // set with the first font opened
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        long lastUsed = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts;  // (pixel size, outline) -> font
     std::unordered_map<std::string, Entry> entries;
     std::unordered_map<std::string, std::pair<FittedText, long>> fits;  // with last use
     long frame = 0;
 
     TTF_Font* Font(int px, int outline) {
         auto key = std::make_pair(px, outline);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        if (auto it = fonts.find(key); it != fonts.end()) {
+            it->second.lastUsed = frame;
+            return it->second.font;
+        }
         ttf = Fonts();  // without it, said once by the loader
         TTF_Font* f = ttf ? ttf->OpenFont(fontFile.c_str(), px) : nullptr;
         if (f) {
@@ -100,7 +114,7 @@ struct TextCache::Impl {
                          SDL_GetError());
             warned = true;
         }
-        fonts[key] = f;
+        fonts[key] = {f, frame};
         return f;
     }
 
@@ -181,7 +195,7 @@ TextCache::~TextCache() {
         for (SDL_Surface* g : d.glyph)
             if (g) SDL_FreeSurface(g);
     for (auto& [k, f] : impl_->fonts)
-        if (f) impl_->ttf->CloseFont(f);
+        if (f.font) impl_->ttf->CloseFont(f.font);
 }
 
 const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, int outlinePx,
@@ -226,6 +240,18 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
 
 void TextCache::EndFrame() {
     ++impl_->frame;
+    if (impl_->fonts.size() > kFontsKeptAtMost) {
+        const size_t before = impl_->fonts.size();
+        std::erase_if(impl_->fonts, [this](auto& kv) {
+            if (impl_->frame - kv.second.lastUsed <= kStaleFrames) return false;
+            if (kv.second.font) impl_->ttf->CloseFont(kv.second.font);
+            return true;
+        });
+#ifdef __GLIBC__
+        // A face is many small blocks: hand the pages they leave back.
+        if (impl_->fonts.size() < before) malloc_trim(0);
+#endif
+    }
     if (impl_->fits.size() > kKeepAtMost)
         std::erase_if(impl_->fits, [this](const auto& kv) {
             return impl_->frame - kv.second.second > kStaleFrames;
