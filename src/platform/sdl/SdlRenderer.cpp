@@ -643,7 +643,8 @@ struct SdlRenderer::Impl {
     }
 
     // The region (x, y, w, h) of a picture halved `level` times (each side rounded up), made from
-    // the level above; kept while copies of passing sizes are made from it.
+    // the level above; the first kept while copies are made from it, the others while copies of
+    // passing sizes are.
     const std::vector<uint32_t>& HalvedOf(const Picture& p, int x, int y, int w, int h, int level) {
         Resized& r = halved[ScaledKey{&p, x, y, w, h, level, -2}];
         r.lastUsed = frame;
@@ -686,9 +687,9 @@ struct SdlRenderer::Impl {
         size.frame = region.frame = frame;
         region.w = dw, region.h = dh;
         if (steady || !changing || scaled.count(key)) {
-            QuadPlan region;
-            region.x = x, region.y = y, region.w = w, region.h = h;
-            const bool opaque = p.opaque || OpaqueRun(p, region, Side::Whole) == w;
+            QuadPlan part;
+            part.x = x, part.y = y, part.w = w, part.h = h;
+            const bool opaque = p.opaque || OpaqueRun(p, part, Side::Whole) == w;
             SDL_Color baked = *tint;
             if (opaque) baked.a = 255;
             ScaledKey tinted = key;
