@@ -241,7 +241,7 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
 void TextCache::EndFrame() {
     ++impl_->frame;
     if (impl_->fonts.size() > kFontsKeptAtMost) {
-        const size_t before = impl_->fonts.size();
+        [[maybe_unused]] const size_t before = impl_->fonts.size();
         std::erase_if(impl_->fonts, [this](auto& kv) {
             if (impl_->frame - kv.second.lastUsed <= kStaleFrames) return false;
             if (kv.second.font) impl_->ttf->CloseFont(kv.second.font);
