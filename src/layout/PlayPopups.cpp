@@ -364,7 +364,7 @@ void BuildBuyItemPopup(eng::Engine& e, GamePlayManager& gpm) {
 void BuildFreeItemPopup(eng::Engine& e, GamePlayManager& gpm) {
     eng::GameObject& root = PopupRoot(e, "FreeItemPopup");
     auto& free = root.AddComponent<FreeItemPopup>();
-    BuildItemOffer(e, free, root, "Free Booster!", "Watch a short video to get one for free.",
+    BuildItemOffer(e, free, root, "Free Booster!", "Watch a short video\nto get one for free.",
                    [&](eng::GameObject& panel) {
                        return LongButton(e, "btnWatchAds", panel, {0, -270}, {560, 170},
                                          "button_green", "video", "Watch", 72)
