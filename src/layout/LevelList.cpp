@@ -39,10 +39,12 @@ eng::GameObject& BuildLevelCell(eng::Engine& e, eng::Transform* parent) {
     item.spriteFace_Placeholder = eng::Resources::LoadSprite("Sprite/ui/button_grey");
     face.AddComponent<eng::Button>();
     auto& button = face.AddComponent<PVUIButton>();
-    face.AddComponent<ButtonLook>();  // hover and press looks
+    auto& look = face.AddComponent<ButtonLook>();  // hover and press looks
     UIPresets::UsePunch(button);
     item.btnLevel = &button;
     item.txtLevel = &Label(e, "txtLevel", face, "1", 76, {0, 16}, {180, 110});
+    // A locked cell's small number under the padlock stays white while the cell is greyed.
+    look.KeepColour(item.txtLevel->gameObject());
     item.iconLock = &Picture(e, "iconLock", face, "Sprite/icons/lock", {0, 24}, {100, 100});
     item.spriteStar_On = eng::Resources::LoadSprite("Sprite/icons/star");
     item.spriteStar_Off = eng::Resources::LoadSprite("Sprite/icons/star_empty");

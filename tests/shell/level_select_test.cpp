@@ -10,6 +10,7 @@
 #include "shell/ItemLevel.h"
 #include "shell/LevelPopup.h"
 #include "shell/MenuManager.h"
+#include "ui/ButtonLook.h"
 
 using shelltest::ShellGame;
 
@@ -144,6 +145,12 @@ TEST(LevelSelect, TheListHasItsCellsFromItsFirstFrameAndTheirLevelsWhenTheyCome)
         ExpectLook(*holder->itemLevel, c.look, c.level);
         EXPECT_NE(holder->itemLevel->imgFace->sprite, holder->itemLevel->spriteFace_Placeholder);
     }
+    // The locked cell is greyed, but its number is not: it stays readable on the dark face.
+    g.Frames(1);
+    ItemLevel& locked = *static_cast<MyGridItemViewsHolder*>(grid.VisibleHolder(200))->itemLevel;
+    ASSERT_TRUE(locked.btnLevel->GetComponent<ButtonLook>()->IsGreyed());
+    EXPECT_LT(locked.imgFace->color.r, 0.6f);
+    EXPECT_EQ(locked.txtLevel->color, eng::Color::White());
 }
 
 TEST(LevelSelect, ANewPlayerHasZeroOfThreeThousandStarsAndOnlyLevelOneOpen) {
