@@ -7,10 +7,20 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string kTool = std::string(TILETRIO_TEST_DATA) + "/../../tools/funnel";
 const std::string kLog = std::string(TILETRIO_TEST_DATA) + "/analytics/funnel.jsonl";
+
+// A file of this process's own in the temporary folder: the test program runs twice at once
+// under ctest (each test alone, and the whole program shuffled), and on a shared machine beside
+// other checkouts' runs, so a fixed name would be written and removed under another run.
+std::filesystem::path OwnTempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("tiletrio-" + std::to_string(getpid()) + "-" + name);
+}
 
 // Standard output of a command, with its exit code.
 std::string RunCommand(const std::string& command, int& code) {
@@ -26,7 +36,7 @@ std::string RunCommand(const std::string& command, int& code) {
 }  // namespace
 
 TEST(Funnel, CountsStartsWinsLossesAndBoostersPerLevelAndDrawsThem) {
-    const auto png = std::filesystem::temp_directory_path() / "tiletrio-funnel-test.png";
+    const auto png = OwnTempFile("funnel-test.png");
     std::filesystem::remove(png);
     int code = -1;
     const std::string out =
@@ -52,7 +62,7 @@ TEST(Funnel, CountsStartsWinsLossesAndBoostersPerLevelAndDrawsThem) {
 // A line nested far deeper than any event (a damaged or planted log) is skipped like any other
 // line that is no event.
 TEST(Funnel, ADeeplyNestedLineIsSkipped) {
-    const auto log = std::filesystem::temp_directory_path() / "tiletrio-funnel-deep.jsonl";
+    const auto log = OwnTempFile("funnel-deep.jsonl");
     {
         std::ofstream out(log);
         out << R"({"time": 1, "name": "Lv_1_S", "params": {}})"
