@@ -261,7 +261,11 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
             image->color = Color::Rgb(16, 10, 24, 215);
         }
     p.contentReward = &RewardRow(e, *f.panel, {0, 80});
-    Label(e, "txtCollect", *f.panel, "Watch a video to collect them all", 40, {0, -110}, {860, 60});
+    // Dark on the pale panel, as the play popups' panel lines are: it says how the prizes are won.
+    eng::Text& collect = Label(e, "txtCollect", *f.panel, "Watch a video to collect them all", 46,
+                               {0, -110}, {860, 64});
+    collect.color = eng::Color::Rgb(120, 66, 30);
+    collect.outlineWidth = 0;
     p.btnWatchAds = &Button(e, "btnWatchAds", *f.panel, "button_green", {0, -245}, {520, 150},
                             "Claim", "video");
     const popup::ItemTemplates t = Templates("RewardItem");
