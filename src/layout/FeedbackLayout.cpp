@@ -29,9 +29,7 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
 
     for (int i = 0; i < kBursts; ++i) {
         eng::ParticleSystem& b =
-            Emitter(e, "burst" + std::to_string(i), root, {0.5f, 0.5f}, {}, "spark");
-        b.maxParticles = 36;
-        b.burstCount = 36;
+            Emitter(e, "burst" + std::to_string(i), root, {0.5f, 0.5f}, {}, "spark", 36);
         b.duration = 0.1f;
         b.speed = {350, 950};
         b.lifetime = {0.4f, 0.7f};
@@ -47,9 +45,7 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
                              Color::Rgb(80, 170, 255)};
     for (int i = 0; i < 3; ++i) {
         eng::ParticleSystem& c = Emitter(e, "confetti" + std::to_string(i), root, {0.5f, 1},
-                                         {(i - 1) * 300.f, 40}, nullptr);
-        c.maxParticles = 40;
-        c.burstCount = 40;
+                                         {(i - 1) * 300.f, 40}, nullptr, 40);
         c.duration = 0.1f;
         c.direction = -90;
         c.spread = 120;
@@ -65,9 +61,8 @@ MatchFeedback& BuildMatchFeedback(eng::Engine& e) {
         c.useUnscaledTime = true;
         fb.confetti.push_back(&c);
     }
-    eng::ParticleSystem& stars = Emitter(e, "winStars", root, {0.5f, 0.5f}, {0, 380}, "star_spark");
-    stars.maxParticles = 36;
-    stars.burstCount = 36;
+    eng::ParticleSystem& stars =
+        Emitter(e, "winStars", root, {0.5f, 0.5f}, {0, 380}, "star_spark", 36);
     stars.duration = 0.1f;
     stars.speed = {400, 1000};
     stars.lifetime = {0.7f, 1.2f};

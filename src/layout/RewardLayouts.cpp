@@ -286,9 +286,7 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
         &Picture(e, "objLid", *p.objChest, "Sprite/icons/chest_lid", {}, {340, 340}).gameObject();
     // Confetti and stars burst out when the chest opens; sparkles keep rising from it.
     eng::ParticleSystem& fx1 =
-        ui_parts::Emitter(e, "fx1", stage, {0.5f, 0.5f}, {0, kChestY + 60}, "star_spark");
-    fx1.maxParticles = 90;
-    fx1.burstCount = 90;
+        ui_parts::Emitter(e, "fx1", stage, {0.5f, 0.5f}, {0, kChestY + 60}, "star_spark", 90);
     fx1.speed = {600, 1300};
     fx1.lifetime = {1.0f, 1.8f};
     fx1.gravity = {0, -1400};
@@ -299,9 +297,7 @@ ChestPopup& BuildChestPopup(eng::Engine& e) {
     fx1.startSize = 46;
     fx1.endSize = 18;
     eng::ParticleSystem& fx2 =
-        ui_parts::Emitter(e, "fx2", stage, {0.5f, 0.5f}, {0, kChestY + 40}, "spark");
-    fx2.maxParticles = 60;
-    fx2.burstCount = 60;
+        ui_parts::Emitter(e, "fx2", stage, {0.5f, 0.5f}, {0, kChestY + 40}, "spark", 60);
     fx2.speed = {250, 700};
     fx2.lifetime = {0.6f, 1.1f};
     fx2.gravity = {0, -300};

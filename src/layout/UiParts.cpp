@@ -39,10 +39,11 @@ eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& pa
 }
 
 eng::ParticleSystem& Emitter(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite) {
+                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite, int burst) {
     eng::GameObject& go = Node(e, name, parent, anchor, at, {10, 10});
     auto& fx = go.AddComponent<eng::ParticleSystem>();
     if (sprite) fx.sprite = eng::Resources::LoadSprite(std::string("Sprite/ui/") + sprite);
+    if (burst > 0) fx.maxParticles = fx.burstCount = burst;
     go.SetActive(false);
     return fx;
 }

@@ -33,9 +33,10 @@ eng::Text& AddText(eng::GameObject& go, const std::string& text, float size,
 eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
                  const std::string& text, float size, eng::Vec2 at, eng::Vec2 box);
 // A particle emitter on an inactive node, drawing Sprite/ui/<sprite> (plain squares without
-// one); its owner activates and plays it.
+// one); its owner activates and plays it. A `burst` above 0 makes it throw that many particles
+// at once, room for all of them kept.
 eng::ParticleSystem& Emitter(eng::Engine& e, const std::string& name, eng::GameObject& parent,
-                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite);
+                             eng::Vec2 anchor, eng::Vec2 at, const char* sprite, int burst = 0);
 // A view that pops the node in when shown (no hide behaviour).
 void PopIn(eng::GameObject& go);
 // A round button: a transparent hit area carrying the button, the face and the icon on it.
