@@ -1,0 +1,333 @@
+#include "platform/sdl/SdlRendererImpl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/sdl/AddOnLibraries.h"
+#include "platform/sdl/Resample.h"
+
+namespace eng {
+
+void soft::ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Pictures, their resized and tinted copies, and the rules for how long each is kept.
+
+std::vector<Picture*> SdlRenderer::Impl::AllPictures() {
+    std::vector<Picture*> all;
+    for (Picture& p : pictures) all.push_back(&p);
+    for (auto& [f, p] : picturesByFile) all.push_back(&p);
+    return all;
+}
+
+void SdlRenderer::Impl::Free(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.pixels) SDL_FreeSurface(p.pixels);
+    p = {};
+}
+
+Picture& SdlRenderer::Impl::PictureOf(const Sprite& sprite) {
+    Picture* p;
+    if (sprite.id != 0) {
+        if (sprite.id >= pictures.size()) pictures.resize(sprite.id + 1);
+        p = &pictures[sprite.id];
+    } else {
+        p = &picturesByFile[sprite.file];
+    }
+    if (!p->loaded) Load(*p, sprite.file);
+    return *p;
+}
+
+void SdlRenderer::Impl::Load(Picture& p, const std::string& file) {
+    p.loaded = true;
+    const ImageLibrary* images = Images();
+    if (!images) return;  // said once when it failed to open
+    if (!software) {
+        p.texture = images->LoadTexture(renderer, file.c_str());
+    } else if ((p.pixels = Decode(file))) {
+        p.opaque = AllOpaque(p.pixels);
+        p.uniform = OneColour(p.pixels, &p.colour);
+        p.w = p.pixels->w, p.h = p.pixels->h;
+        p.file = file;
+        p.pixelsUsed = frame;
+    }
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    } else if (!p.pixels) {
+        std::fprintf(stderr, "TileTrio: cannot load %s: %s\n", file.c_str(), SDL_GetError());
+    }
+}
+
+SDL_Surface* SdlRenderer::Impl::Decode(const std::string& file) {
+    SDL_Surface* s = Images() ? Images()->Load(file.c_str()) : nullptr;
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+const SDL_Surface* SdlRenderer::Impl::FullOf(const Picture& p) {
+    p.pixelsUsed = frame;
+    if (p.pixels) return p.pixels;
+    p.pixels = Decode(p.file);
+    if (p.pixels && (p.pixels->w != p.w || p.pixels->h != p.h)) {
+        SDL_FreeSurface(p.pixels);
+        p.pixels = nullptr;
+    }
+    if (!p.pixels) {
+        std::fprintf(stderr, "TileTrio: cannot load %s again: %s\n", p.file.c_str(),
+                     SDL_GetError());
+        p.pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return p.pixels;
+}
+
+SDL_Texture* SdlRenderer::Impl::TextureOf(Picture& p, bool passing) {
+    p.textureKept = std::max(p.textureKept, frame + (passing ? kStaleNearbyFrames : kStaleFrames));
+    if (!p.texture && p.w > 0) {
+        p.texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(FullOf(p)));
+        if (p.texture) {
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        }
+    }
+    return p.texture;
+}
+
+int SdlRenderer::Impl::OpaqueRun(const Picture& p, const QuadPlan& q, Side side) {
+    const ScaledKey key{&p, q.x, q.y, q.w, q.h, int(side), -1};
+    if (auto it = opaqueRuns.find(key); it != opaqueRuns.end()) return it->second;
+    const SDL_Surface* px = FullOf(p);
+    auto at = [&](int i, int j) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(px->pixels) +
+                                                            size_t(q.y + j) * px->pitch);
+        return (row[q.x + i] >> 24) == 0xff;
+    };
+    const bool across = side == Side::FromLeft || side == Side::FromRight || side == Side::Whole;
+    const int n = across ? q.w : q.h, m = across ? q.h : q.w;
+    int run = 0;
+    for (; run < n; ++run) {
+        const int line = side == Side::FromRight || side == Side::FromBottom ? n - 1 - run : run;
+        bool opaque = true;
+        for (int t = 0; opaque && t < m; ++t) opaque = across ? at(line, t) : at(t, line);
+        if (!opaque) break;
+    }
+    if (side == Side::Whole && run < n) run = 0;
+    return opaqueRuns[key] = run;
+}
+
+const Scaled* SdlRenderer::Impl::ScaledOf(const Picture& p, int x, int y, int w, int h, int dw,
+                                          int dh, bool nearby, uint32_t tint, bool passing) {
+    const ScaledKey key{&p, x, y, w, h, dw, dh, tint};
+    auto it = scaled.find(key);
+    if (it == scaled.end()) {
+        // A passing tint (a fade) makes a copy a frame: from untinted pixels kept meanwhile.
+        std::vector<uint32_t> out = tint != kUntinted && passing
+                                        ? UntintedOf(p, x, y, w, h, dw, dh)
+                                        : Resize(p, x, y, w, h, dw, dh, nearby);
+        if (tint != kUntinted) Tint(out, tint);
+        Scaled s;
+        s.opaque = std::all_of(out.begin(), out.end(), [](uint32_t v) { return v >> 24 == 0xff; });
+        if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+                out.data(), dw, dh, 32, dw * 4,
+                s.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888)) {
+            s.texture = SDL_CreateTextureFromSurface(renderer, surf);
+            SDL_FreeSurface(surf);
+        }
+        if (!s.texture) return nullptr;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+        s.nearby = nearby;
+        s.bytes = long(dw) * dh * 4;
+        scaledBytes += s.bytes;
+        it = scaled.emplace(key, s).first;
+        if (passing || nearby) passingCopies.push_back(key);
+    }
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+std::vector<uint32_t> SdlRenderer::Impl::Resize(const Picture& p, int x, int y, int w, int h,
+                                                int dw, int dh, bool nearby) {
+    const uint32_t* px = nullptr;
+    int pitch = 0, sw = w, sh = h;
+    for (int level = 1;
+         (level == 1 || nearby) && (sw > 1 || sh > 1) && (sw + 1) / 2 >= dw && (sh + 1) / 2 >= dh;
+         ++level) {
+        const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
+        sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
+        px = half.data();
+    }
+    if (!px) {
+        const SDL_Surface* full = FullOf(p);
+        px = reinterpret_cast<const uint32_t*>(static_cast<const char*>(full->pixels) +
+                                               size_t(y) * full->pitch) +
+             x;
+        pitch = full->pitch / 4;
+    }
+    return ResamplePixels(px, pitch, sw, sh, dw, dh);
+}
+
+std::vector<uint32_t> SdlRenderer::Impl::UntintedOf(const Picture& p, int x, int y, int w, int h,
+                                                    int dw, int dh) {
+    Resized& r = untinted[ScaledKey{&p, x, y, w, h, dw, dh}];
+    r.lastUsed = frame;
+    if (r.pixels.empty()) r.pixels = Resize(p, x, y, w, h, dw, dh, false);
+    return r.pixels;
+}
+
+const std::vector<uint32_t>& SdlRenderer::Impl::HalvedOf(const Picture& p, int x, int y, int w,
+                                                         int h, int level) {
+    Resized& r = halved[ScaledKey{&p, x, y, w, h, level, -2}];
+    r.lastUsed = frame;
+    if (!r.pixels.empty()) return r.pixels;
+    int sw = w, sh = h;
+    for (int k = 1; k < level; ++k) sw = (sw + 1) / 2, sh = (sh + 1) / 2;
+    const uint32_t* src;
+    int pitch;
+    if (level == 1) {
+        const SDL_Surface* full = FullOf(p);
+        src = reinterpret_cast<const uint32_t*>(static_cast<const char*>(full->pixels) +
+                                                size_t(y) * full->pitch) +
+              x;
+        pitch = full->pitch / 4;
+    } else {
+        src = HalvedOf(p, x, y, w, h, level - 1).data();
+        pitch = sw;
+    }
+    r.pixels = ResamplePixels(src, pitch, sw, sh, (sw + 1) / 2, (sh + 1) / 2);
+    return r.pixels;
+}
+
+const Scaled* SdlRenderer::Impl::CopyFor(const Picture& p, int x, int y, int w, int h, int dw,
+                                         int dh, SDL_Rect* src, bool* nearby, SDL_Color* tint) {
+    *nearby = false;
+    const ScaledKey key{&p, x, y, w, h, dw, dh};
+    Asked& size = askedSize[key];
+    Asked& region = askedRegion[ScaledKey{&p, x, y, w, h, 0, 0}];
+    const bool steady = size.frame == frame - 1 || size.frame == frame;
+    // Another size the frame before (in this frame: another picture's copy of the region).
+    const bool changing = region.frame == frame - 1 && (region.w != dw || region.h != dh);
+    const bool drawnBefore = region.frame == frame - 1;
+    size.frame = region.frame = frame;
+    region.w = dw, region.h = dh;
+    if (steady || !changing || scaled.count(key)) {
+        QuadPlan part;
+        part.x = x, part.y = y, part.w = w, part.h = h;
+        const bool opaque = p.opaque || OpaqueRun(p, part, Side::Whole) == w;
+        SDL_Color baked = *tint;
+        if (opaque) baked.a = 255;
+        ScaledKey tinted = key;
+        tinted.tint = Packed(baked);
+        if (tinted.tint == kUntinted) return ScaledOf(p, x, y, w, h, dw, dh);
+        // Another tint the frame before (a fade, a colour tween): its copy is dropped soon.
+        Asked& held = askedTint[tinted];
+        const bool passing = drawnBefore && held.frame < frame - 1;
+        held.frame = frame;
+        *tint = {255, 255, 255, opaque ? tint->a : Uint8(255)};
+        return ScaledOf(p, x, y, w, h, dw, dh, false, tinted.tint, passing);
+    }
+    *nearby = true;
+    const int m = std::max(dw, dh), n = NearbySize(m);
+    const int bw = (dw * n + m - 1) / m, bh = (dh * n + m - 1) / m;
+    auto to = [](int v, int from, int into) { return int(long(v) * into / from); };
+    if (bw >= w || bh >= h) {  // no smaller than the picture: stretched from the picture
+        *src = {x + to(src->x, dw, w), y + to(src->y, dh, h), std::max(1, to(src->w, dw, w)),
+                std::max(1, to(src->h, dh, h))};
+        return nullptr;
+    }
+    *src = {to(src->x, dw, bw), to(src->y, dh, bh), std::clamp(to(src->w, dw, bw), 1, bw),
+            std::clamp(to(src->h, dh, bh), 1, bh)};
+    return ScaledOf(p, x, y, w, h, bw, bh, true);
+}
+
+void SdlRenderer::Impl::DropScaled(
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    scaledBytes -= it->second.bytes;
+    scaled.erase(it);
+}
+
+void SdlRenderer::Impl::EndFrame() {
+    text.EndFrame();
+    // A turned copy lives while its picture is on screen at that angle: a turning light
+    // leaves one behind every frame, whose texture the next angle's copy takes over.
+    std::erase_if(spares, [this](const Spare& t) {
+        if (frame - t.freed <= 1) return false;
+        SDL_DestroyTexture(t.texture);
+        return true;
+    });
+    std::erase_if(turned, [this](auto& kv) {
+        if (frame - kv.second.lastUsed <= 1) return false;
+        int w = 0, h = 0;
+        SDL_QueryTexture(kv.second.texture, nullptr, nullptr, &w, &h);
+        spares.push_back({kv.second.texture, w, h, frame});
+        return true;
+    });
+    std::erase_if(resized,
+                  [this](const auto& kv) { return frame - kv.second.lastUsed > kStaleFrames; });
+    std::erase_if(solids, [this](auto& kv) {
+        if (frame - kv.second.lastUsed <= kStaleNearbyFrames) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    std::erase_if(halved, [this](const auto& kv) {
+        // ScaledKey of a halving: its level in dw.
+        return frame - kv.second.lastUsed >
+               (kv.first.dw == 1 ? kStaleHalvingFrames : kStaleNearbyFrames);
+    });
+    std::erase_if(untinted, [this](const auto& kv) {
+        return frame - kv.second.lastUsed > kStaleNearbyFrames;
+    });
+    std::erase_if(passingCopies, [this](const ScaledKey& k) {
+        auto it = scaled.find(k);
+        if (it != scaled.end() && frame - it->second.lastUsed <= 1) return false;
+        if (it != scaled.end()) DropScaled(it);
+        return true;
+    });
+    ++frame;
+    if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
+    if (software)
+        for (auto* p : AllPictures()) {
+            if (p->texture && frame > p->textureKept) {
+                SDL_DestroyTexture(p->texture);
+                p->texture = nullptr;
+            }
+            if (p->pixels && frame - p->pixelsUsed > kStalePixelsFrames) {
+                SDL_FreeSurface(p->pixels);
+                p->pixels = nullptr;
+            }
+        }
+    const long before = scaledBytes;
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        const long age = frame - it->second.lastUsed;
+        auto next = std::next(it);
+        if (age > (it->second.nearby ? kStaleNearbyFrames : kStaleFrames)) DropScaled(it);
+        it = next;
+    }
+    if (scaledBytes > kMostScaledBytes) {
+        std::vector<std::pair<long, ScaledKey>> byAge;
+        for (const auto& [k, v] : scaled) byAge.emplace_back(v.lastUsed, k);
+        std::sort(byAge.begin(), byAge.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [used, k] : byAge) {
+            if (scaledBytes <= kMostScaledBytes * 3 / 4 || used >= frame - 1) break;
+            DropScaled(scaled.find(k));
+        }
+    }
+    for (auto* asked : {&askedSize, &askedRegion, &askedTint})
+        std::erase_if(*asked, [this](const auto& kv) { return kv.second.frame < frame - 2; });
+    // Many small copies freed stay in the allocator's pools: hand them back.
+    if (before - scaledBytes > (4l << 20)) ReturnFreedMemory();
+}
+
+}  // namespace eng
