@@ -129,6 +129,14 @@ const Scaled* SdlRenderer::Impl::ScaledOf(const Picture& p, int x, int y, int w,
                                           int dh, bool nearby, uint32_t tint, bool passing) {
     const ScaledKey key{&p, x, y, w, h, dw, dh, tint};
     auto it = scaled.find(key);
+    // A copy made for a passing size is resized from the smallest halving that will do, more
+    // coarsely than a copy of its own size: a picture that comes to rest at that size is made
+    // again, so that it shows as a full redraw would draw it.
+    if (it != scaled.end() && it->second.nearby && !nearby) {
+        DropScaled(it);
+        std::erase(passingCopies, key);
+        it = scaled.end();
+    }
     if (it == scaled.end()) {
         // A passing tint (a fade) makes a copy a frame: from untinted pixels kept meanwhile.
         std::vector<uint32_t> out = tint != kUntinted && passing
