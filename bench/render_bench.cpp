@@ -3,7 +3,8 @@
 //   - level 20, once its board has settled, redrawn in full every frame;
 //   - a frame of that level as the window runs it (update, draw list, what changed drawn and
 //     presented): still, and with the star bar draining;
-//   - a bare SDL loop that only clears and presents (the floor any frame costs).
+//   - a bare SDL loop that only clears and presents (the floor any frame costs);
+//   - resizing a picture of the spin wheel's size to sizes a popup scaling in passes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,6 +18,7 @@
 #include "platform/UI.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/Resample.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "play/StarGroup.h"
@@ -116,5 +118,26 @@ void BM_BareClearAndPresent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareClearAndPresent)->Unit(benchmark::kMillisecond);
+
+// A square picture of side range(0), with soft edges and see-through parts, resized to range(1).
+void BM_Resample(benchmark::State& state) {
+    const int n = int(state.range(0)), m = int(state.range(1));
+    std::vector<uint32_t> src(size_t(n) * n);
+    uint32_t seed = 1;
+    for (uint32_t& p : src) {
+        seed = seed * 1664525u + 1013904223u;
+        p = seed >> 8 | (seed & 0x8000 ? 0xff000000u : seed << 24);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(eng::ResamplePixels(src.data(), n, n, n, m, m));
+    state.counters["Mpx"] = benchmark::Counter(
+        double(n) * n, benchmark::Counter::kIsIterationInvariantRate, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_Resample)
+    ->Args({912, 446})
+    ->Args({912, 512})
+    ->Args({456, 446})
+    ->Args({640, 500})
+    ->Args({240, 300})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

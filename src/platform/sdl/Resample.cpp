@@ -74,52 +74,68 @@ std::vector<uint32_t> ResamplePixels(const uint32_t* src, int pitch, int sw, int
                                      int dh) {
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return {};
     const Taps tx = TapsFor(sw, dw), ty = TapsFor(sh, dh);
-    // The source rows resized across first, premultiplied, in 8.8 fixed point.
+    // The source rows resized across first, premultiplied, in 8.8 fixed point. Two channels
+    // share a 64-bit word while they are weighed: a channel times the weights of one target
+    // sums to at most 0xffff << 14, which leaves the upper half alone.
     std::vector<uint16_t> across(size_t(sh) * dw * 4);
-    std::vector<uint16_t> row(size_t(sw) * 4);
+    std::vector<uint64_t> row(size_t(sw) * 2);
     for (int y = 0; y < sh; ++y) {
         const uint32_t* s = src + size_t(y) * pitch;
         for (int x = 0; x < sw; ++x) {
             const uint32_t p = s[x], a = p >> 24;
             // c * a / 255, rounded, in 8.8.
-            auto pre = [a](uint32_t c) { return uint16_t((c * a * 257 + 128) >> 8); };
-            row[size_t(x) * 4 + 0] = pre((p >> 16) & 0xff);
-            row[size_t(x) * 4 + 1] = pre((p >> 8) & 0xff);
-            row[size_t(x) * 4 + 2] = pre(p & 0xff);
-            row[size_t(x) * 4 + 3] = uint16_t(a << 8);
+            auto pre = [a](uint32_t c) { return uint64_t((c * a * 257 + 128) >> 8); };
+            row[size_t(x) * 2] = pre((p >> 16) & 0xff) | pre((p >> 8) & 0xff) << 32;
+            row[size_t(x) * 2 + 1] = pre(p & 0xff) | uint64_t(a << 8) << 32;
         }
         uint16_t* out = &across[size_t(y) * dw * 4];
         for (int i = 0; i < dw; ++i) {
-            uint32_t acc[4] = {0, 0, 0, 0};
+            uint64_t rg = 0, ba = 0;
             const int* w = &tx.weights[size_t(tx.offset[size_t(i)])];
-            const uint16_t* px = &row[size_t(tx.first[size_t(i)]) * 4];
-            for (int k = 0; k < tx.count[size_t(i)]; ++k, px += 4)
-                for (int c = 0; c < 4; ++c) acc[c] += uint32_t(w[k]) * px[c];
-            for (int c = 0; c < 4; ++c)
-                out[size_t(i) * 4 + c] = uint16_t((acc[c] + (kOne >> 1)) >> kShift);
+            const uint64_t* px = &row[size_t(tx.first[size_t(i)]) * 2];
+            for (int k = 0, n = tx.count[size_t(i)]; k < n; ++k, px += 2) {
+                rg += uint64_t(w[k]) * px[0];
+                ba += uint64_t(w[k]) * px[1];
+            }
+            constexpr uint64_t kHalf = kOne >> 1;
+            out[size_t(i) * 4 + 0] = uint16_t(((rg & 0xffffffffu) + kHalf) >> kShift);
+            out[size_t(i) * 4 + 1] = uint16_t(((rg >> 32) + kHalf) >> kShift);
+            out[size_t(i) * 4 + 2] = uint16_t(((ba & 0xffffffffu) + kHalf) >> kShift);
+            out[size_t(i) * 4 + 3] = uint16_t(((ba >> 32) + kHalf) >> kShift);
         }
     }
     const auto& unpremultiply = Unpremultiply();
     std::vector<uint32_t> result(size_t(dw) * dh);
     std::vector<uint32_t> acc(size_t(dw) * 4);
     for (int j = 0; j < dh; ++j) {
-        std::fill(acc.begin(), acc.end(), 0u);
         const int* w = &ty.weights[size_t(ty.offset[size_t(j)])];
-        for (int k = 0; k < ty.count[size_t(j)]; ++k) {
+        const int taps = ty.count[size_t(j)];
+        {
+            const uint16_t* px = &across[size_t(ty.first[size_t(j)]) * dw * 4];
+            const uint32_t w0 = uint32_t(w[0]);
+            for (size_t i = 0; i < acc.size(); ++i) acc[i] = w0 * px[i];
+        }
+        for (int k = 1; k < taps; ++k) {
             const uint16_t* px = &across[size_t(ty.first[size_t(j)] + k) * dw * 4];
             const uint32_t wk = uint32_t(w[k]);
             for (size_t i = 0; i < acc.size(); ++i) acc[i] += wk * px[i];
         }
         // Back to bytes (8.8 times the weights' 14 bits), then the colour out of the alpha.
         constexpr int kBack = kShift + 8;
+        uint32_t* out = &result[size_t(j) * dw];
         for (int i = 0; i < dw; ++i) {
             const uint32_t* v = &acc[size_t(i) * 4];
             const uint32_t a = std::min<uint32_t>(255, (v[3] + (1u << (kBack - 1))) >> kBack);
-            auto byte = [&](uint32_t p) {
+            if (a == 0) {
+                out[i] = 0;
+                continue;
+            }
+            const uint32_t u = unpremultiply[a];
+            auto byte = [u](uint32_t p) {
                 const uint32_t c = (p + (1u << (kBack - 1))) >> kBack;
-                return a == 0 ? 0u : std::min<uint32_t>(255, (c * unpremultiply[a] + 32768) >> 16);
+                return std::min<uint32_t>(255, (c * u + 32768) >> 16);
             };
-            result[size_t(j) * dw + i] = a << 24 | byte(v[0]) << 16 | byte(v[1]) << 8 | byte(v[2]);
+            out[i] = a << 24 | byte(v[0]) << 16 | byte(v[1]) << 8 | byte(v[2]);
         }
     }
     return result;
