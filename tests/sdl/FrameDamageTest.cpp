@@ -9,6 +9,7 @@
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Resample.h"
 #include "platform/sdl/Rotate.h"
+#include "platform/sdl/SdlRendererImpl.h"
 
 namespace {
 
@@ -79,6 +80,36 @@ TEST(Resample, ShrinkingAveragesAndTransparencyLendsNoColour) {
     const std::vector<uint32_t> same = eng::ResamplePixels(src.data(), 4, 4, 2, 4, 2);
     EXPECT_EQ(same, src);
     EXPECT_TRUE(eng::ResamplePixels(src.data(), 4, 4, 2, 0, 2).empty());
+}
+
+TEST(Resample, APassingSizeIsStretchedFromAHalvingNearItOrOneCopyPerStep) {
+    // A square picture of 912 (halvings 456, 228, 114, ...) and a wide one of 640 x 192.
+    struct Case {
+        const char* what;
+        int w, h, dw, dh;
+        eng::CopySize want;
+    };
+    const Case cases[] = {
+        {"just under the first halving", 912, 912, 454, 454, {456, 456}},
+        {"a quarter over it", 912, 912, 570, 570, {456, 456}},
+        {"four fifths of it", 912, 912, 365, 365, {456, 456}},
+        {"more than a quarter over it: the ladder", 912, 912, 571, 571, {640, 640}},
+        {"between two halvings: the ladder", 912, 912, 300, 300, {320, 320}},
+        {"a pixel off the square shape: one copy a step", 912, 912, 300, 299, {320, 320}},
+        {"the other pixel off", 912, 912, 299, 300, {320, 320}},
+        {"near a small halving", 912, 912, 60, 60, {57, 57}},
+        {"a wide picture in its shape", 640, 192, 500, 150, {512, 154}},
+        {"a wide picture a pixel off", 640, 192, 500, 151, {512, 154}},
+        {"squashed: each side on the ladder", 640, 192, 500, 100, {512, 112}},
+        {"squashed, a pixel off", 640, 192, 500, 99, {512, 112}},
+        {"a halving of a wide picture", 640, 192, 330, 100, {320, 96}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eng::CopySize got = eng::NearbyCopySize(c.w, c.h, c.dw, c.dh);
+        EXPECT_EQ(got.w, c.want.w);
+        EXPECT_EQ(got.h, c.want.h);
+    }
 }
 
 TEST(Turn, QuarterTurnsMovePixelsExactlyAndOtherAnglesKeepTheirPixelsInside) {

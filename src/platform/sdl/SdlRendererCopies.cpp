@@ -174,6 +174,7 @@ std::vector<uint32_t> SdlRenderer::Impl::Resize(const Picture& p, int x, int y, 
         const std::vector<uint32_t>& half = HalvedOf(p, x, y, w, h, level);
         sw = (sw + 1) / 2, sh = (sh + 1) / 2, pitch = sw;
         px = half.data();
+        if (sw == dw && sh == dh) return half;  // the halving itself
     }
     if (!px) {
         const SDL_Surface* full = FullOf(p);
@@ -222,13 +223,16 @@ const Scaled* SdlRenderer::Impl::CopyFor(const Picture& p, int x, int y, int w, 
     const ScaledKey key{&p, x, y, w, h, dw, dh};
     Asked& size = askedSize[key];
     Asked& region = askedRegion[ScaledKey{&p, x, y, w, h, 0, 0}];
+    // This size the frame before (or already in this one: another piece of the same size).
     const bool steady = size.frame == frame - 1 || size.frame == frame;
-    // Another size the frame before (in this frame: another picture's copy of the region).
-    const bool changing = region.frame == frame - 1 && (region.w != dw || region.h != dh);
-    const bool drawnBefore = region.frame == frame - 1;
+    // The region the frame before, but not at this size: it grows or shrinks. Other pieces of
+    // the region held at their sizes (the menu's ribbon under a popup's) do not make a passing
+    // size steady.
+    if (region.frame != frame) region.before = region.frame;
+    const bool drawnBefore = region.before == frame - 1;
+    const bool changing = drawnBefore && !steady;
     size.frame = region.frame = frame;
-    region.w = dw, region.h = dh;
-    if (steady || !changing || scaled.count(key)) {
+    if (!changing || scaled.count(key)) {
         QuadPlan part;
         part.x = x, part.y = y, part.w = w, part.h = h;
         const bool opaque = p.opaque || OpaqueRun(p, part, Side::Whole) == w;
@@ -245,8 +249,7 @@ const Scaled* SdlRenderer::Impl::CopyFor(const Picture& p, int x, int y, int w, 
         return ScaledOf(p, x, y, w, h, dw, dh, false, tinted.tint, passing);
     }
     *nearby = true;
-    const int m = std::max(dw, dh), n = NearbySize(m);
-    const int bw = (dw * n + m - 1) / m, bh = (dh * n + m - 1) / m;
+    const auto [bw, bh] = NearbyCopySize(w, h, dw, dh);
     auto to = [](int v, int from, int into) { return int(long(v) * into / from); };
     if (bw >= w || bh >= h) {  // no smaller than the picture: stretched from the picture
         *src = {x + to(src->x, dw, w), y + to(src->y, dh, h), std::max(1, to(src->w, dw, w)),

@@ -114,6 +114,31 @@ inline int NearbySize(int n) {
     return (n + step - 1) / step * step;
 }
 
+// The size of the copy a region of w x h drawn at a passing size dw x dh is stretched from.
+// Drawn within a quarter of the size of one of the region's halvings (from 4/5 to 5/4 of it),
+// the copy is that halving itself, which is kept anyway: nothing to resize, and the picture's
+// own pixels are not read again. Else its longer side is on the ladder above; drawn in the
+// region's own shape to within a pixel (a popup scaling evenly), the other side follows the
+// region, not the drawn size's rounding, so that one copy serves each step; in another shape (a
+// nine-slice's middle) each side is on the ladder.
+struct CopySize {
+    int w = 0, h = 0;
+    bool operator==(const CopySize&) const = default;
+};
+inline CopySize NearbyCopySize(int w, int h, int dw, int dh) {
+    for (int hw = w, hh = h; hw > 1 || hh > 1;) {
+        hw = (hw + 1) / 2, hh = (hh + 1) / 2;
+        if (4 * dw > 5 * hw || 4 * dh > 5 * hh) break;
+        if (5 * dw >= 4 * hw && 5 * dh >= 4 * hh) return {hw, hh};
+    }
+    const int m = std::max(dw, dh), n = NearbySize(m);
+    if (std::abs(long(dw) * h - long(dh) * w) <= std::max(w, h)) {
+        if (w >= h) return {n, std::max(1, int((long(h) * n + w - 1) / w))};
+        return {std::max(1, int((long(w) * n + h - 1) / h)), n};
+    }
+    return {NearbySize(dw), NearbySize(dh)};
+}
+
 // A picture turned to one angle at one size (see TurnPlan), placed relative to its centre.
 struct TurnPlan;
 struct TurnKey {
@@ -336,11 +361,11 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     long scaledBytes = 0;
-    // When each size of each picture region was last asked for, and each region's last size; where
-    // a region was drawn from a nearby size (to draw again at its own once it holds still).
+    // When each size of each picture region was last asked for, and each region (and the
+    // frame it was asked for before that one); where a region was drawn from a nearby size (to
+    // draw again at its own once it holds still).
     struct Asked {
-        long frame = -10;
-        int w = 0, h = 0;
+        long frame = -10, before = -10;
     };
     std::unordered_map<ScaledKey, Asked, ScaledKeyHash> askedSize, askedRegion, askedTint;
     std::vector<PixelRect> redrawSoon, redrawNext;
