@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -48,6 +49,7 @@ Picture& SdlRenderer::Impl::PictureOf(const Sprite& sprite) {
 
 void SdlRenderer::Impl::Load(Picture& p, const std::string& file) {
     p.loaded = true;
+    ++picturesMade;
     const ImageLibrary* images = Images();
     if (!images) return;  // said once when it failed to open
     if (!software) {
@@ -78,6 +80,7 @@ SDL_Surface* SdlRenderer::Impl::Decode(const std::string& file) {
 const SDL_Surface* SdlRenderer::Impl::FullOf(const Picture& p) {
     p.pixelsUsed = frame;
     if (p.pixels) return p.pixels;
+    ++picturesMade;
     p.pixels = Decode(p.file);
     if (p.pixels && (p.pixels->w != p.w || p.pixels->h != p.h)) {
         SDL_FreeSurface(p.pixels);
@@ -94,6 +97,7 @@ const SDL_Surface* SdlRenderer::Impl::FullOf(const Picture& p) {
 SDL_Texture* SdlRenderer::Impl::TextureOf(Picture& p, bool passing) {
     p.textureKept = std::max(p.textureKept, frame + (passing ? kStaleNearbyFrames : kStaleFrames));
     if (!p.texture && p.w > 0) {
+        ++picturesMade;
         p.texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(FullOf(p)));
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -268,75 +272,137 @@ void SdlRenderer::Impl::DropScaled(
     scaled.erase(it);
 }
 
+namespace {
+// Whether something last used at frame `used` is stale when it may go `after` frames unused;
+// `next` keeps the first frame at which one of those kept goes stale.
+struct Staleness {
+    long frame;
+    long next = std::numeric_limits<long>::max();
+    bool operator()(long used, long after) {
+        if (frame - used > after) return true;
+        next = std::min(next, used + after + 1);
+        return false;
+    }
+};
+}  // namespace
+
 void SdlRenderer::Impl::EndFrame() {
     text.EndFrame();
+    // A cache is swept when it grew or when something in it may have gone stale (the first
+    // such frame its last sweep found): using what is kept only makes it stale later, so a
+    // screen at rest walks none of them. The larger ones are swept for growth every tenth
+    // frame. `run` sweeps and returns the size it leaves.
+    auto sweep = [this](SweepGate& gate, size_t size, bool growthCounts, auto&& run) {
+        if (!(growthCounts && size != gate.size) && frame < gate.next) return;
+        Staleness stale{frame};
+        gate.size = run(stale);
+        gate.next = stale.next;
+    };
     // A turned copy lives while its picture is on screen at that angle: a turning light
     // leaves one behind every frame, whose texture the next angle's copy takes over.
-    std::erase_if(spares, [this](const Spare& t) {
-        if (frame - t.freed <= 1) return false;
-        SDL_DestroyTexture(t.texture);
-        return true;
+    sweep(gates.turned, turned.size(), true, [&](Staleness& stale) {
+        std::erase_if(turned, [&](auto& kv) {
+            if (!stale(kv.second.lastUsed, 1)) return false;
+            int w = 0, h = 0;
+            SDL_QueryTexture(kv.second.texture, nullptr, nullptr, &w, &h);
+            spares.push_back({kv.second.texture, w, h, frame});
+            return true;
+        });
+        return turned.size();
     });
-    std::erase_if(turned, [this](auto& kv) {
-        if (frame - kv.second.lastUsed <= 1) return false;
-        int w = 0, h = 0;
-        SDL_QueryTexture(kv.second.texture, nullptr, nullptr, &w, &h);
-        spares.push_back({kv.second.texture, w, h, frame});
-        return true;
+    sweep(gates.spares, spares.size(), true, [&](Staleness& stale) {
+        std::erase_if(spares, [&](const Spare& t) {
+            if (!stale(t.freed, 1)) return false;
+            SDL_DestroyTexture(t.texture);
+            return true;
+        });
+        return spares.size();
     });
-    std::erase_if(resized,
-                  [this](const auto& kv) { return frame - kv.second.lastUsed > kStaleFrames; });
-    std::erase_if(solids, [this](auto& kv) {
-        if (frame - kv.second.lastUsed <= kStaleNearbyFrames) return false;
-        SDL_DestroyTexture(kv.second.texture);
-        return true;
+    sweep(gates.resized, resized.size(), true, [&](Staleness& stale) {
+        std::erase_if(resized,
+                      [&](const auto& kv) { return stale(kv.second.lastUsed, kStaleFrames); });
+        return resized.size();
     });
-    std::erase_if(halved, [this](const auto& kv) {
-        // ScaledKey of a halving: its level in dw.
-        return frame - kv.second.lastUsed >
-               (kv.first.dw == 1 ? kStaleHalvingFrames : kStaleNearbyFrames);
+    sweep(gates.solids, solids.size(), true, [&](Staleness& stale) {
+        std::erase_if(solids, [&](auto& kv) {
+            if (!stale(kv.second.lastUsed, kStaleNearbyFrames)) return false;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
+        return solids.size();
     });
-    std::erase_if(untinted, [this](const auto& kv) {
-        return frame - kv.second.lastUsed > kStaleNearbyFrames;
+    sweep(gates.halved, halved.size(), true, [&](Staleness& stale) {
+        std::erase_if(halved, [&](const auto& kv) {
+            // ScaledKey of a halving: its level in dw.
+            return stale(kv.second.lastUsed,
+                         kv.first.dw == 1 ? kStaleHalvingFrames : kStaleNearbyFrames);
+        });
+        return halved.size();
     });
-    std::erase_if(passingCopies, [this](const ScaledKey& k) {
-        auto it = scaled.find(k);
-        if (it != scaled.end() && frame - it->second.lastUsed <= 1) return false;
-        if (it != scaled.end()) DropScaled(it);
-        return true;
+    sweep(gates.untinted, untinted.size(), true, [&](Staleness& stale) {
+        std::erase_if(untinted, [&](const auto& kv) {
+            return stale(kv.second.lastUsed, kStaleNearbyFrames);
+        });
+        return untinted.size();
+    });
+    sweep(gates.passing, passingCopies.size(), true, [&](Staleness& stale) {
+        std::erase_if(passingCopies, [&](const ScaledKey& k) {
+            auto it = scaled.find(k);
+            if (it != scaled.end() && !stale(it->second.lastUsed, 1)) return false;
+            if (it != scaled.end()) DropScaled(it);
+            return true;
+        });
+        return passingCopies.size();
     });
     ++frame;
-    if (frame % 10 != 0 && scaledBytes <= kMostScaledBytes) return;
+    const bool tenth = frame % 10 == 0;
     if (software)
-        for (auto* p : AllPictures()) {
-            if (p->texture && frame > p->textureKept) {
-                SDL_DestroyTexture(p->texture);
-                p->texture = nullptr;
+        sweep(gates.pictures, picturesMade, tenth, [&](Staleness& stale) {
+            for (auto* p : AllPictures()) {
+                if (p->texture && stale(p->textureKept, 0)) {
+                    SDL_DestroyTexture(p->texture);
+                    p->texture = nullptr;
+                }
+                if (p->pixels && stale(p->pixelsUsed, kStalePixelsFrames)) {
+                    SDL_FreeSurface(p->pixels);
+                    p->pixels = nullptr;
+                }
             }
-            if (p->pixels && frame - p->pixelsUsed > kStalePixelsFrames) {
-                SDL_FreeSurface(p->pixels);
-                p->pixels = nullptr;
-            }
-        }
+            return picturesMade;
+        });
     const long before = scaledBytes;
-    for (auto it = scaled.begin(); it != scaled.end();) {
-        const long age = frame - it->second.lastUsed;
-        auto next = std::next(it);
-        if (age > (it->second.nearby ? kStaleNearbyFrames : kStaleFrames)) DropScaled(it);
-        it = next;
-    }
-    if (scaledBytes > kMostScaledBytes) {
-        std::vector<std::pair<long, ScaledKey>> byAge;
-        for (const auto& [k, v] : scaled) byAge.emplace_back(v.lastUsed, k);
-        std::sort(byAge.begin(), byAge.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [used, k] : byAge) {
-            if (scaledBytes <= kMostScaledBytes * 3 / 4 || used >= frame - 1) break;
-            DropScaled(scaled.find(k));
+    if (scaledBytes > kMostScaledBytes) gates.scaled.next = frame;
+    sweep(gates.scaled, scaled.size(), tenth, [&](Staleness& stale) {
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            auto following = std::next(it);
+            if (stale(it->second.lastUsed, it->second.nearby ? kStaleNearbyFrames : kStaleFrames))
+                DropScaled(it);
+            it = following;
         }
+        if (scaledBytes > kMostScaledBytes) {
+            std::vector<std::pair<long, ScaledKey>> byAge;
+            for (const auto& [k, v] : scaled) byAge.emplace_back(v.lastUsed, k);
+            std::sort(byAge.begin(), byAge.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [used, k] : byAge) {
+                if (scaledBytes <= kMostScaledBytes * 3 / 4 || used >= frame - 1) break;
+                DropScaled(scaled.find(k));
+            }
+            // Still over: the copies in use are swept again next frame.
+            if (scaledBytes > kMostScaledBytes) stale.next = frame + 1;
+        }
+        return scaled.size();
+    });
+    const std::pair<SweepGate*, decltype(askedSize)*> asked[] = {{&gates.askedSize, &askedSize},
+                                                                 {&gates.askedRegion, &askedRegion},
+                                                                 {&gates.askedTint, &askedTint}};
+    for (const auto& entry : asked) {
+        auto* map = entry.second;
+        sweep(*entry.first, map->size(), tenth, [&](Staleness& stale) {
+            std::erase_if(*map, [&](const auto& kv) { return stale(kv.second.frame, 2); });
+            return map->size();
+        });
     }
-    for (auto* asked : {&askedSize, &askedRegion, &askedTint})
-        std::erase_if(*asked, [this](const auto& kv) { return kv.second.frame < frame - 2; });
     // Many small copies freed stay in the allocator's pools: hand them back.
     if (before - scaledBytes > (4l << 20)) ReturnFreedMemory();
 }

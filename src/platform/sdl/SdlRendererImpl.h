@@ -381,6 +381,17 @@ struct SdlRenderer::Impl {
     std::vector<ScaledKey> passingCopies;
     std::unordered_map<uint32_t, Solid> solids;  // by RGB
     long frame = 0;
+    // For each cache, the size its last sweep left and the first frame at which something in
+    // it goes stale (see EndFrame); for the pictures, the count of pixels and textures made.
+    struct SweepGate {
+        long next = 0;
+        size_t size = 0;
+    };
+    struct {
+        SweepGate spares, turned, resized, solids, halved, untinted, passing, pictures, scaled,
+            askedSize, askedRegion, askedTint;
+    } gates;
+    size_t picturesMade = 0;
 
     // This frame, one entry per draw item.
     std::vector<DrawnPiece> pieces;
@@ -495,6 +506,7 @@ struct SdlRenderer::Impl {
 
     void DropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it);
 
+    // Drops what was not used for long enough.
     void EndFrame();
 
     // The text wrapped and sized to its node's rectangle, rendered.
