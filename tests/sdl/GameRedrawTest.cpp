@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Targets.h"
 #include "layout/GameBoot.h"
 #include "layout/StartScenes.h"
 #include "platform/Engine.h"
-#include "platform/UI.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHost.h"
@@ -84,9 +84,14 @@ TEST_P(GameRedraw, ItsScreenAtRestMatchesAFullRedraw) {
             const int frames = int(screen.until * 60);
             for (int frame = 1; frame <= frames; ++frame) {
                 if (screen.tap && frame == 3 * 60) {
-                    eng::GameObject* button = engine.Find(screen.tap);
-                    ASSERT_NE(button, nullptr) << screen.tap;
-                    button->GetComponent<eng::Button>()->onClick.Invoke();
+                    const Target button = ResolvePath(engine, screen.tap);
+                    ASSERT_NE(button.object, nullptr) << button.error;
+                    std::string error;
+                    const auto at = ScreenPointOf(engine, *button.object, error);
+                    ASSERT_TRUE(at) << error;
+                    using Kind = eng::PointerEvent::Kind;
+                    engine.input.Push(eng::PointerEvent{Kind::Down, 0, *at, false});
+                    engine.input.Push(eng::PointerEvent{Kind::Up, 0, *at, false});
                 }
                 eng::StepFrame(engine, area.width, area.height, 1.0 / 60);
                 list.Build(engine, area.width, area.height);
@@ -107,11 +112,21 @@ TEST_P(GameRedraw, ItsScreenAtRestMatchesAFullRedraw) {
     std::filesystem::remove_all(dataDir);
 }
 
-// The menu's coin icon scales in and comes to rest at a size a copy was made for while it grew.
-INSTANTIATE_TEST_SUITE_P(Screens, GameRedraw,
-                         ::testing::Values(Screen{"Menu", kStartScene, 0, nullptr, 4, 6},
-                                           Screen{"LevelList", kStartScene, 0, "btnLevel", 6, 8},
-                                           Screen{"Level", "Play", 3, nullptr, 4, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Each screen once its popup has opened (a button tapped at 3 s) or its show has settled; the
+// wheel and the chest's light while they turn. The menu's coin icon scales in and comes to rest
+// at a size a copy was made for while it grew.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GameRedraw,
+    ::testing::Values(Screen{"Menu", kStartScene, 0, nullptr, 4, 6},
+                      Screen{"LevelList", kStartScene, 0, "btnLevel", 6, 8},
+                      Screen{"Level", "Play", 3, nullptr, 4, 6},
+                      Screen{"Settings", kStartScene, 0, "btnSetting", 6, 8},
+                      Screen{"Shop", kStartScene, 0, "btnShop", 6, 8},
+                      Screen{"Spin", kStartScene, 0, "btnSpin", 6, 8},
+                      Screen{"SpinTurning", "Showcase/SpinPopup", 0, "btnCoin", 4, 8},
+                      Screen{"ChestShow", "Showcase/ChestPopup", 0, nullptr, 5, 7},
+                      Screen{"Piggy", kStartScene, 0, "btnPiggyBank", 6, 8},
+                      Screen{"Gift", kStartScene, 0, "btnGift", 6, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
