@@ -1,6 +1,7 @@
 #include "layout/PopupLayout.h"
 
 #include "layout/Presets.h"
+#include "layout/UiParts.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "ui/BackButton.h"
@@ -12,31 +13,19 @@
 
 namespace ui_build {
 
-namespace {
-const eng::Color kOutline = eng::Color::Rgb(92, 48, 18);
-}
-
+// Centred nodes and pictures, as the screen builders' parts make them.
 eng::GameObject& Node(eng::Engine& e, const std::string& name, eng::GameObject& parent,
                       eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
-    go.rectTransform()->sizeDelta = size;
-    go.rectTransform()->SetAnchoredPosition(at);
-    return go;
+    return ui_parts::Node(e, name, parent, {0.5f, 0.5f}, at, size);
 }
 
 eng::GameObject& Stretch(eng::Engine& e, const std::string& name, eng::GameObject& parent) {
-    eng::GameObject& go = e.CreateUIObject(name, &parent.transform());
-    go.rectTransform()->StretchToParent();
-    return go;
+    return ui_parts::Stretch(e, name, parent);
 }
 
 eng::Image& Picture(eng::Engine& e, const std::string& name, eng::GameObject& parent,
                     const std::string& sprite, eng::Vec2 at, eng::Vec2 size, bool sliced) {
-    auto& img = Node(e, name, parent, at, size).AddComponent<eng::Image>();
-    img.sprite = eng::Resources::LoadSprite(sprite);
-    if (sliced) img.type = eng::Image::Type::Sliced;
-    img.raycastTarget = false;
-    return img;
+    return ui_parts::AddImage(Node(e, name, parent, at, size), sprite, sliced);
 }
 
 eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& parent,
@@ -44,13 +33,13 @@ eng::Text& Label(eng::Engine& e, const std::string& name, eng::GameObject& paren
     auto& t = Node(e, name, parent, at, box).AddComponent<eng::Text>();
     t.text = text;
     t.fontSize = size;
-    t.outlineColor = kOutline;
+    t.outlineColor = ui_parts::kOutline;
     t.outlineWidth = size > 50 ? 5 : 4;
     return t;
 }
 
 void PopIn(eng::GameObject& go) {
-    UIPresets::UseBehaviors(go.AddComponent<PVUIView>(), UIPresets::ItemPopIn(), nullptr);
+    ui_parts::PopIn(go);
 }
 
 PVUIButton& Button(eng::Engine& e, const std::string& name, eng::GameObject& parent,
