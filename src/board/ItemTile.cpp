@@ -166,10 +166,10 @@ void ItemTile::SetOrderLayer_Move(int indexSlot) {
 }
 
 const std::string& ItemTile::sortingLayerName() const {
-    return bg ? bg->sortingLayerName.name() : kNoLayer;
+    return bg ? bg->sortingLayerName->name() : kNoLayer;
 }
 int ItemTile::sortingOrder() const {
-    return bg ? bg->sortingOrder : 0;
+    return bg ? bg->sortingOrder.get() : 0;
 }
 
 bool ItemTile::IsHoverLayer() const {

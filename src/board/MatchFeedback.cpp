@@ -61,7 +61,7 @@ void MatchFeedback::ShowCombo(eng::Vec2 at) {
     auto& tweens = engine().tweens();
     tweens.Kill(go);
     txtCombo->text = "Combo x" + std::to_string(combo_);
-    txtCombo->color.a = 1;
+    txtCombo->color = txtCombo->color->WithAlpha(1);
     go.SetActive(true);
     go.rectTransform()->SetAnchoredPosition({at.x, at.y + 150});
     go.transform().SetLocalScale(eng::Vec3::One() * 0.6f);

@@ -225,7 +225,8 @@ void BuildWinPopup(eng::Engine& e, GamePlayManager& gpm) {
     const LongButtonParts video = LongButton(e, "btnClaimxReward", reward, {0, -170}, {640, 180},
                                              "button_green", "video", "+0", 76);
     Picture(e, "coin", video.button->gameObject(), "Sprite/icons/coin", {230, 8}, {84, 84});
-    video.label->gameObject().rectTransform()->sizeDelta.x -= 90;
+    eng::RectTransform& labelBox = *video.label->gameObject().rectTransform();
+    labelBox.sizeDelta = {labelBox.sizeDelta->x - 90, labelBox.sizeDelta->y};
     win.btnClaimxReward = video.button;
     win.txtClaimxRewardCoin = video.label;
 

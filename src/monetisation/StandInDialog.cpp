@@ -29,7 +29,7 @@ void StandInDialog::ShowCountdown() {
         btnClose->interactable = secondsLeft_ == 0;
         // A button that cannot be pressed yet looks faded.
         if (auto* look = btnClose->GetComponent<eng::Image>())
-            look->color.a = btnClose->interactable ? 1.0f : 0.45f;
+            look->color = look->color->WithAlpha(btnClose->interactable ? 1.0f : 0.45f);
     }
     if (!txtCountdown) return;
     const int whole = static_cast<int>(std::ceil(secondsLeft_));

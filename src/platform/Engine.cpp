@@ -49,6 +49,7 @@ GameObject& Engine::NewObject(std::string name, Transform* parent, bool rect) {
         parent->children_.push_back(go.transform_);
         go.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     }
+    go.transform_->MarkDrawChanged();
     return go;
 }
 
@@ -116,7 +117,10 @@ void Engine::DestroyNow(GameObject& go) {
     LiveChanged();
     // By index: an OnDestroy may add components to the object, which grows the list.
     for (size_t i = 0; i < go.components_.size(); ++i) go.components_[i]->RunDestroy();
-    if (Transform* p = go.transform_->parent_) std::erase(p->children_, go.transform_);
+    if (Transform* p = go.transform_->parent_) {
+        std::erase(p->children_, go.transform_);
+        p->MarkDrawChangedBelow();
+    }
     go.transform_->parent_ = nullptr;
     for (auto& c : go.components_) {
         if (auto* cam = dynamic_cast<Camera*>(c.get())) std::erase(cameras_, cam);

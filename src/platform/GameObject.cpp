@@ -13,9 +13,14 @@ Engine& Component::engine() const {
     return go_->engine();
 }
 
+void Component::DrawChanged() {
+    if (go_) go_->transform().MarkDrawChanged();  // not yet attached: nothing was drawn
+}
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    DrawChanged();
     if (go_) engine().LiveChanged();  // not yet attached: not in the engine's lists either
     if (!awoken_ || destroyed_ || !go_->activeInHierarchy()) return;
     if (on)
@@ -55,6 +60,7 @@ void Component::RunDestroy() {
     if (destroyed_) return;
     RunDisable();
     destroyed_ = true;
+    DrawChanged();
     engine().LiveChanged();
     engine().coroutines.StopAll(this);
     if (awoken_) OnDestroy();
@@ -144,6 +150,18 @@ const Transform::Affine& Transform::KeepWorldInverse() const {
     return inverse_;
 }
 
+void Transform::MarkDrawChanged() {
+    drawCache_.changed = drawCache_.below = engine().drawEpoch();
+    if (parent_) parent_->MarkDrawChangedBelow();
+}
+
+void Transform::MarkDrawChangedBelow() {
+    // A parent already told of this epoch has told its own parents.
+    const uint64_t epoch = engine().drawEpoch();
+    for (Transform* t = this; t && t->drawCache_.below != epoch; t = t->parent_)
+        t->drawCache_.below = epoch;
+}
+
 void Transform::ForgetWorld() {
     worldKept_ = inverseKept_ = false;
     ++worldLetGo_;
@@ -160,8 +178,11 @@ Vec3 Transform::RectLocalPosition() const {
 void Transform::SetRectLocalPosition(Vec3 p) {
     auto& rt = static_cast<RectTransform&>(*this);
     const Vec2 ref = rt.AnchorReference();
-    rt.anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
+    const Vec2 anchored{p.x - ref.x, p.y - ref.y};
+    if (anchored == rt.anchoredPosition_ && p.z == rt.z_) return;
+    rt.anchoredPosition_ = anchored;
     rt.z_ = p.z;
+    MarkDrawChanged();
 }
 
 Vec3 Transform::position() const {
@@ -175,7 +196,9 @@ float Transform::rotationZ() const {
 }
 
 void Transform::SetRotationZ(float degrees) {
-    localEuler_.z = degrees - (parent_ ? parent_->rotationZ() : 0.f);
+    const float local = degrees - (parent_ ? parent_->rotationZ() : 0.f);
+    if (local == localEuler_.z) return;
+    localEuler_.z = local;
     Moved();
 }
 
@@ -200,7 +223,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 worldPos = position();
     const float worldRot = rotationZ();
     const Vec3 worldScale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->MarkDrawChangedBelow();
+    }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     engine().ForgetRoots();
@@ -229,6 +255,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(s, this);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->MarkDrawChangedBelow();
 }
 
 void Transform::SetAsLastSibling() {
@@ -267,9 +294,10 @@ Vec2 RectTransform::AnchorReference() const {
     // A root node (a canvas) sits at the centre of its area.
     if (!parent_ || !parent_->isRect()) return {0, 0};
     const Rect pr = ParentRect();
-    const float minX = pr.xMin + pr.width * anchorMin.x, maxX = pr.xMin + pr.width * anchorMax.x;
-    const float minY = pr.yMin + pr.height * anchorMin.y, maxY = pr.yMin + pr.height * anchorMax.y;
-    return {minX + (maxX - minX) * pivot.x, minY + (maxY - minY) * pivot.y};
+    const float minX = pr.xMin + pr.width * anchorMin->x, maxX = pr.xMin + pr.width * anchorMax->x;
+    const float minY = pr.yMin + pr.height * anchorMin->y,
+                maxY = pr.yMin + pr.height * anchorMax->y;
+    return {minX + (maxX - minX) * pivot->x, minY + (maxY - minY) * pivot->y};
 }
 
 Rect RectTransform::rect() const {
@@ -278,10 +306,10 @@ Rect RectTransform::rect() const {
         size = rootSize_;
     } else {
         const Rect pr = ParentRect();
-        size = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+        size = {pr.width * (anchorMax->x - anchorMin->x) + sizeDelta->x,
+                pr.height * (anchorMax->y - anchorMin->y) + sizeDelta->y};
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot->x * size.x, -pivot->y * size.y, size.x, size.y};
 }
 
 // ---- GameObject ---------------------------------------------------------------------------
@@ -294,6 +322,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->go_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    transform_->MarkDrawChanged();
     raw->OnLifecycleStage(Component::LifecycleStage::Attached);
     engine_->RegisterComponent(raw);
 }
@@ -309,6 +338,7 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    transform_->MarkDrawChanged();
     engine_->LiveChanged();
     if (now) {
         // Parents first: a child's OnEnable may rely on its parent's.

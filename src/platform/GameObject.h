@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Coroutine.h"
@@ -91,9 +92,15 @@ class Component {
     // hooks do: added to its object, about to awake, destroyed (after OnDestroy, awoken or not).
     enum class LifecycleStage : uint8_t { Attached, Awake, Destroyed };
 
+    // Tells the draw walk that what this component draws, or hands down to its subtree, changed
+    // (for state of its own that no Drawn field holds).
+    void DrawChanged();
+
   private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend class Drawn;
     virtual void OnLifecycleStage(LifecycleStage) {}
     void RunAwake();
     void RunEnable();
@@ -116,6 +123,50 @@ class Component {
     mutable uint8_t hostKind_ = 0;  // what ComponentKinds found, plus one; 0: not asked yet
 };
 
+// A field of a component that the draw walk reads (a renderer's colour, a canvas group's alpha,
+// a node's size). It reads like the value it holds; a write of a different value tells the draw
+// walk that this object changed, so that what it drew last frame is not taken again as it was.
+// Members are read through `->` (`color->a`); a change of a member is a write of the whole value.
+template <class T>
+class Drawn {
+  public:
+    Drawn(Component* owner, T value = T()) : value_(std::move(value)), owner_(owner) {}
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn& other) { return *this = other.value_; }
+    Drawn& operator=(const T& value) {
+        if (!Same(value_, value)) {
+            value_ = value;
+            owner_->DrawChanged();
+        }
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    // A pointer field reads through to what it points at.
+    decltype(auto) operator->() const {
+        if constexpr (requires { value_.operator->(); })
+            return (value_);
+        else
+            return &value_;
+    }
+    explicit operator bool() const
+        requires(std::is_constructible_v<bool, T> && !std::is_arithmetic_v<T>) {
+        return static_cast<bool>(value_);
+    }
+    friend bool operator==(const Drawn& a, const T& b) { return Same(a.value_, b); }
+
+  private:
+    // A sorting layer compares by name (its own == takes a name).
+    static bool Same(const T& a, const T& b) {
+        if constexpr (requires { a.name(); })
+            return a.name() == b.name();
+        else
+            return a == b;
+    }
+    T value_;
+    Component* owner_;
+};
+
 // 2D transform with a z for depth: position, rotation about the viewing axis, scale.
 class Transform : public Component {
   public:
@@ -135,21 +186,24 @@ class Transform : public Component {
     // Inline for plain transforms: tweens, physics and drawing read and write it for many
     // objects every frame.
     Vec3 localPosition() const { return isRect_ ? RectLocalPosition() : localPosition_; }
+    // A write of the value already held changes nothing (fitting code writes every frame).
     void SetLocalPosition(Vec3 p) {
         if (isRect_) {
             SetRectLocalPosition(p);
-        } else {
+        } else if (!(p == localPosition_)) {
             localPosition_ = p;
             Moved();
         }
     }
     Vec3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 e) {
+        if (e == localEuler_) return;
         localEuler_ = e;
         Moved();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (s == localScale_) return;
         localScale_ = s;
         Moved();
     }
@@ -171,6 +225,20 @@ class Transform : public Component {
     // and counts here: a kept one whose count stands still has not moved.
     bool worldKept() const { return worldKept_; }
     uint32_t worldLetGo() const { return worldLetGo_; }
+
+    // What the draw walk keeps of this subtree between frames: the engine's draw epoch when this
+    // object's own drawn state last changed and when anything in its subtree did, and where the
+    // subtree's entries lay in the draw list that walked it last (`list` names that list).
+    struct DrawCache {
+        uint64_t changed = 0, below = 0;
+        uint32_t list = 0, offset = 0, count = 0;
+    };
+    DrawCache& drawCache() const { return drawCache_; }
+    // This object's drawn state changed: its place, size, activity, components or what they draw
+    // (its subtree's place with it); every parent learns that something below it changed.
+    void MarkDrawChanged();
+    // Something below this object changed, or its children changed order or left.
+    void MarkDrawChangedBelow();
 
   protected:
     explicit Transform(bool isRect = false) : isRect_(isRect) {}
@@ -199,6 +267,7 @@ class Transform : public Component {
     // fields written directly (anchors, size). A kept matrix's parent keeps its own.
     void Moved() {
         if (worldKept_) ForgetWorld();
+        MarkDrawChanged();
     }
     void ForgetWorld();  // this one's and every kept one below
 
@@ -214,6 +283,7 @@ class Transform : public Component {
     mutable bool inverseKept_ = false;
     mutable Affine world_, inverse_;
     uint32_t worldLetGo_ = 0;
+    mutable DrawCache drawCache_;
 };
 
 // A UI node: a rectangle placed by anchors inside its parent's rectangle (canvas units, y up).
@@ -223,17 +293,26 @@ class RectTransform : public Transform {
   public:
     RectTransform() : Transform(true) {}
 
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Drawn<Vec2> anchorMin{this, {0.5f, 0.5f}}, anchorMax{this, {0.5f, 0.5f}},
+        pivot{this, {0.5f, 0.5f}};
+    Drawn<Vec2> sizeDelta{this, {100, 100}};
 
     Vec2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
+    void SetAnchoredPosition(Vec2 p) {
+        if (p == anchoredPosition_) return;
+        anchoredPosition_ = p;
+        MarkDrawChanged();
+    }
     float localZ() const { return z_; }
 
     // This node's rectangle in its own local space (pivot at the origin).
     Rect rect() const;
     // Size of a root node's parent area (set by the canvas scaler; default the reference size).
-    void SetRootSize(Vec2 size) { rootSize_ = size; }
+    void SetRootSize(Vec2 size) {
+        if (size == rootSize_) return;
+        rootSize_ = size;
+        MarkDrawChanged();
+    }
     // Anchor reference point in the parent's local space.
     Vec2 AnchorReference() const;
 
@@ -242,7 +321,7 @@ class RectTransform : public Transform {
         anchorMin = {0, 0};
         anchorMax = {1, 1};
         sizeDelta = {0, 0};
-        anchoredPosition_ = {0, 0};
+        SetAnchoredPosition({0, 0});
     }
 
   private:
@@ -321,6 +400,7 @@ class GameObject {
     void MarkDestroyed() {
         if (destroyed_) return;
         destroyed_ = true;
+        transform_->MarkDrawChanged();
         goneCount_.fetch_add(1, std::memory_order_relaxed);
     }
     static inline std::atomic<uint64_t> goneCount_{0};

@@ -46,6 +46,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     emitting_ = false;
+    if (alive_ > 0) DrawChanged();
     alive_ = 0;
 }
 
@@ -68,11 +69,13 @@ void ParticleSystem::Spawn(Particle& p) {
 
 void ParticleSystem::Emit(int count) {
     const int room = static_cast<int>(pool_.size()) - alive_;
+    if (std::min(count, room) > 0) DrawChanged();
     for (int i = 0; i < std::min(count, room); ++i) Spawn(pool_[static_cast<size_t>(alive_++)]);
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
+    if (alive_ > 0) DrawChanged();  // every particle moves
     // Age and move; a particle that has lived out its life takes the last live one's place.
     for (int i = 0; i < alive_;) {
         Particle& p = pool_[static_cast<size_t>(i)];
@@ -104,7 +107,7 @@ void ParticleSystem::Simulate(float seconds) {
 
 Color ParticleSystem::ColorAt(const Particle& p) const {
     const Color c = Mix(startColor, endColor, std::clamp(p.Life(), 0.f, 1.f));
-    return {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a};
+    return {c.r * color->r, c.g * color->g, c.b * color->b, c.a * color->a};
 }
 
 float ParticleSystem::SizeAt(const Particle& p) const {

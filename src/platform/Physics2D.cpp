@@ -387,7 +387,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) const {
         int layer = -1, order = INT_MIN;
         for (SpriteRenderer* sr : c->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
             if (!sr->enabled()) continue;
-            const int l = sr->sortingLayerName.index();
+            const int l = sr->sortingLayerName->index();
             if (std::tie(l, sr->sortingOrder) > std::tie(layer, order)) {
                 layer = l;
                 order = sr->sortingOrder;

@@ -188,8 +188,8 @@ class Dispatcher {
         for (GameObject* root : e_.Roots()) CollectCanvases(root->transform(), canvases);
         // Drawing order; of two on the same layer and order, the later one is drawn on top.
         std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-            return std::tuple(a->sortingLayerName.index(), a->sortingOrder) <
-                   std::tuple(b->sortingLayerName.index(), b->sortingOrder);
+            return std::tuple(a->sortingLayerName->index(), a->sortingOrder.get()) <
+                   std::tuple(b->sortingLayerName->index(), b->sortingOrder.get());
         });
         for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
             Canvas* c = *it;

@@ -27,7 +27,7 @@ int SortingLayerCount() {
 }
 
 Vec2 SpriteRenderer::DrawSize() const {
-    if (size.x != 0 || size.y != 0) return size;
+    if (size->x != 0 || size->y != 0) return size;
     if (!sprite) return {0, 0};
     return {sprite->width / sprite->pixelsPerUnit, sprite->height / sprite->pixelsPerUnit};
 }

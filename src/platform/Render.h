@@ -52,13 +52,13 @@ class SortingLayer {
 
 class SpriteRenderer : public Component {
   public:
-    SpritePtr sprite;
-    Color color = Color::White();
-    SortingLayer sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Drawn<SpritePtr> sprite{this};
+    Drawn<Color> color{this, Color::White()};
+    Drawn<SortingLayer> sortingLayerName{this, "Default"};
+    Drawn<int> sortingOrder{this, 0};
     // Drawn size in world units; when zero the sprite's own size (pixels / pixelsPerUnit).
     // With a nine-slice sprite the borders keep their size and the middle stretches.
-    Vec2 size{0, 0};
+    Drawn<Vec2> size{this, {0, 0}};
 
     Vec2 DrawSize() const;
 };
@@ -67,7 +67,7 @@ class SpriteRenderer : public Component {
 // in world units. The host sets the viewport size in pixels.
 class Camera : public Component {
   public:
-    float orthographicSize = 5;
+    Drawn<float> orthographicSize{this, 5};
     Color backgroundColor = Color::Rgb(40, 40, 60);
     int pixelWidth = 1080, pixelHeight = 1920;
 

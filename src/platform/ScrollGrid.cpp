@@ -145,7 +145,7 @@ void ScrollGridBase::UpdateScrollbar() {
     handle->anchorMin = {0.5f, 1};
     handle->anchorMax = {0.5f, 1};
     handle->pivot = {0.5f, 1};
-    handle->sizeDelta = {handle->sizeDelta.x, handleH};
+    handle->sizeDelta = {handle->sizeDelta->x, handleH};
     const float t = maxOffset > 0 ? offset_ / maxOffset : 0;
     handle->SetAnchoredPosition({0, -(trackH - handleH) * t});
 }

@@ -97,10 +97,10 @@ inline void Read(const Node& n, float* v) {
             break;
         }
         case Prop::SpriteAlpha:
-            v[0] = static_cast<SpriteRenderer*>(c)->color.a;
+            v[0] = static_cast<SpriteRenderer*>(c)->color->a;
             break;
         case Prop::GraphicAlpha:
-            v[0] = static_cast<Graphic*>(c)->color.a;
+            v[0] = static_cast<Graphic*>(c)->color->a;
             break;
         case Prop::GroupAlpha:
             v[0] = static_cast<CanvasGroup*>(c)->alpha;
@@ -258,10 +258,11 @@ struct TweenManager::Impl::ValueSteps {
                 static_cast<Transform*>(c)->SetLocalScale({v[0], v[1], v[2]});
                 break;
             case Prop::SpriteAlpha:
-                static_cast<SpriteRenderer*>(c)->color.a = v[0];
+                static_cast<SpriteRenderer*>(c)->color =
+                    static_cast<SpriteRenderer*>(c)->color->WithAlpha(v[0]);
                 break;
             case Prop::GraphicAlpha:
-                static_cast<Graphic*>(c)->color.a = v[0];
+                static_cast<Graphic*>(c)->color = static_cast<Graphic*>(c)->color->WithAlpha(v[0]);
                 break;
             case Prop::GroupAlpha:
                 static_cast<CanvasGroup*>(c)->alpha = v[0];

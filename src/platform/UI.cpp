@@ -38,7 +38,7 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas, int pixelWidth, int pixelHeight) const 
 }
 
 float Graphic::EffectiveAlpha() const {
-    float a = color.a;
+    float a = color->a;
     for (const Transform* t = &transform(); t; t = t->parent())
         if (auto* g = t->gameObject().GetComponent<CanvasGroup>()) a *= g->alpha;
     return a;

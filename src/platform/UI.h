@@ -14,11 +14,11 @@ namespace eng {
 
 class Canvas : public Component {
   public:
-    SortingLayer sortingLayerName = "UI";
-    int sortingOrder = 0;
+    Drawn<SortingLayer> sortingLayerName{this, "UI"};
+    Drawn<int> sortingOrder{this, 0};
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0;  // 0: match width, 1: match height (log-space blend)
-    float scaleFactor = 1;         // pixels per canvas unit, set by the canvas scaler
+    float matchWidthOrHeight = 0;       // 0: match width, 1: match height (log-space blend)
+    Drawn<float> scaleFactor{this, 1};  // pixels per canvas unit, set by the canvas scaler
 
     // Size of the canvas in canvas units for a screen of this many pixels.
     Vec2 SizeFor(int pixelWidth, int pixelHeight) const;
@@ -36,7 +36,7 @@ class Canvas : public Component {
 // Multiplies the alpha of every graphic below it; can stop raycasts and interaction.
 class CanvasGroup : public Component {
   public:
-    float alpha = 1;
+    Drawn<float> alpha{this, 1};
     bool interactable = true;
     bool blocksRaycasts = true;
 };
@@ -47,7 +47,7 @@ class RectMask2D : public Component {};
 
 class Graphic : public Component {
   public:
-    Color color = Color::White();
+    Drawn<Color> color{this, Color::White()};
     bool raycastTarget = true;
     // Alpha after every CanvasGroup above it.
     float EffectiveAlpha() const;
@@ -72,7 +72,7 @@ class Image : public Graphic {
 class Text : public Graphic {
   public:
     enum class Align { Left, Center, Right };
-    std::string text;
+    Drawn<std::string> text{this};
     float fontSize = 48;  // canvas units
     Align alignment = Align::Center;
     bool bold = true;

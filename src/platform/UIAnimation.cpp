@@ -75,7 +75,7 @@ bool UIAnimComponent::HasAlpha() const {
 
 float UIAnimComponent::Alpha() const {
     if (auto* g = GetComponent<CanvasGroup>()) return g->alpha;
-    if (auto* g = GetComponent<Graphic>()) return g->color.a;
+    if (auto* g = GetComponent<Graphic>()) return g->color->a;
     return 1;
 }
 
@@ -83,7 +83,7 @@ void UIAnimComponent::SetAlpha(float a) {
     if (auto* g = GetComponent<CanvasGroup>())
         g->alpha = a;
     else if (auto* gr = GetComponent<Graphic>())
-        gr->color.a = a;
+        gr->color = gr->color->WithAlpha(a);
 }
 
 void UIAnimComponent::ResetPosition() {
@@ -169,7 +169,7 @@ void UIAnimComponent::PlayFade(const UIAnimation& a, float from, float to) {
         g->alpha = from;
         Track(a.animationType, tw.Fade(*g, to, a.fade.duration), a.fade);
     } else if (auto* gr = GetComponent<Graphic>()) {
-        gr->color.a = from;
+        gr->color = gr->color->WithAlpha(from);
         Track(a.animationType, tw.Fade(*gr, to, a.fade.duration), a.fade);
     }
 }

@@ -12,7 +12,7 @@ float DragScroll::Offset() const {
 float DragScroll::MaxOffset() const {
     const eng::RectTransform* viewport = gameObject().rectTransform();
     if (!content || !viewport) return 0;
-    return std::max(0.f, content->sizeDelta.y - viewport->sizeDelta.y);
+    return std::max(0.f, content->sizeDelta->y - viewport->sizeDelta->y);
 }
 
 void DragScroll::ScrollTo(float offset) {

@@ -13,10 +13,10 @@ void RowLayout::Arrange() {
         // A list from the top down, each item a step below the one before.
         float y = 0;
         for (eng::RectTransform* rt : items) {
-            rt->SetAnchoredPosition({0, y - rt->sizeDelta.y / 2});
-            y -= rt->sizeDelta.y + spacing;
+            rt->SetAnchoredPosition({0, y - rt->sizeDelta->y / 2});
+            y -= rt->sizeDelta->y + spacing;
         }
-        if (auto* self = gameObject().rectTransform()) self->sizeDelta.y = -y;
+        if (auto* self = gameObject().rectTransform()) self->sizeDelta = {self->sizeDelta->x, -y};
         return;
     }
     if (n == 0) return;

@@ -145,7 +145,7 @@ TEST_F(PlayHud, SetsEveryFieldOnAnObjectNamedAfterIt) {
 
 TEST_F(PlayHud, EveryPictureIsFound) {
     for (eng::Image* img : hud->GetComponentsInChildren<eng::Image>(true)) {
-        if (img->color.a == 0) continue;  // transparent hit areas and blockers
+        if (img->color->a == 0) continue;  // transparent hit areas and blockers
         EXPECT_NE(img->sprite, nullptr) << img->gameObject().Path();
     }
 }
@@ -256,7 +256,7 @@ TEST_F(PlayHud, ALockedBoosterIsGreyedButTheLevelThatUnlocksItStaysReadable) {
         ButtonLook::SetOffReason(b->gameObject(), [] { return std::string("Unlocks at level 9"); });
         Frames(1);
         ASSERT_TRUE(b->GetComponent<ButtonLook>()->IsGreyed());
-        EXPECT_LT(face->gameObject().GetComponent<eng::Image>()->color.r, faceColour.r);
+        EXPECT_LT(face->gameObject().GetComponent<eng::Image>()->color->r, faceColour.r);
         EXPECT_EQ(caption->parent()->gameObject().GetComponent<eng::Image>()->color, plateColour);
         EXPECT_EQ(caption->gameObject().GetComponent<eng::Text>()->color, captionColour);
 

@@ -477,13 +477,13 @@ TEST_F(TweenTest, KillByTargetWithOrWithoutCompleting) {
         EXPECT_EQ(tw.Kill(go, complete), 1);
         EXPECT_EQ(fade.complete, complete ? 1 : 0);
         if (complete) {
-            EXPECT_EQ(sr.color.a, 0);
+            EXPECT_EQ(sr.color->a, 0);
         }
         EXPECT_EQ(tw.Kill(go, complete), 0);
         EXPECT_EQ(elsewhere.kill, 0);
         EXPECT_EQ(tw.ActiveCount(), 1);
         tw.KillAll();
-        sr.color.a = 1;
+        sr.color = sr.color->WithAlpha(1);
     }
 }
 
@@ -633,24 +633,24 @@ TEST_F(TweenTest, PropertyTweensEndOnTheirTargets) {
         std::function<float()> read;
         float half, end;  // after 0.25 s and 0.5 s, linear
     } cases[] = {
-        {"group alpha", [&] { return tw.Fade(group, 0, 0.5f); }, [&] { return group.alpha; }, 0.5f,
-         0},
+        {"group alpha", [&] { return tw.Fade(group, 0, 0.5f); }, [&] { return group.alpha.get(); },
+         0.5f, 0},
         {"image fill", [&] { return tw.Fill(image, 0.25f, 0.5f); },
          [&] { return image.fillAmount; }, 0.625f, 0.25f},
         {"graphic alpha", [&] { return tw.Fade(static_cast<Graphic&>(image), 0.5f, 0.5f); },
-         [&] { return image.color.a; }, 0.75f, 0.5f},
+         [&] { return image.color->a; }, 0.75f, 0.5f},
         {"graphic colour",
          [&] {
              return tw.ColorTo(image, {0, 0, 1, 1}, 0.5f);
          },
-         [&] { return image.color.r; }, 0.5f, 0},
-        {"sprite alpha", [&] { return tw.Fade(sprite, 0, 0.5f); }, [&] { return sprite.color.a; },
+         [&] { return image.color->r; }, 0.5f, 0},
+        {"sprite alpha", [&] { return tw.Fade(sprite, 0, 0.5f); }, [&] { return sprite.color->a; },
          0.5f, 0},
         {"sprite colour",
          [&] {
              return tw.ColorTo(sprite, {1, 0, 0, 1}, 0.5f);
          },
-         [&] { return sprite.color.g; }, 0.5f, 0},
+         [&] { return sprite.color->g; }, 0.5f, 0},
         {"slider", [&] { return tw.SliderValue(slider, 1, 0.5f); }, [&] { return slider.value(); },
          0.5f, 1},
         {"anchored y", [&] { return tw.AnchorPosY(*ui.rectTransform(), -30, 0.5f); },

@@ -469,9 +469,9 @@ TEST_F(PlayScene, AnUnavailableLevelSaysSoAndOffersTheNearestPlayableOne) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtTitle->text, "Level 8 is not available");
     // The panel names the file and the fault, as stderr does.
-    EXPECT_NE(p->txtDetail->text.find("NewLevel/Level8.json"), std::string::npos);
-    EXPECT_NE(p->txtDetail->text.find("the level has 4 tiles"), std::string::npos)
-        << p->txtDetail->text;
+    EXPECT_NE(p->txtDetail->text->find("NewLevel/Level8.json"), std::string::npos);
+    EXPECT_NE(p->txtDetail->text->find("the level has 4 tiles"), std::string::npos)
+        << p->txtDetail->text.get();
     Click(p->btnClose);
     Frames(3);
     EXPECT_EQ(gpm().level, 6);

@@ -19,7 +19,7 @@ const char* kSmallLevel = R"({"items": [1, 2],
              {"position": [0, 0], "cells": []}]})";
 
 std::string SlotBarLayer(GameLevelManager& b) {
-    return b.slotBG->GetComponent<eng::SpriteRenderer>()->sortingLayerName;
+    return b.slotBG->GetComponent<eng::SpriteRenderer>()->sortingLayerName->name();
 }
 
 TEST_F(PlayScene, LevelOneTeachesTheTapWithTheRaisedTilesInAnyOrder) {

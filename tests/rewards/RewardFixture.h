@@ -81,7 +81,7 @@ class Rewards : public playtest::PlayScene {
     std::vector<std::string> Toasts() {
         std::vector<std::string> out;
         for (ItemNotification* t : engine.FindObjectsOfType<ItemNotification>())
-            out.push_back(t->txtContent ? t->txtContent->text : "");
+            out.push_back(t->txtContent ? t->txtContent->text.get() : "");
         return out;
     }
     // A stray answer from the Java side (a repeated or late report), delivered next frame.

@@ -173,7 +173,7 @@ TEST_F(Rewards, ThePiggyBankSellsFromTheMinimumAndPaysThroughTheRewardPopup) {
         EXPECT_EQ(piggy().btnBuy->Interactable(), c.sells) << c.bank;
         EXPECT_NEAR(piggy().imgBankCoinProgress->fillAmount, c.fill, 1e-4) << c.bank;
         EXPECT_EQ(piggy().txtCurrBankCoin->text, std::to_string(c.bank));
-        EXPECT_FALSE(piggy().txtPrice->text.empty()) << "the store's price";
+        EXPECT_FALSE(piggy().txtPrice->text->empty()) << "the store's price";
     }
 
     // A bank of 2000 bought: the reward popup shows 2000 coins and the bank is empty at once;

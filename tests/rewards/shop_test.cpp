@@ -134,7 +134,7 @@ TEST_F(Shop, ACoinPackOpensTheRewardPopupAndClosesTheShopPayingOnCollect) {
     Play();
     Open();
     auto& pack = Row<ItemShopIAP>("ItemShopIAP_qv_1000_coins");
-    EXPECT_FALSE(pack.txtPrice->text.empty());
+    EXPECT_FALSE(pack.txtPrice->text->empty());
     const int coins = Config::currCoin;
     Press(pack.btnBuy);
     Frames(2);
@@ -234,7 +234,7 @@ TEST_F(Shop, TheStarterPackRecordsItselfRemovesAdvertsAndListsItsContents) {
         plugin->SetStoreMode(c.store);
         pack->ShowStartPack();
         Seconds(1.2);
-        EXPECT_FALSE(pack->txtPrice->text.empty());
+        EXPECT_FALSE(pack->txtPrice->text->empty());
         TapUi(pack->btnBuy);
         for (int i = 0; i < 30 && !pack->lockGroup->activeSelf(); ++i) Frames(1);
         if (c.report) {

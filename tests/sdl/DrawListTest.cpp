@@ -122,7 +122,7 @@ TEST_F(DrawListTest, SkipsWhatIsNotShown) {
     hiddenParent.gameObject().SetActive(false);
     AddSprite(engine, "disabled", Pic("disabled"), "Default", 0).SetEnabled(false);
     AddSprite(engine, "noSprite", nullptr, "Default", 0);
-    AddSprite(engine, "clear", Pic("clear"), "Default", 0).color.a = 0;
+    AddSprite(engine, "clear", Pic("clear"), "Default", 0).color = {1, 1, 1, 0};
     auto& canvas = sdltest::MakeCanvas(engine);
     auto& group = canvas.gameObject().AddComponent<eng::CanvasGroup>();
     AddGraphic<eng::Image>(engine, "faded", canvas.transform(), {0, 0}, {5, 5}).sprite =
@@ -338,7 +338,7 @@ TEST_F(DrawListTest, ParticlesAreOneQuadEachAtTheirPlaceInTheNode) {
     sdltest::MakeCamera(engine, 5);
     auto& canvas = sdltest::MakeCanvas(engine);
     auto& node = AddGraphic<eng::Image>(engine, "node", canvas.transform(), {50, 0}, {10, 10});
-    node.color.a = 0;  // only the particles show
+    node.color = node.color->WithAlpha(0);  // only the particles show
     auto& fx = node.gameObject().AddComponent<eng::ParticleSystem>();
     fx.sprite = Pic("spark");
     fx.maxParticles = 3;

@@ -146,7 +146,7 @@ TEST(Redraw, EveryKindOfChangeRedrawsItsAreaAndMatchesAFullRedraw) {
          [](Scene& s) {
              s.red->color = {0.2f, 1, 0.2f, 1};
          }},
-        {"a sprite fades", [](Scene& s) { s.red->color.a = 0.4f; }},
+        {"a sprite fades", [](Scene& s) { s.red->color = s.red->color->WithAlpha(0.4f); }},
         {"the drawing order of two sprites", [](Scene& s) { s.blue->sortingOrder = -1; }},
         {"a sprite's layer", [](Scene& s) { s.red->sortingLayerName = "Move"; }},
         {"an object is deactivated", [](Scene& s) { s.turned->gameObject().SetActive(false); }},
@@ -267,7 +267,7 @@ TEST(Redraw, WhatAnOpaquePictureCoversIsNotDrawnAndItsChangesDrawNothing) {
              s.camera->backgroundColor = {0, 0, 0.5f, 1};
          },
          true},
-        {"the popup fades", [&cover](Scene&) { cover.color.a = 0.9f; }, true},
+        {"the popup fades", [&cover](Scene&) { cover.color = cover.color->WithAlpha(0.9f); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,7 +299,7 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
     const float underCard = 500 * top.scaleFactor / 20;
     Target target;
     target.Frame(scene.engine);
-    dim.color.a = 0.2f;  // as it fades in
+    dim.color = dim.color->WithAlpha(0.2f);  // as it fades in
     target.Frame(scene.engine);
     // What a frame that only changes the dim and the panel may call: the copies of the layers
     // under and with the dim, the dim, the panel's nine cells.
@@ -311,8 +311,10 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
         Drawn drawn;
     };
     const Case cases[] = {
-        {"the dim darkens", [&dim](Scene&) { dim.color.a = 0.4f; }, Drawn::OnlyOver},
-        {"the dim darkens again", [&dim](Scene&) { dim.color.a = 0.6f; }, Drawn::OnlyOver},
+        {"the dim darkens", [&dim](Scene&) { dim.color = dim.color->WithAlpha(0.4f); },
+         Drawn::OnlyOver},
+        {"the dim darkens again", [&dim](Scene&) { dim.color = dim.color->WithAlpha(0.6f); },
+         Drawn::OnlyOver},
         {"the panel grows",
          [&card](Scene&) {
              card.transform().SetLocalScale({1.2f, 1.2f, 1});
@@ -326,7 +328,7 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
         {"a text under the dim changes", [](Scene& s) { s.label->text = "Level 12"; }, Drawn::Some},
         {"the dim fades while a picture under it turns",
          [&dim](Scene& s) {
-             dim.color.a = 0.5f;
+             dim.color = dim.color->WithAlpha(0.5f);
              s.turned->transform().SetLocalEulerAngles({0, 0, 75});
          },
          Drawn::Some},
@@ -357,8 +359,10 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
              s.blue->transform().SetLocalPosition({-1, 1, 0});
          },
          Drawn::Some},
-        {"then the dim fades", [&dim](Scene&) { dim.color.a = 0.3f; }, Drawn::Some},
-        {"and fades on", [&dim](Scene&) { dim.color.a = 0.35f; }, Drawn::OnlyOver},
+        {"then the dim fades", [&dim](Scene&) { dim.color = dim.color->WithAlpha(0.3f); },
+         Drawn::Some},
+        {"and fades on", [&dim](Scene&) { dim.color = dim.color->WithAlpha(0.35f); },
+         Drawn::OnlyOver},
         {"the dim goes", [&dim](Scene&) { dim.gameObject().SetActive(false); }, Drawn::Some},
         {"a picture moves without the dim",
          [](Scene& s) {
@@ -366,7 +370,7 @@ TEST(Redraw, UnderAFadingDimTheScreenIsCopiedNotDrawnAgainAndMatchesAFullRedraw)
          },
          Drawn::Some},
         {"the dim comes back", [&dim](Scene&) { dim.gameObject().SetActive(true); }, Drawn::Some},
-        {"and fades", [&dim](Scene&) { dim.color.a = 0.2f; }, Drawn::OnlyOver},
+        {"and fades", [&dim](Scene&) { dim.color = dim.color->WithAlpha(0.2f); }, Drawn::OnlyOver},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -415,7 +419,7 @@ TEST(Redraw, InAColumnOfAWideWindowAFadingDimIsBlendedOverTheLayerAlone) {
         frame();
         for (int step = 1; step <= 6; ++step) {
             SCOPED_TRACE(step);
-            dim.color.a = 0.1f * float(step + 1);
+            dim.color = dim.color->WithAlpha(0.1f * float(step + 1));
             frame();
             SDL_Surface* full = eng::RenderOffscreen(engine, kWideW, kH);
             ASSERT_TRUE(full);

@@ -80,12 +80,12 @@ TEST_F(Toast, BackgroundFloatsUpAndFadesFromATenthOfASecond) {
     const float y0 = rect->anchoredPosition().y;
     Frames(5);  // still waiting
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, y0);
-    EXPECT_FLOAT_EQ(t.bg->color.a, 230.f / 255.f);
+    EXPECT_FLOAT_EQ(t.bg->color->a, 230.f / 255.f);
     Frames(20);  // 0.42 s: past half of the rise (out-quad), fade (in-expo) just begun
     EXPECT_GT(rect->anchoredPosition().y, y0 + 150);
     EXPECT_LT(rect->anchoredPosition().y, y0 + 300);
-    EXPECT_LT(t.txtContent->color.a, 1.0f);
-    EXPECT_GT(t.txtContent->color.a, 0.5f);
+    EXPECT_LT(t.txtContent->color->a, 1.0f);
+    EXPECT_GT(t.txtContent->color->a, 0.5f);
 }
 
 TEST_F(Toast, EmptyOrAbsentTextStillShowsAToastWithSound) {

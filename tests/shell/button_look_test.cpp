@@ -135,12 +135,12 @@ TEST(ButtonLook, HoverAndPressForTheMouseAndTheFinger) {
     look->OnPointerDown(mouse);
     g.Frames(1);
     EXPECT_EQ(look->look(), ButtonLook::Look::Pressed);
-    EXPECT_LT(face->color.r, normal.r);
+    EXPECT_LT(face->color->r, normal.r);
     look->OnPointerExit(mouse);  // slid off: neither pressed nor hovered
     g.Frames(1);
     EXPECT_EQ(look->look(), ButtonLook::Look::Normal);
-    EXPECT_EQ(face->color.r, normal.r);
-    EXPECT_EQ(face->color.a, normal.a);
+    EXPECT_EQ(face->color->r, normal.r);
+    EXPECT_EQ(face->color->a, normal.a);
 
     look->OnPointerEnter(finger);
     g.Frames(1);

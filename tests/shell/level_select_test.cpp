@@ -149,7 +149,7 @@ TEST(LevelSelect, TheListHasItsCellsFromItsFirstFrameAndTheirLevelsWhenTheyCome)
     g.Frames(1);
     ItemLevel& locked = *static_cast<MyGridItemViewsHolder*>(grid.VisibleHolder(200))->itemLevel;
     ASSERT_TRUE(locked.btnLevel->GetComponent<ButtonLook>()->IsGreyed());
-    EXPECT_LT(locked.imgFace->color.r, 0.6f);
+    EXPECT_LT(locked.imgFace->color->r, 0.6f);
     EXPECT_EQ(locked.txtLevel->color, eng::Color::White());
 }
 

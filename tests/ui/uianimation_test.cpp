@@ -48,7 +48,7 @@ class Toolkit : public ::testing::Test, public Fixture {
         eng::Engine::BuildScope scope(e);
         auto& go = e.CreateUIObject("node", &canvas->transform());
         go.rectTransform()->SetAnchoredPosition(at.xy());
-        go.AddComponent<eng::Image>().color.a = 0.8f;
+        go.AddComponent<eng::Image>().color = eng::Color{1, 1, 1, 0.8f};
         if (canvasGroup) go.AddComponent<eng::CanvasGroup>().alpha = 0.5f;
         return go.AddComponent<eng::UIAnimComponent>();
     }
@@ -78,7 +78,7 @@ TEST_F(Toolkit, ShowValuesAreRelativeToTheStartValues) {
     Frames(15);
     EXPECT_EQ(n.Position(), Vec3(30, 40, 0));
     EXPECT_FLOAT_EQ(n.Alpha(), 0.5f);
-    EXPECT_FLOAT_EQ(n.GetComponent<eng::Image>()->color.a, 0.8f);  // untouched
+    EXPECT_FLOAT_EQ(n.GetComponent<eng::Image>()->color->a, 0.8f);  // untouched
 }
 
 TEST_F(Toolkit, StopCompletesOnlyTheGivenKind) {

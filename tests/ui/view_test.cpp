@@ -149,13 +149,13 @@ TEST_F(View, ReshownViewStartsFromItsStartValues) {
     rt->SetAnchoredPosition({500, -500});
     v.transform().SetLocalScale({0.1f, 0.1f, 1});
     v.transform().SetLocalEulerAngles({0, 0, 45});
-    v.GetComponent<eng::Image>()->color.a = 0.6f;
+    v.GetComponent<eng::Image>()->color = eng::Color{1, 1, 1, 0.6f};
 
     v.ShowView();
     EXPECT_EQ(rt->anchoredPosition(), eng::Vec2(30, 40));
     EXPECT_EQ(v.transform().localScale(), eng::Vec3(2, 2, 1));
     EXPECT_EQ(v.transform().localEulerAngles(), eng::Vec3());
-    EXPECT_FLOAT_EQ(v.GetComponent<eng::Image>()->color.a, 0.25f);
+    EXPECT_FLOAT_EQ(v.GetComponent<eng::Image>()->color->a, 0.25f);
     EXPECT_TRUE(v.IsShowing());
 }
 

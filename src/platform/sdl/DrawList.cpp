@@ -41,7 +41,7 @@ Affine2 LocalOf(const Transform& t, float* localZ) {
 
 Affine2 CameraToScreen(const Camera& cam, int w, int h, Vec2 origin) {
     const Vec3 p = cam.transform().position();
-    const float ppu = h / (2 * std::max(cam.orthographicSize, 1e-4f));
+    const float ppu = h / (2 * std::max(cam.orthographicSize.get(), 1e-4f));
     return {ppu, 0, 0, -ppu, origin.x + w * 0.5f - p.x * ppu, origin.y + h * 0.5f + p.y * ppu};
 }
 
@@ -306,7 +306,7 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
                 if (!own.canvas) {
                     const auto& canvas = static_cast<const Canvas&>(c);
                     own.canvas = &canvas;
-                    own.canvasLayer = canvas.sortingLayerName.index();
+                    own.canvasLayer = canvas.sortingLayerName->index();
                     own.canvasOrder = canvas.sortingOrder;
                     own.canvasScale = canvas.scaleFactor;
                     const float sf = canvas.scaleFactor;
@@ -333,11 +333,11 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
         const auto [c, kind] = drawn[i];
         if (kind == Kind::Sprite) {
             const auto* sr = static_cast<const SpriteRenderer*>(c);
-            if (!sr->sprite || sr->color.a <= 0) continue;
+            if (!sr->sprite || sr->color->a <= 0) continue;
             DrawList::Entry& e = v.out->emplace_back();  // in place: entries are large
             e.toScreen = ctx.worldToScreen * world;
             e.pass = ctx.pass;
-            e.layer = sr->sortingLayerName.index();
+            e.layer = sr->sortingLayerName->index();
             e.order = sr->sortingOrder;
             e.depth = -worldZ;
             e.spriteRenderer = sr;
@@ -355,7 +355,7 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
         if (color.a <= 0) continue;
         if (kind == Kind::Particles && static_cast<const ParticleSystem*>(g)->particleCount() == 0)
             continue;
-        if (kind == Kind::Text && static_cast<const Text*>(g)->text.empty()) continue;
+        if (kind == Kind::Text && static_cast<const Text*>(g)->text->empty()) continue;
         const Affine2 toScreen = ctx.canvasToScreen * world;
         const Rect rect = rt->rect();
         if (ctx.clipped && !Overlaps(ScreenBox(toScreen, rect), ctx.clip)) continue;
@@ -436,12 +436,12 @@ void DrawList::Emit(const Entry& e) {
         return;
     }
     const Sprite* sprite =
-        e.spriteRenderer ? e.spriteRenderer->sprite.get() : e.image->sprite.get();
+        (e.spriteRenderer ? e.spriteRenderer->sprite.get() : e.image->sprite).get();
     item.sprite = sprite;
     Rect r = e.rect;
     if (e.spriteRenderer) {
         const bool sliced = !sprite->border.IsZero() &&
-                            (e.spriteRenderer->size.x != 0 || e.spriteRenderer->size.y != 0);
+                            (e.spriteRenderer->size->x != 0 || e.spriteRenderer->size->y != 0);
         if (sliced) {
             const auto& b = sprite->border;
             const float k = 1 / sprite->pixelsPerUnit;
@@ -524,7 +524,7 @@ void DrawList::EmitParticles(const Entry& e, DrawItem& item) {
     // groups' alpha (in e.color) multiplies each particle's colour over life.
     const ParticleSystem& ps = *e.particles;
     item.sprite = ps.sprite.get();
-    const float groupAlpha = ps.color.a > 0 ? e.color.a / ps.color.a : 0;
+    const float groupAlpha = ps.color->a > 0 ? e.color.a / ps.color->a : 0;
     for (int i = 0; i < ps.particleCount(); ++i) {
         const ParticleSystem::Particle& p = ps.particles()[i];
         Color c = ps.ColorAt(p);

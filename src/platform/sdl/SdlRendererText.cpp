@@ -60,7 +60,7 @@ int SdlRenderer::Impl::TextQuads(const DrawItem& item, TextQuad out[2]) {
     if (rendered->outline) {
         const float o = rendered->outlinePx / ppu;
         Color oc = t.outlineColor;
-        oc.a *= item.color.a / std::max(t.color.a, 1e-6f);  // follows the text's fades
+        oc.a *= item.color.a / std::max(t.color->a, 1e-6f);  // follows the text's fades
         out[n++] = {rendered->outline, {block.xMin - o, block.yMin - o, w + 2 * o, h + 2 * o}, oc};
     }
     out[n++] = {rendered->fill, block, item.color};
