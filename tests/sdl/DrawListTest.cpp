@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
 
 namespace {
 
@@ -377,6 +381,230 @@ TEST_F(DrawListTest, ParticlesOnANodeOfTheirOwnAreDrawn) {
     list.Build(engine, 200, 200);
     ASSERT_EQ(list.items().size(), 1u);
     EXPECT_EQ(list.items()[0].indexCount, 2 * 6);
+}
+
+// What a draw list put out, kept to compare with another list's.
+struct Output {
+    std::vector<eng::DrawItem> items;
+    std::vector<eng::DrawVertex> vertices;
+    std::vector<int> indices;
+};
+
+Output Snapshot(const eng::DrawList& list) {
+    return {list.items(), list.vertices(), list.indices()};
+}
+
+// The first difference between two lists' output ("" when there is none).
+std::string Difference(const Output& a, const Output& b) {
+    if (a.items.size() != b.items.size())
+        return std::to_string(a.items.size()) + " items against " + std::to_string(b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        const eng::DrawItem &x = a.items[i], &y = b.items[i];
+        const auto& m = x.toScreen;
+        const auto& n = y.toScreen;
+        if (x.sprite != y.sprite || x.text != y.text || x.firstIndex != y.firstIndex ||
+            x.indexCount != y.indexCount || !(x.rect == y.rect) || !(x.color == y.color) ||
+            x.pixelsPerUnit != y.pixelsPerUnit || x.clipped != y.clipped ||
+            (x.clipped && !(x.clip == y.clip)) ||
+            (x.text && (m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx ||
+                        m.ty != n.ty)))
+            return "item " + std::to_string(i);
+    }
+    if (a.indices != b.indices) return "indices";
+    if (a.vertices.size() != b.vertices.size() ||
+        std::memcmp(a.vertices.data(), b.vertices.data(),
+                    a.vertices.size() * sizeof(eng::DrawVertex)) != 0)
+        return "vertices";
+    return "";
+}
+
+// A board of two floors of three tiles (a body and a picture on each tile's group) under the
+// main camera, and a canvas with a popup: a faded group holding a panel, a label, an emitter and
+// a list that clips its rows (the last one wholly outside it). Every kind of node the walk reads.
+class DrawWalkTest : public DrawListTest {
+  protected:
+    static constexpr int kW = 200, kH = 400;
+    struct Scene {
+        eng::Camera* camera;
+        eng::Transform* floors[2];
+        std::vector<eng::GameObject*> tiles;
+        std::vector<eng::SpriteRenderer*> pictures;
+        eng::Canvas* canvas;
+        eng::CanvasGroup* group;
+        eng::Image* panel;
+        eng::RectTransform* list;
+        std::vector<eng::Image*> rows;
+        eng::Text* label;
+        eng::ParticleSystem* sparks;
+    };
+    Scene Build(eng::Engine& e) {
+        Scene s;
+        s.camera = &sdltest::MakeCamera(e, 5);
+        for (int f = 0; f < 2; ++f) {
+            auto& floor = e.CreateObject("Floor" + std::to_string(f + 1));
+            floor.transform().SetLocalPosition({0.5f * f, 0.5f * f, 0});
+            s.floors[f] = &floor.transform();
+            const std::string layer = "Floor" + std::to_string(f + 1);
+            for (int i = 0; i < 3; ++i) {
+                auto& tile = e.CreateObject("tile", &floor.transform());
+                tile.transform().SetLocalPosition({1.5f * i - 1.5f, 0, 0});
+                auto& group = e.CreateObject("objGroup", &tile.transform());
+                AddSprite(e, "body", Pic("body"), layer, 10 + i, {}, &group.transform());
+                s.pictures.push_back(&AddSprite(e, "picture", Pic("fruit" + std::to_string(i)),
+                                                layer, 11 + i, {}, &group.transform()));
+                s.tiles.push_back(&tile);
+            }
+        }
+        s.canvas = &sdltest::MakeCanvas(e);
+        auto& popup = e.CreateUIObject("Popup", &s.canvas->transform());
+        s.group = &popup.AddComponent<eng::CanvasGroup>();
+        s.group->alpha = 0.8f;
+        s.panel = &AddGraphic<eng::Image>(e, "panel", popup.transform(), {0, 0}, {600, 800});
+        s.panel->sprite = Pic("panel");
+        auto& list = AddGraphic<eng::Image>(e, "list", s.panel->transform(), {0, -100}, {400, 300});
+        list.gameObject().AddComponent<eng::RectMask2D>();
+        s.list = list.gameObject().rectTransform();
+        for (int k = 0; k < 4; ++k) {
+            auto& row = AddGraphic<eng::Image>(e, "row", list.transform(), {0, 150.f - 130 * k},
+                                               {360, 100});
+            row.sprite = Pic("row" + std::to_string(k));
+            s.rows.push_back(&row);
+        }
+        s.label = &AddGraphic<eng::Text>(e, "label", s.panel->transform(), {0, 300}, {400, 100});
+        s.label->text = "Level 3";
+        s.sparks = &AddGraphic<eng::ParticleSystem>(e, "sparks", popup.transform(), {}, {10, 10});
+        return s;
+    }
+};
+
+TEST_F(DrawWalkTest, TakesTheLastWalkWhereNothingChangedAndSeesEveryWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Engine&, Scene&)> change;
+        bool local;  // the walk reads only a part of the scene
+    };
+    const Case cases[] = {
+        {"a picture's colour",
+         [](eng::Engine&, Scene& s) {
+             s.pictures[1]->color = {1, 0, 0, 1};
+         },
+         true},
+        {"a picture swapped",
+         [this](eng::Engine&, Scene& s) { s.pictures[1]->sprite = Pic("other"); }, true},
+        {"a sorting order", [](eng::Engine&, Scene& s) { s.pictures[2]->sortingOrder = -1; }, true},
+        {"a sorting layer",
+         [](eng::Engine&, Scene& s) { s.pictures[2]->sortingLayerName = "Hover"; }, true},
+        {"a drawn size",
+         [](eng::Engine&, Scene& s) {
+             s.pictures[0]->size = {2, 2};
+         },
+         true},
+        {"a tile moves",
+         [](eng::Engine&, Scene& s) {
+             s.tiles[4]->transform().SetLocalPosition({0, 2, 0});
+         },
+         true},
+        {"a floor grows",
+         [](eng::Engine&, Scene& s) {
+             s.floors[1]->SetLocalScale({1.5f, 1.5f, 1});
+         },
+         true},
+        {"a tile hides", [](eng::Engine&, Scene& s) { s.tiles[0]->SetActive(false); }, true},
+        {"a renderer is switched off",
+         [](eng::Engine&, Scene& s) { s.pictures[3]->SetEnabled(false); }, true},
+        {"a tile gets a shadow",
+         [this](eng::Engine&, Scene& s) {
+             auto& shadow = s.tiles[2]->AddComponent<eng::SpriteRenderer>();
+             shadow.sprite = Pic("shadow");
+             shadow.sortingLayerName = "Floor1";
+         },
+         true},
+        {"a new tile",
+         [this](eng::Engine& e, Scene& s) {
+             AddSprite(e, "tile", Pic("fruit9"), "Floor1", 20, {0, 1, 0}, s.floors[0]);
+         },
+         true},
+        {"a tile is removed at once",
+         [](eng::Engine& e, Scene& s) { e.DestroyImmediate(*s.tiles[5]); }, true},
+        {"a tile is destroyed at the end of the frame",
+         [](eng::Engine& e, Scene& s) {
+             e.Destroy(s.tiles[1]);
+             e.Tick(1.0 / 60);
+         },
+         true},
+        {"a tile moves to the other floor",
+         [](eng::Engine&, Scene& s) { s.tiles[0]->transform().SetParent(s.floors[1], false); },
+         true},
+        {"a tween moves a tile",
+         [](eng::Engine& e, Scene& s) {
+             e.tweens().LocalMove(s.tiles[3]->transform(), {1, 1, 0}, 0.5f);
+             e.Tick(0.25);
+         },
+         true},
+        {"rows change order",
+         [](eng::Engine&, Scene& s) { s.rows[0]->transform().SetAsLastSibling(); }, true},
+        {"the popup fades", [](eng::Engine&, Scene& s) { s.group->alpha = 0.5f; }, true},
+        {"the panel's colour",
+         [](eng::Engine&, Scene& s) {
+             s.panel->color = {0.5f, 0.5f, 0.5f, 1};
+         },
+         true},
+        {"the label empties", [](eng::Engine&, Scene& s) { s.label->text = ""; }, true},
+        {"the panel widens",
+         [](eng::Engine&, Scene& s) {
+             s.panel->gameObject().rectTransform()->sizeDelta = {800, 800};
+         },
+         true},
+        {"the list stretches",
+         [](eng::Engine&, Scene& s) {
+             s.list->anchorMax = {1, 1};
+         },
+         true},
+        {"the list's pivot",
+         [](eng::Engine&, Scene& s) {
+             s.list->pivot = {0.5f, 1};
+         },
+         true},
+        {"the list scrolls",
+         [](eng::Engine&, Scene& s) {
+             s.list->SetAnchoredPosition({0, 60});
+         },
+         true},
+        {"the canvas scales", [](eng::Engine&, Scene& s) { s.canvas->scaleFactor = 0.5f; }, true},
+        {"the canvas goes under the board",
+         [](eng::Engine&, Scene& s) { s.canvas->sortingLayerName = "Default"; }, true},
+        {"sparks fly", [](eng::Engine&, Scene& s) { s.sparks->Emit(3); }, true},
+        {"the camera zooms", [](eng::Engine&, Scene& s) { s.camera->orthographicSize = 4; }, false},
+        {"the camera moves",
+         [](eng::Engine&, Scene& s) {
+             s.camera->transform().SetPosition({1, 0, -10});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine e;
+        Scene s = Build(e);
+        eng::DrawList kept;
+        kept.Build(e, kW, kH);
+        const size_t everything = kept.visitedObjects();
+        kept.Build(e, kW, kH);
+        EXPECT_EQ(kept.visitedObjects(), 0u) << "nothing changed, nothing is read again";
+        const Output before = Snapshot(kept);
+
+        c.change(e, s);
+        kept.Build(e, kW, kH);
+        const Output after = Snapshot(kept);
+        const size_t read = kept.visitedObjects();
+        eng::DrawList fresh;
+        fresh.Build(e, kW, kH);
+        EXPECT_NE(Difference(before, Snapshot(fresh)), "") << "the change shows";
+        EXPECT_EQ(Difference(after, Snapshot(fresh)), "");
+        if (c.local)
+            EXPECT_LT(read, everything / 2) << "a change in one place reads that place";
+        else
+            EXPECT_EQ(read, fresh.visitedObjects());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -193,7 +194,12 @@ struct DrawList::Entry {
     }
 };
 
-DrawList::DrawList() : kinds_(std::make_unique<ComponentKinds>()) {}
+namespace {
+std::atomic<uint32_t> lastListId{0};
+}
+
+DrawList::DrawList()
+    : kinds_(std::make_unique<ComponentKinds>()), id_(lastListId.fetch_add(1) + 1) {}
 DrawList::~DrawList() = default;
 
 namespace {
@@ -207,6 +213,13 @@ struct Visit {
     int w, h;
     Vec2 origin;  // of the screen within the target
     uint32_t seq = 0;
+    // The last walk's entries, and what tells whether a subtree's entries there still hold: the
+    // list's number in the transforms' draw caches, and the draw epoch of that walk (marks after
+    // it are changes). Null when the last walk's entries cannot be taken at all.
+    const std::vector<DrawList::Entry>* last = nullptr;
+    uint32_t list = 0;
+    uint64_t seen = 0;
+    size_t visited = 0;  // objects read (the others' entries were taken as they were)
 
     Kind KindOf(const Component& c) { return kinds->Of(c); }
 };
@@ -250,7 +263,36 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
 }
 
-void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
+void VisitObject(Visit& v, const GameObject& go, const Context& parent, int64_t lastStart,
+                 uint32_t start, bool changed);
+
+// Adds the entries of `t`'s subtree: those of the last walk as they were when nothing in the
+// subtree changed since and its context is the same (no parent changed), else by visiting it.
+// `parentLast` is where the parent's subtree began in the last walk's entries (-1: unknown),
+// `parentStart` where it begins now. Records where the subtree's entries lie for the next walk.
+void VisitSubtree(Visit& v, const Transform& t, const Context& parent, int64_t parentLast,
+                  uint32_t parentStart, bool parentChanged) {
+    Transform::DrawCache& cache = t.drawCache();
+    const auto start = static_cast<uint32_t>(v.out->size());
+    const int64_t last = parentLast >= 0 && cache.list == v.list ? parentLast + cache.offset : -1;
+    if (last >= 0 && !parentChanged && cache.below <= v.seen &&
+        size_t(last) + cache.count <= v.last->size()) {
+        const auto* from = v.last->data() + last;
+        for (uint32_t i = 0; i < cache.count; ++i) v.out->emplace_back(from[i]).seq = v.seq++;
+    } else {
+        VisitObject(v, t.gameObject(), parent, last, start,
+                    parentChanged || cache.changed > v.seen);
+    }
+    cache.list = v.list;
+    cache.offset = start - parentStart;
+    cache.count = static_cast<uint32_t>(v.out->size()) - start;
+}
+
+// `changed`: this object or a parent changed since the last walk, so that nothing below it is
+// taken from then.
+void VisitObject(Visit& v, const GameObject& go, const Context& parent, int64_t lastStart,
+                 uint32_t start, bool changed) {
+    ++v.visited;
     if (!go.activeInHierarchy()) return;
     // The walk is a chain of reads from object to object: ask for the children's transforms
     // now, so that they arrive while this object is being read.
@@ -377,14 +419,12 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent) {
         if (ctx.clipped) e.clip = ctx.clip;
         e.seq = v.seq++;
     }
-    for (const Transform* child : children) __builtin_prefetch(&child->gameObject());
-    for (const Transform* child : children) VisitObject(v, child->gameObject(), ctx);
+    for (const Transform* child : children) VisitSubtree(v, *child, ctx, lastStart, start, changed);
 }
 
 }  // namespace
 
 void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origin) {
-    entries_.clear();
     items_.clear();
     vertices_.clear();
     indices_.clear();
@@ -395,8 +435,27 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origi
 
     Context root;
     if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight, origin);
+    // The last walk's entries hold where nothing changed, for the same scene seen the same way.
+    const uint64_t epoch = engine.StartDrawEpoch();
+    const auto same = [](const Affine2& a, const Affine2& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const bool reuse = walked_ && walkedEngine_ == &engine && walkedCamera_ == main &&
+                       same(walkedView_, root.worldToScreen) && walkedScreen_ == screen_;
+    entries_.swap(lastEntries_);
+    entries_.clear();
+    v.last = &lastEntries_;
+    v.list = id_;
+    v.seen = reuse ? walkedEpoch_ : 0;
     for (GameObject* go : engine.Roots())
-        if (!go->isDestroyed()) VisitObject(v, *go, root);
+        if (!go->isDestroyed()) VisitSubtree(v, go->transform(), root, reuse ? 0 : -1, 0, false);
+    visited_ = v.visited;
+    walked_ = true;
+    walkedEngine_ = &engine;
+    walkedCamera_ = main;
+    walkedView_ = root.worldToScreen;
+    walkedScreen_ = screen_;
+    walkedEpoch_ = epoch;
 
     // Sort small keys, not the entries themselves (large to move). Keys are distinct (seq), so
     // the sorted order is unique; a frame mostly keeps the last one's, which is tried first.

@@ -24,6 +24,7 @@
 namespace eng {
 
 class Engine;
+class Camera;
 struct Sprite;
 class Text;
 class ComponentKinds;
@@ -72,6 +73,9 @@ class DrawList {
     Color clearColor() const { return clearColor_; }
     // The game's screen within the target, as passed to Build.
     Rect screen() const { return screen_; }
+    // How many objects the last Build read; the entries of the others' subtrees were those of
+    // the Build before, nothing in them having changed.
+    size_t visitedObjects() const { return visited_; }
 
     struct Entry;  // one collected renderer or graphic with its sort key
 
@@ -80,6 +84,16 @@ class DrawList {
     void EmitParticles(const Entry& e, DrawItem& item);
 
     std::vector<Entry> entries_;
+    // The walk takes the last walk's entries of every subtree in which nothing changed (see the
+    // transforms' draw marks), for the same engine, main camera, view and screen.
+    std::vector<Entry> lastEntries_;
+    bool walked_ = false;
+    const Engine* walkedEngine_ = nullptr;
+    const Camera* walkedCamera_ = nullptr;
+    Affine2 walkedView_;
+    Rect walkedScreen_;
+    uint64_t walkedEpoch_ = 0;
+    size_t visited_ = 0;
     struct SortKey {
         uint64_t hi, lo;
         bool operator<(const SortKey& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
@@ -92,6 +106,7 @@ class DrawList {
     Color clearColor_;
     Rect screen_;
     std::unique_ptr<ComponentKinds> kinds_;
+    uint32_t id_;  // this list's number in the transforms' draw caches
 
   public:
     DrawList();
