@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "SdlTestSupport.h"
 #include "platform/Tween.h"
@@ -451,6 +452,34 @@ TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
     EXPECT_GT(drawn, 0);
     for (int i = 0; i < 3; ++i) target.Frame(scene.engine);
     EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
+    EXPECT_EQ(StalePixels(scene.engine, target), 0);
+}
+
+TEST(Redraw, APictureReadAheadWhileHiddenShowsAsOneLoadedWhenDrawn) {
+    // A large see-through picture on a hidden node, read ahead on the loader's thread; then its
+    // file goes (its pixels were kept) and the node shows, scaling in and coming to rest below
+    // half the picture's size (drawn from the halving read with it).
+    Scene scene;
+    auto ring = scene.assets.Png("ring", 480, 480, {250, 200, 40, 255}, 60, {30, 90, 200, 120});
+    auto& canvas = *scene.engine.FindObjectOfType<eng::Canvas>();
+    auto& wheel =
+        AddGraphic<eng::Image>(scene.engine, "wheel", canvas.transform(), {0, 100}, {500, 500});
+    wheel.sprite = ring;
+    wheel.gameObject().SetActive(false);
+    Target target;
+    target.Frame(scene.engine);
+    target.draw.ReadAhead({ring.get()});
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        target.Frame(scene.engine);
+    }
+    std::filesystem::remove(scene.assets.root() / "ring.png");
+    wheel.gameObject().SetActive(true);
+    wheel.transform().SetLocalScale({0.2f, 0.2f, 1});
+    scene.engine.tweens().Scale(wheel.transform(), 0.9f, 0.3f);
+    for (int i = 0; i < 24; ++i) target.Frame(scene.engine);
+    EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
+    scene.assets.Png("ring", 480, 480, {250, 200, 40, 255}, 60, {30, 90, 200, 120});
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 

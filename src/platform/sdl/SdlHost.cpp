@@ -9,7 +9,9 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 #include "platform/Resources.h"
+#include "platform/UI.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/AddOnLibraries.h"
 #include "platform/sdl/DrawList.h"
@@ -58,6 +60,16 @@ void PreferSoftwareRenderer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// The sprites of every picture of the scene, shown or not (popups are built hidden).
+std::vector<const Sprite*> SpritesOfScene(const Engine& engine) {
+    std::vector<const Sprite*> out;
+    for (const Image* i : engine.FindObjectsOfType<Image>(true))
+        if (i->sprite) out.push_back(i->sprite.get());
+    for (const SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>(true))
+        if (r->sprite) out.push_back(r->sprite.get());
+    return out;
+}
+
 }  // namespace
 
 std::string UiFontFile() {
@@ -84,6 +96,7 @@ struct SdlHost::Impl {
     // presented, the pixels drawn), for measuring frame rates and gaps from outside.
     std::FILE* frameLog = nullptr;
     Uint64 firstFrameStart = 0;
+    std::string readAheadScene;  // the scene whose pictures were last read ahead
     // Set by events, taken by the next frame.
     bool quit = false, resized = false, redrawAll = true;
 
@@ -262,6 +275,13 @@ bool SdlHost::Step(Engine& engine) {
     const std::vector<PixelRect>& areas = m.draw->DrawChanges(m.list, m.redrawAll);
     m.redrawAll = false;
     if (!areas.empty()) m.Present(areas);
+    // When a scene starts, and now and then (a screen builds more), its pictures not drawn yet
+    // are read ahead; not in the first frames (the picture library opens with the loading
+    // screen).
+    if (m.frames >= 30 && (engine.activeScene() != m.readAheadScene || m.frames % 300 == 30)) {
+        m.readAheadScene = engine.activeScene();
+        m.draw->ReadAhead(SpritesOfScene(engine));
+    }
     if (m.frameLog) {
         if (m.frames == 0) m.firstFrameStart = frameStart;
         std::fprintf(m.frameLog, "%.3f %d %ld\n",

@@ -23,7 +23,7 @@
 namespace eng {
 
 SdlRenderer::Impl::Impl(SDL_Renderer* r, std::string font, uint32_t format)
-    : renderer(r), text(r, std::move(font)), targetFormat(format) {
+    : renderer(r), text(r, std::move(font)), targetFormat(format), loader(ReadPicture) {
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (SDL_Window* window = SDL_RenderGetWindow(r); !targetFormat && window)
@@ -686,6 +686,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile, uint32_t 
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::ReadAhead(const std::vector<const Sprite*>& sprites) {
+    impl_->ReadAhead(sprites);
+}
+
 bool SdlRenderer::drawsAreas() const {
     return impl_->software;
 }
@@ -695,6 +699,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 const std::vector<PixelRect>& SdlRenderer::DrawChanges(const DrawList& list, bool full) {
+    impl_->TakeReadAhead();
     Impl& m = *impl_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);

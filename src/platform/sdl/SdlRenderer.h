@@ -40,6 +40,10 @@ class SdlRenderer {
     // pixels; empty: the target already shows this list). `full` draws everything (a new or
     // resized target, lost window contents). No present.
     const std::vector<PixelRect>& DrawChanges(const DrawList& list, bool full);
+    // Reads the large pictures of these sprites on a thread of its own, before they are first
+    // drawn (a popup built but not open yet): the frame that shows one then neither decodes
+    // nor halves it. Their pixels are kept until they are drawn. Software renderer only.
+    void ReadAhead(const std::vector<const Sprite*>& sprites);
     // Whether only the changed areas are drawn (else every changed frame is drawn whole).
     bool drawsAreas() const;
     // SDL calls of the last drawn frame (copies, triangle batches, fills; a see-through fill

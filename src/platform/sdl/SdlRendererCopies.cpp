@@ -35,16 +35,80 @@ void SdlRenderer::Impl::Free(Picture& p) {
     p = {};
 }
 
+Picture& SdlRenderer::Impl::SlotOf(const Sprite& sprite) {
+    if (sprite.id == 0) return picturesByFile[sprite.file];
+    if (sprite.id >= pictures.size()) pictures.resize(sprite.id + 1);
+    return pictures[sprite.id];
+}
+
 Picture& SdlRenderer::Impl::PictureOf(const Sprite& sprite) {
-    Picture* p;
-    if (sprite.id != 0) {
-        if (sprite.id >= pictures.size()) pictures.resize(sprite.id + 1);
-        p = &pictures[sprite.id];
-    } else {
-        p = &picturesByFile[sprite.file];
+    Picture& p = SlotOf(sprite);
+    if (!p.loaded) Load(p, sprite.file);
+    if (p.readAhead) {  // first drawn: its pixels go as any picture's do
+        p.readAhead = false;
+        p.pixelsUsed = frame;
     }
-    if (!p->loaded) Load(*p, sprite.file);
-    return *p;
+    return p;
+}
+
+// Pictures this large take milliseconds to decode: read ahead.
+constexpr long kReadAheadPixels = 128l * 1024;
+
+void SdlRenderer::Impl::ReadAhead(const std::vector<const Sprite*>& sprites) {
+    if (!software || !Images()) return;  // the library opens here, not on the loader's thread
+    for (const Sprite* s : sprites) {
+        if (long(s->width) * s->height < kReadAheadPixels) continue;
+        Picture& p = SlotOf(*s);
+        if (p.loaded || p.readingAhead) continue;
+        p.readingAhead = true;
+        readingAhead.emplace(s->file, s->id);
+        loader.Ask(s->file);
+    }
+}
+
+PictureLoader::Read SdlRenderer::Impl::ReadPicture(const std::string& file) {
+    PictureLoader::Read r;
+    r.pixels = Decode(file);
+    if (!r.pixels) return r;
+    r.opaque = AllOpaque(r.pixels);
+    r.uniform = OneColour(r.pixels, &r.colour);
+    r.half = ResamplePixels(static_cast<const uint32_t*>(r.pixels->pixels), r.pixels->pitch / 4,
+                            r.pixels->w, r.pixels->h, (r.pixels->w + 1) / 2, (r.pixels->h + 1) / 2);
+    return r;
+}
+
+void SdlRenderer::Impl::TakeReadAhead() {
+    for (PictureLoader::Read& r : loader.Take()) {
+        auto slot = readingAhead.find(r.file);
+        Picture* p = nullptr;
+        if (slot != readingAhead.end()) {
+            Sprite s;
+            s.id = slot->second;
+            s.file = r.file;
+            p = &SlotOf(s);
+            readingAhead.erase(slot);
+        }
+        // Drawn meanwhile (loaded as usual), or not readable: as if never read ahead.
+        if (!p || p->loaded || !r.pixels) {
+            if (p) p->readingAhead = false;
+            SDL_FreeSurface(r.pixels);
+            continue;
+        }
+        ++picturesMade;
+        p->loaded = true;
+        p->readingAhead = false;
+        p->readAhead = true;
+        p->pixels = r.pixels;
+        p->pixelsUsed = frame;
+        p->w = r.pixels->w, p->h = r.pixels->h;
+        p->file = r.file;
+        p->opaque = r.opaque;
+        p->uniform = r.uniform;
+        p->colour = r.colour;
+        Resized& half = halved[ScaledKey{p, 0, 0, p->w, p->h, 1, -2}];
+        half.pixels = std::move(r.half);
+        half.lastUsed = frame;
+    }
 }
 
 void SdlRenderer::Impl::Load(Picture& p, const std::string& file) {
@@ -363,7 +427,7 @@ void SdlRenderer::Impl::EndFrame() {
                     SDL_DestroyTexture(p->texture);
                     p->texture = nullptr;
                 }
-                if (p->pixels && stale(p->pixelsUsed, kStalePixelsFrames)) {
+                if (p->pixels && !p->readAhead && stale(p->pixelsUsed, kStalePixelsFrames)) {
                     SDL_FreeSurface(p->pixels);
                     p->pixels = nullptr;
                 }

@@ -13,6 +13,7 @@
 #include "platform/Render.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameDamage.h"
+#include "platform/sdl/PictureLoader.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
 
@@ -77,6 +78,9 @@ struct Picture {
     bool uniform = false;
     uint32_t colour = 0;       // ARGB
     mutable float reach = -1;  // VisibleReach of its pixels, found when first turned
+    // Read ahead (see ReadAhead): being read, or read and not drawn yet (its pixels are kept
+    // until it is).
+    bool readingAhead = false, readAhead = false;
 };
 
 constexpr uint32_t kUntinted = 0xffffffffu;
@@ -455,6 +459,8 @@ struct SdlRenderer::Impl {
     void Load(Picture& p, const std::string& file);
 
     static SDL_Surface* Decode(const std::string& file);
+    // What the loader's thread makes of a file read ahead.
+    static PictureLoader::Read ReadPicture(const std::string& file);
 
     // A picture's own pixels, read from its file again when they were let go (a file that went
     // meanwhile shows transparent).
@@ -551,6 +557,14 @@ struct SdlRenderer::Impl {
     int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear,
                   const std::vector<DrawnPiece>& drawn, size_t first, SDL_Texture* under);
     int DrawBatched(const DrawList& list, SDL_Color clear);
+
+    // Pictures read before they are drawn: the large ones of objects built but not shown
+    // (popups), decoded and halved on the loader's thread, put in place between frames.
+    PictureLoader loader;
+    Picture& SlotOf(const Sprite& sprite);
+    void ReadAhead(const std::vector<const Sprite*>& sprites);
+    void TakeReadAhead();
+    std::unordered_map<std::string, uint32_t> readingAhead;  // file: sprite id (0: by file)
 };
 
 }  // namespace eng
