@@ -74,49 +74,59 @@ std::vector<uint32_t> ResamplePixels(const uint32_t* src, int pitch, int sw, int
                                      int dh) {
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return {};
     const Taps tx = TapsFor(sw, dw), ty = TapsFor(sh, dh);
-    // The source rows resized across first, premultiplied, in 8.8 fixed point. Two channels
-    // share a 64-bit word while they are weighed: a channel times the weights of one target
-    // sums to at most 0xffff << 14, which leaves the upper half alone.
-    std::vector<uint16_t> across(size_t(sh) * dw * 4);
+    // The source rows resized across first, premultiplied, in 8.8 fixed point, each when a
+    // target row first needs it: only the rows under one target row are kept (a window of
+    // them, by row number), not the whole picture resized across.
+    int window = 1;
+    for (int c : ty.count) window = std::max(window, c);
+    std::vector<uint16_t> across(size_t(window) * dw * 4);
+    // Two channels share a 64-bit word while they are weighed: a channel times the weights of
+    // one target sums to at most 0xffff << 14, which leaves the upper half alone.
     std::vector<uint64_t> row(size_t(sw) * 2);
-    for (int y = 0; y < sh; ++y) {
-        const uint32_t* s = src + size_t(y) * pitch;
-        for (int x = 0; x < sw; ++x) {
-            const uint32_t p = s[x], a = p >> 24;
-            // c * a / 255, rounded, in 8.8.
-            auto pre = [a](uint32_t c) { return uint64_t((c * a * 257 + 128) >> 8); };
-            row[size_t(x) * 2] = pre((p >> 16) & 0xff) | pre((p >> 8) & 0xff) << 32;
-            row[size_t(x) * 2 + 1] = pre(p & 0xff) | uint64_t(a << 8) << 32;
-        }
-        uint16_t* out = &across[size_t(y) * dw * 4];
-        for (int i = 0; i < dw; ++i) {
-            uint64_t rg = 0, ba = 0;
-            const int* w = &tx.weights[size_t(tx.offset[size_t(i)])];
-            const uint64_t* px = &row[size_t(tx.first[size_t(i)]) * 2];
-            for (int k = 0, n = tx.count[size_t(i)]; k < n; ++k, px += 2) {
-                rg += uint64_t(w[k]) * px[0];
-                ba += uint64_t(w[k]) * px[1];
+    int made = 0;  // source rows resized across so far
+    auto acrossRow = [&](int y) -> const uint16_t* {
+        uint16_t* out = &across[size_t(y % window) * dw * 4];
+        for (; made <= y; ++made) {
+            const uint32_t* s = src + size_t(made) * pitch;
+            for (int x = 0; x < sw; ++x) {
+                const uint32_t p = s[x], a = p >> 24;
+                // c * a / 255, rounded, in 8.8.
+                auto pre = [a](uint32_t c) { return uint64_t((c * a * 257 + 128) >> 8); };
+                row[size_t(x) * 2] = pre((p >> 16) & 0xff) | pre((p >> 8) & 0xff) << 32;
+                row[size_t(x) * 2 + 1] = pre(p & 0xff) | uint64_t(a << 8) << 32;
             }
-            constexpr uint64_t kHalf = kOne >> 1;
-            out[size_t(i) * 4 + 0] = uint16_t(((rg & 0xffffffffu) + kHalf) >> kShift);
-            out[size_t(i) * 4 + 1] = uint16_t(((rg >> 32) + kHalf) >> kShift);
-            out[size_t(i) * 4 + 2] = uint16_t(((ba & 0xffffffffu) + kHalf) >> kShift);
-            out[size_t(i) * 4 + 3] = uint16_t(((ba >> 32) + kHalf) >> kShift);
+            uint16_t* to = &across[size_t(made % window) * dw * 4];
+            for (int i = 0; i < dw; ++i) {
+                uint64_t rg = 0, ba = 0;
+                const int* w = &tx.weights[size_t(tx.offset[size_t(i)])];
+                const uint64_t* px = &row[size_t(tx.first[size_t(i)]) * 2];
+                for (int k = 0, n = tx.count[size_t(i)]; k < n; ++k, px += 2) {
+                    rg += uint64_t(w[k]) * px[0];
+                    ba += uint64_t(w[k]) * px[1];
+                }
+                constexpr uint64_t kHalf = kOne >> 1;
+                to[size_t(i) * 4 + 0] = uint16_t(((rg & 0xffffffffu) + kHalf) >> kShift);
+                to[size_t(i) * 4 + 1] = uint16_t(((rg >> 32) + kHalf) >> kShift);
+                to[size_t(i) * 4 + 2] = uint16_t(((ba & 0xffffffffu) + kHalf) >> kShift);
+                to[size_t(i) * 4 + 3] = uint16_t(((ba >> 32) + kHalf) >> kShift);
+            }
         }
-    }
+        return out;
+    };
     const auto& unpremultiply = Unpremultiply();
     std::vector<uint32_t> result(size_t(dw) * dh);
     std::vector<uint32_t> acc(size_t(dw) * 4);
     for (int j = 0; j < dh; ++j) {
         const int* w = &ty.weights[size_t(ty.offset[size_t(j)])];
-        const int taps = ty.count[size_t(j)];
+        const int taps = ty.count[size_t(j)], first = ty.first[size_t(j)];
+        acrossRow(first + taps - 1);  // the rows under this one, made in order
         {
-            const uint16_t* px = &across[size_t(ty.first[size_t(j)]) * dw * 4];
+            const uint16_t* px = acrossRow(first);
             const uint32_t w0 = uint32_t(w[0]);
             for (size_t i = 0; i < acc.size(); ++i) acc[i] = w0 * px[i];
         }
         for (int k = 1; k < taps; ++k) {
-            const uint16_t* px = &across[size_t(ty.first[size_t(j)] + k) * dw * 4];
+            const uint16_t* px = acrossRow(first + k);
             const uint32_t wk = uint32_t(w[k]);
             for (size_t i = 0; i < acc.size(); ++i) acc[i] += wk * px[i];
         }
