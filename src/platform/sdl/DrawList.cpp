@@ -170,6 +170,10 @@ struct DrawList::Entry {
     uint32_t seq = 0;
     // What to draw.
     const SpriteRenderer* spriteRenderer = nullptr;
+    // A sprite renderer's picture and whether it is drawn as a nine-slice, read by the walk so
+    // that putting out the geometry reads no renderer (a large board has thousands).
+    const Sprite* sprite = nullptr;
+    bool sliced = false;
     const Image* image = nullptr;
     const Text* text = nullptr;
     const ParticleSystem* particles = nullptr;
@@ -383,6 +387,8 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent, int64_t 
             e.order = sr->sortingOrder;
             e.depth = -worldZ;
             e.spriteRenderer = sr;
+            e.sprite = sr->sprite.get().get();
+            e.sliced = !e.sprite->border.IsZero() && (sr->size->x != 0 || sr->size->y != 0);
             e.color = sr->color;
             const Vec2 size = sr->DrawSize();
             e.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
@@ -494,14 +500,11 @@ void DrawList::Emit(const Entry& e) {
         EmitParticles(e, item);
         return;
     }
-    const Sprite* sprite =
-        (e.spriteRenderer ? e.spriteRenderer->sprite.get() : e.image->sprite).get();
+    const Sprite* sprite = e.spriteRenderer ? e.sprite : e.image->sprite.get();
     item.sprite = sprite;
     Rect r = e.rect;
     if (e.spriteRenderer) {
-        const bool sliced = !sprite->border.IsZero() &&
-                            (e.spriteRenderer->size->x != 0 || e.spriteRenderer->size->y != 0);
-        if (sliced) {
+        if (e.sliced) {
             const auto& b = sprite->border;
             const float k = 1 / sprite->pixelsPerUnit;
             drawgeo::Sliced(vertices_, indices_, e.toScreen, r, b.left * k, b.right * k, b.top * k,
