@@ -56,11 +56,15 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
     const auto& items = list.items();
     pieces.resize(items.size());
     prepared.resize(items.size());
+    recalled.assign(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         DrawnPiece& piece = pieces[i];
         Prepared& p = prepared[i];
-        if (Recall(list, i, p, piece)) continue;
+        if (Recall(list, i, p, piece)) {
+            recalled[i] = 1;
+            continue;
+        }
         if (item.text)
             PrepareText(item, p, piece);
         else
@@ -75,9 +79,14 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
     split = layers ? LayerSplit(list) : 0;
     // Once the layers hold their pieces, those stay in them when something covers them.
     HideCovered(layered() ? split : 0);
-    nextMemo.items.clear();
-    nextMemo.indices.clear();
-    nextMemo.vertices.clear();
+    // The memo's leading items that this frame took again stay as they are (on a still board
+    // nearly all); it is written again from the first item that differs.
+    size_t kept = 0;
+    while (kept < items.size() && kept < memo.items.size() && recalled[kept]) ++kept;
+    const Remembered* end = kept > 0 ? &memo.items[kept - 1] : nullptr;
+    memo.indices.resize(end ? size_t(end->firstIndex + end->indexCount) : 0);
+    memo.vertices.resize(end ? size_t(end->firstVertex + end->vertexCount) : 0);
+    memo.items.resize(kept);
     for (size_t i = 0; i < items.size(); ++i) {
         DrawnPiece& piece = pieces[i];
         Prepared& p = prepared[i];
@@ -94,9 +103,8 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
             p.piece.key = piece.key;
             p.keyed = true;
         }
-        Remember(list, i, p);
+        if (i >= kept) Remember(list, i, p);
     }
-    std::swap(memo, nextMemo);
 }
 
 namespace {
@@ -133,7 +141,7 @@ bool SdlRenderer::Impl::Recall(const DrawList& list, size_t i, Prepared& p,
 
 void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared& p) {
     const DrawItem& item = list.items()[i];
-    Remembered& r = nextMemo.items.emplace_back();
+    Remembered& r = memo.items.emplace_back();
     if (!software || !item.sprite || item.sprite->id == 0 || p.turned || item.indexCount <= 0)
         return;
     const int* idx = list.indices().data() + item.firstIndex;
@@ -141,13 +149,13 @@ void SdlRenderer::Impl::Remember(const DrawList& list, size_t i, const Prepared&
     r.spriteId = item.sprite->id;
     r.indexCount = item.indexCount;
     r.vertexCount = vertexCount;
-    r.firstIndex = int(nextMemo.indices.size());
-    r.firstVertex = int(nextMemo.vertices.size());
+    r.firstIndex = int(memo.indices.size());
+    r.firstVertex = int(memo.vertices.size());
     r.clipped = item.clipped;
     r.clip = item.clip;
-    for (int k = 0; k < item.indexCount; ++k) nextMemo.indices.push_back(idx[k] - base);
+    for (int k = 0; k < item.indexCount; ++k) memo.indices.push_back(idx[k] - base);
     const DrawVertex* v = list.vertices().data() + base;
-    nextMemo.vertices.insert(nextMemo.vertices.end(), v, v + r.vertexCount);
+    memo.vertices.insert(memo.vertices.end(), v, v + r.vertexCount);
     r.prepared = p;
     r.prepared.firstCommand = -1;
     r.prepared.commandCount = 0;

@@ -400,13 +400,14 @@ struct SdlRenderer::Impl {
     // This frame, one entry per draw item.
     std::vector<DrawnPiece> pieces;
     std::vector<Prepared> prepared;
-    // The last frame's pictures as Prepare found them (one per item, spriteId 0: none), and this
-    // frame's for the next.
+    // The last frame's pictures as Prepare found them (one per item, spriteId 0: none), then this
+    // frame's for the next; `recalled` marks the items of this frame taken from it.
     struct Memo {
         std::vector<Remembered> items;
         std::vector<int> indices;
         std::vector<DrawVertex> vertices;
-    } memo, nextMemo;
+    } memo;
+    std::vector<uint8_t> recalled;
     std::vector<Command> commands;
     std::vector<TextQuad> textQuads;
     std::vector<DrawVertex> ownVerts;  // triangles of the software path and of text
