@@ -66,7 +66,7 @@ std::vector<const Sprite*> SpritesOfScene(const Engine& engine) {
     for (const Image* i : engine.FindObjectsOfType<Image>(true))
         if (i->sprite) out.push_back(i->sprite.get());
     for (const SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>(true))
-        if (r->sprite) out.push_back(r->sprite.get());
+        if (const SpritePtr& sprite = r->sprite) out.push_back(sprite.get());
     return out;
 }
 
