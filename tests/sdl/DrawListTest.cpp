@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -418,6 +419,26 @@ std::string Difference(const Output& a, const Output& b) {
     return "";
 }
 
+// Whether item i of `a` and of `b` are the same picture with the same vertices and indices (each
+// relative to the item's first vertex).
+bool SameItem(const Output& a, const Output& b, size_t i) {
+    if (i >= a.items.size() || i >= b.items.size()) return false;
+    const eng::DrawItem &x = a.items[i], &y = b.items[i];
+    if (x.sprite != y.sprite || x.indexCount != y.indexCount) return false;
+    int xBase = 1 << 30, yBase = 1 << 30;
+    for (int k = 0; k < x.indexCount; ++k) {
+        xBase = std::min(xBase, a.indices[x.firstIndex + k]);
+        yBase = std::min(yBase, b.indices[y.firstIndex + k]);
+    }
+    for (int k = 0; k < x.indexCount; ++k) {
+        const int p = a.indices[x.firstIndex + k], q = b.indices[y.firstIndex + k];
+        if (p - xBase != q - yBase ||
+            std::memcmp(&a.vertices[p], &b.vertices[q], sizeof(eng::DrawVertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
 // A board of two floors of three tiles (a body and a picture on each tile's group) under the
 // main camera, and a canvas with a popup: a faded group holding a panel, a label, an emitter and
 // a list that clips its rows (the last one wholly outside it). Every kind of node the walk reads.
@@ -590,6 +611,9 @@ TEST_F(DrawWalkTest, TakesTheLastWalkWhereNothingChangedAndSeesEveryWrite) {
         const size_t everything = kept.visitedObjects();
         kept.Build(e, kW, kH);
         EXPECT_EQ(kept.visitedObjects(), 0u) << "nothing changed, nothing is read again";
+        size_t still = 0;
+        for (size_t i = 0; i < kept.items().size(); ++i) still += kept.SameAsLast(i);
+        EXPECT_EQ(still, s.pictures.size() * 2) << "every board renderer is known to be as it was";
         const Output before = Snapshot(kept);
 
         c.change(e, s);
@@ -600,10 +624,16 @@ TEST_F(DrawWalkTest, TakesTheLastWalkWhereNothingChangedAndSeesEveryWrite) {
         fresh.Build(e, kW, kH);
         EXPECT_NE(Difference(before, Snapshot(fresh)), "") << "the change shows";
         EXPECT_EQ(Difference(after, Snapshot(fresh)), "");
-        if (c.local)
+        // What the list says is drawn as before is.
+        for (size_t i = 0; i < after.items.size(); ++i)
+            if (kept.SameAsLast(i)) {
+                EXPECT_TRUE(SameItem(before, after, i)) << "item " << i;
+            }
+        if (c.local) {
             EXPECT_LT(read, everything / 2) << "a change in one place reads that place";
-        else
+        } else {
             EXPECT_EQ(read, fresh.visitedObjects());
+        }
     }
 }
 

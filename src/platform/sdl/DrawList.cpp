@@ -174,6 +174,7 @@ struct DrawList::Entry {
     // that putting out the geometry reads no renderer (a large board has thousands).
     const Sprite* sprite = nullptr;
     bool sliced = false;
+    bool kept = false;  // taken from the last walk as it was
     const Image* image = nullptr;
     const Text* text = nullptr;
     const ParticleSystem* particles = nullptr;
@@ -200,7 +201,8 @@ struct DrawList::Entry {
 
 namespace {
 std::atomic<uint32_t> lastListId{0};
-}
+std::atomic<uint64_t> lastBuildNumber{0};
+}  // namespace
 
 DrawList::DrawList()
     : kinds_(std::make_unique<ComponentKinds>()), id_(lastListId.fetch_add(1) + 1) {}
@@ -282,7 +284,11 @@ void VisitSubtree(Visit& v, const Transform& t, const Context& parent, int64_t p
     if (last >= 0 && !parentChanged && cache.below <= v.seen &&
         size_t(last) + cache.count <= v.last->size()) {
         const auto* from = v.last->data() + last;
-        for (uint32_t i = 0; i < cache.count; ++i) v.out->emplace_back(from[i]).seq = v.seq++;
+        for (uint32_t i = 0; i < cache.count; ++i) {
+            DrawList::Entry& e = v.out->emplace_back(from[i]);
+            e.seq = v.seq++;
+            e.kept = true;
+        }
     } else {
         VisitObject(v, t.gameObject(), parent, last, start,
                     parentChanged || cache.changed > v.seen);
@@ -431,6 +437,11 @@ void VisitObject(Visit& v, const GameObject& go, const Context& parent, int64_t 
 }  // namespace
 
 void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origin) {
+    lastBuild_ = build_;
+    build_ = lastBuildNumber.fetch_add(1) + 1;
+    lastSources_.swap(sources_);
+    sources_.clear();
+    same_.clear();
     items_.clear();
     vertices_.clear();
     indices_.clear();
@@ -482,6 +493,16 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origi
     }
 }
 
+void DrawList::Push(const DrawItem& item, const Entry& e) {
+    const size_t i = items_.size();
+    items_.push_back(item);
+    // A renderer's quad put out from an entry of the last walk (everything it is drawn from
+    // unchanged) is what the last Build drew where it drew that renderer.
+    const void* source = e.spriteRenderer;
+    same_.push_back(e.kept && source && i < lastSources_.size() && lastSources_[i] == source);
+    sources_.push_back(source);
+}
+
 void DrawList::Emit(const Entry& e) {
     DrawItem item;
     item.firstIndex = static_cast<int>(indices_.size());
@@ -493,7 +514,7 @@ void DrawList::Emit(const Entry& e) {
         item.toScreen = e.toScreen;
         item.color = e.color;
         item.pixelsPerUnit = e.pixelsPerUnit;
-        items_.push_back(item);
+        Push(item, e);
         return;
     }
     if (e.particles) {
@@ -578,7 +599,7 @@ void DrawList::Emit(const Entry& e) {
         }
     }
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
-    if (item.indexCount > 0) items_.push_back(item);
+    if (item.indexCount > 0) Push(item, e);
 }
 
 void DrawList::EmitParticles(const Entry& e, DrawItem& item) {
@@ -599,7 +620,7 @@ void DrawList::EmitParticles(const Entry& e, DrawItem& item) {
         drawgeo::Quad(vertices_, indices_, e.toScreen * local, {-0.5f, -0.5f, 1, 1}, {}, c);
     }
     item.indexCount = static_cast<int>(indices_.size()) - item.firstIndex;
-    if (item.indexCount > 0) items_.push_back(item);
+    if (item.indexCount > 0) Push(item, e);
 }
 
 }  // namespace eng

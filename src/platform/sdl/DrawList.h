@@ -76,11 +76,18 @@ class DrawList {
     // How many objects the last Build read; the entries of the others' subtrees were those of
     // the Build before, nothing in them having changed.
     size_t visitedObjects() const { return visited_; }
+    // Whether item i is drawn exactly as item i of this list's Build before: the same sprite
+    // renderer's picture, with nothing it is drawn from changed (its vertices are the same).
+    bool SameAsLast(size_t i) const { return i < same_.size() && same_[i]; }
+    // A number of every Build of any list, and that of this list's Build before (0: none).
+    uint64_t build() const { return build_; }
+    uint64_t lastBuild() const { return lastBuild_; }
 
     struct Entry;  // one collected renderer or graphic with its sort key
 
   private:
     void Emit(const Entry& e);
+    void Push(const DrawItem& item, const Entry& e);
     void EmitParticles(const Entry& e, DrawItem& item);
 
     std::vector<Entry> entries_;
@@ -94,6 +101,9 @@ class DrawList {
     Rect walkedScreen_;
     uint64_t walkedEpoch_ = 0;
     size_t visited_ = 0;
+    uint64_t build_ = 0, lastBuild_ = 0;
+    std::vector<const void*> sources_, lastSources_;  // each item's sprite renderer, if any
+    std::vector<uint8_t> same_;
     struct SortKey {
         uint64_t hi, lo;
         bool operator<(const SortKey& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }

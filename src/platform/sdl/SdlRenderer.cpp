@@ -57,6 +57,8 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
     pieces.resize(items.size());
     prepared.resize(items.size());
     recalled.assign(items.size(), 0);
+    memoFollows = memoBuild != 0 && list.lastBuild() == memoBuild;
+    memoBuild = list.build();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         DrawnPiece& piece = pieces[i];
@@ -124,6 +126,11 @@ bool SdlRenderer::Impl::Recall(const DrawList& list, size_t i, Prepared& p,
     if (r.spriteId != item.sprite->id || r.indexCount != item.indexCount ||
         r.clipped != item.clipped || (item.clipped && !(r.clip == item.clip)))
         return false;
+    if (memoFollows && list.SameAsLast(i)) {  // the list knows: no need to compare
+        p = r.prepared;
+        piece = p.piece;
+        return true;
+    }
     const int* idx = list.indices().data() + item.firstIndex;
     const auto [base, vertexCount] = VerticesOf(idx, item.indexCount);
     if (vertexCount != r.vertexCount) return false;

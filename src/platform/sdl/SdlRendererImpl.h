@@ -408,6 +408,10 @@ struct SdlRenderer::Impl {
         std::vector<DrawVertex> vertices;
     } memo;
     std::vector<uint8_t> recalled;
+    // The memo was written from the list's Build before this one (memoBuild: the list's number
+    // of that Build), so the list's word that an item is drawn as then holds.
+    uint64_t memoBuild = 0;
+    bool memoFollows = false;
     std::vector<Command> commands;
     std::vector<TextQuad> textQuads;
     std::vector<DrawVertex> ownVerts;  // triangles of the software path and of text
