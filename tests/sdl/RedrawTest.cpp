@@ -483,6 +483,32 @@ TEST(Redraw, APictureReadAheadWhileHiddenShowsAsOneLoadedWhenDrawn) {
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 
+TEST(Redraw, APictureWhosePixelsWereLetGoIsDrawnFromItsHalvingUntilTheyAreReadAgain) {
+    // Drawn at a third of its size (a halving is made), then at most of it, then at rest
+    // until its own pixels are let go; a new large size neither waits for the file nor stays
+    // coarse: the halving stands in until the loader's thread has read the file again.
+    Scene scene;
+    auto disc = scene.assets.Png("disc", 200, 200, {250, 200, 40, 255}, 30, {30, 90, 200, 120});
+    auto& canvas = *scene.engine.FindObjectOfType<eng::Canvas>();
+    auto& image =
+        AddGraphic<eng::Image>(scene.engine, "disc", canvas.transform(), {0, 100}, {700, 700});
+    image.sprite = disc;
+    image.transform().SetLocalScale({0.4f, 0.4f, 1});
+    Target target;
+    target.Frame(scene.engine);
+    image.transform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i < 150; ++i) target.Frame(scene.engine);  // 2.5 s at rest
+    image.transform().SetLocalScale({1.2f, 1.2f, 1});
+    target.Frame(scene.engine);
+    EXPECT_GT(StalePixels(scene.engine, target), 0) << "it waited for the file";
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        target.Frame(scene.engine);
+    }
+    EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
+    EXPECT_EQ(StalePixels(scene.engine, target), 0);
+}
+
 TEST(Redraw, TintsShowTheSameWhileTheyChangeAndOnceTheyHold) {
     // Over the black background a pixel shows its colour times the tint, times their alphas.
     // SDL tints a picture while its tint changes; once the tint holds the copy carries it.

@@ -44,8 +44,9 @@ Picture& SdlRenderer::Impl::SlotOf(const Sprite& sprite) {
 Picture& SdlRenderer::Impl::PictureOf(const Sprite& sprite) {
     Picture& p = SlotOf(sprite);
     if (!p.loaded) Load(p, sprite.file);
-    if (p.readAhead) {  // first drawn: its pixels go as any picture's do
-        p.readAhead = false;
+    p.id = sprite.id;
+    if (p.keptUntilDrawn) {  // first drawn: its pixels go as any picture's do
+        p.keptUntilDrawn = false;
         p.pixelsUsed = frame;
     }
     return p;
@@ -55,15 +56,37 @@ Picture& SdlRenderer::Impl::PictureOf(const Sprite& sprite) {
 constexpr long kReadAheadPixels = 128l * 1024;
 
 void SdlRenderer::Impl::ReadAhead(const std::vector<const Sprite*>& sprites) {
+#ifdef __EMSCRIPTEN__
+    return;  // no thread to read on
+#endif
     if (!software || !Images()) return;  // the library opens here, not on the loader's thread
     for (const Sprite* s : sprites) {
         if (long(s->width) * s->height < kReadAheadPixels) continue;
         Picture& p = SlotOf(*s);
-        if (p.loaded || p.readingAhead) continue;
+        // Loaded when drawn, or read ahead and its halving still kept (a popup not opened for
+        // a minute lets it go: it is read again).
+        if (p.readingAhead || (p.loaded && (!p.wasReadAhead || p.pixels ||
+                                            halved.count(ScaledKey{&p, 0, 0, p.w, p.h, 1, -2}))))
+            continue;
         p.readingAhead = true;
-        readingAhead.emplace(s->file, s->id);
+        p.id = s->id;
+        readingAhead.emplace(s->file, Reading{s->id, !s->border.IsZero()});
         loader.Ask(s->file);
     }
+}
+
+bool SdlRenderer::Impl::ReadAgain(const Picture& p) {
+#ifdef __EMSCRIPTEN__
+    return false;  // no thread: read when needed
+#else
+    if (!software || p.pixels || p.readFailed) return false;
+    if (!p.readingAhead) {
+        p.readingAhead = true;
+        readingAhead.emplace(p.file, Reading{p.id, false});
+        loader.Ask(p.file);
+    }
+    return true;
+#endif
 }
 
 PictureLoader::Read SdlRenderer::Impl::ReadPicture(const std::string& file) {
@@ -81,33 +104,50 @@ void SdlRenderer::Impl::TakeReadAhead() {
     for (PictureLoader::Read& r : loader.Take()) {
         auto slot = readingAhead.find(r.file);
         Picture* p = nullptr;
+        bool keep = false;
         if (slot != readingAhead.end()) {
             Sprite s;
-            s.id = slot->second;
+            s.id = slot->second.id;
+            keep = slot->second.keep;
             s.file = r.file;
             p = &SlotOf(s);
             readingAhead.erase(slot);
         }
-        // Drawn meanwhile (loaded as usual), or not readable: as if never read ahead.
-        if (!p || p->loaded || !r.pixels) {
-            if (p) p->readingAhead = false;
-            SDL_FreeSurface(r.pixels);
-            continue;
+        if (p) p->readingAhead = false;
+        if (p && p->loaded && !p->pixels && r.pixels && r.pixels->w == p->w &&
+            r.pixels->h == p->h) {
+            // Read again for a copy its halving would not do (drawn from the halving meanwhile),
+            // or ahead once more: its pixels go as any picture's do, its halving is kept.
+            ++picturesMade;
+            p->pixels = std::exchange(r.pixels, nullptr);
+            p->pixelsUsed = frame;
+            if (Resized& half = halved[ScaledKey{p, 0, 0, p->w, p->h, 1, -2}];
+                half.pixels.empty()) {
+                half.pixels = std::move(r.half);
+                half.lastUsed = frame;
+            }
+        } else if (p && p->loaded && !p->pixels) {
+            p->readFailed = true;  // read when needed, as if never read ahead
+        } else if (p && !p->loaded && r.pixels) {
+            // Read ahead: what it is and its halving are kept, its pixels only when asked (its
+            // copies of half its size or less come from the halving; larger ones read it again).
+            p->loaded = p->wasReadAhead = true;
+            p->w = r.pixels->w, p->h = r.pixels->h;
+            p->file = r.file;
+            p->opaque = r.opaque;
+            p->uniform = r.uniform;
+            p->colour = r.colour;
+            Resized& half = halved[ScaledKey{p, 0, 0, p->w, p->h, 1, -2}];
+            half.pixels = std::move(r.half);
+            half.lastUsed = frame;
+            if (keep) {
+                ++picturesMade;
+                p->pixels = std::exchange(r.pixels, nullptr);
+                p->pixelsUsed = frame;
+                p->keptUntilDrawn = true;
+            }
         }
-        ++picturesMade;
-        p->loaded = true;
-        p->readingAhead = false;
-        p->readAhead = true;
-        p->pixels = r.pixels;
-        p->pixelsUsed = frame;
-        p->w = r.pixels->w, p->h = r.pixels->h;
-        p->file = r.file;
-        p->opaque = r.opaque;
-        p->uniform = r.uniform;
-        p->colour = r.colour;
-        Resized& half = halved[ScaledKey{p, 0, 0, p->w, p->h, 1, -2}];
-        half.pixels = std::move(r.half);
-        half.lastUsed = frame;
+        SDL_FreeSurface(r.pixels);
     }
 }
 
@@ -300,14 +340,32 @@ const Scaled* SdlRenderer::Impl::CopyFor(const Picture& p, int x, int y, int w, 
     const bool drawnBefore = region.before == frame - 1;
     const bool changing = drawnBefore && !steady;
     size.frame = region.frame = frame;
+    // Larger than the region's halving while the picture's own pixels were let go: stretched
+    // from the halving (kept), `tint` left to SDL, while they are read again on the loader's
+    // thread; as usual once they are back.
+    const int hw = (w + 1) / 2, hh = (h + 1) / 2;
+    auto standIn = [&](int cw, int ch) {
+        return (cw > hw || ch > hh) && !p.pixels &&
+               halved.count(ScaledKey{&p, x, y, w, h, 1, -2}) && ReadAgain(p);
+    };
+    auto to = [](int v, int from, int into) { return int(long(v) * into / from); };
+    auto stretchedFrom = [&](int cw, int ch) {
+        *nearby = true;
+        *src = {to(src->x, dw, cw), to(src->y, dh, ch), std::clamp(to(src->w, dw, cw), 1, cw),
+                std::clamp(to(src->h, dh, ch), 1, ch)};
+        return ScaledOf(p, x, y, w, h, cw, ch, true);
+    };
     if (!changing || scaled.count(key)) {
         QuadPlan part;
         part.x = x, part.y = y, part.w = w, part.h = h;
-        const bool opaque = p.opaque || OpaqueRun(p, part, Side::Whole) == w;
+        // The whole picture is opaque throughout when the picture is.
+        const bool whole = x == 0 && y == 0 && w == p.w && h == p.h;
+        const bool opaque = p.opaque || (!whole && OpaqueRun(p, part, Side::Whole) == w);
         SDL_Color baked = *tint;
         if (opaque) baked.a = 255;
         ScaledKey tinted = key;
         tinted.tint = Packed(baked);
+        if (!scaled.count(tinted) && standIn(dw, dh)) return stretchedFrom(hw, hh);
         if (tinted.tint == kUntinted) return ScaledOf(p, x, y, w, h, dw, dh);
         // Another tint the frame before (a fade, a colour tween): its copy is dropped soon.
         Asked& held = askedTint[tinted];
@@ -318,15 +376,14 @@ const Scaled* SdlRenderer::Impl::CopyFor(const Picture& p, int x, int y, int w, 
     }
     *nearby = true;
     const auto [bw, bh] = NearbyCopySize(w, h, dw, dh);
-    auto to = [](int v, int from, int into) { return int(long(v) * into / from); };
-    if (bw >= w || bh >= h) {  // no smaller than the picture: stretched from the picture
+    const bool fromPicture = bw >= w || bh >= h;
+    if ((!fromPicture || !p.texture) && standIn(bw, bh)) return stretchedFrom(hw, hh);
+    if (fromPicture) {  // no smaller than the picture: stretched from the picture
         *src = {x + to(src->x, dw, w), y + to(src->y, dh, h), std::max(1, to(src->w, dw, w)),
                 std::max(1, to(src->h, dh, h))};
         return nullptr;
     }
-    *src = {to(src->x, dw, bw), to(src->y, dh, bh), std::clamp(to(src->w, dw, bw), 1, bw),
-            std::clamp(to(src->h, dh, bh), 1, bh)};
-    return ScaledOf(p, x, y, w, h, bw, bh, true);
+    return stretchedFrom(bw, bh);
 }
 
 void SdlRenderer::Impl::DropScaled(
@@ -427,7 +484,7 @@ void SdlRenderer::Impl::EndFrame() {
                     SDL_DestroyTexture(p->texture);
                     p->texture = nullptr;
                 }
-                if (p->pixels && !p->readAhead && stale(p->pixelsUsed, kStalePixelsFrames)) {
+                if (p->pixels && !p->keptUntilDrawn && stale(p->pixelsUsed, kStalePixelsFrames)) {
                     SDL_FreeSurface(p->pixels);
                     p->pixels = nullptr;
                 }

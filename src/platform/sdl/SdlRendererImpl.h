@@ -78,9 +78,14 @@ struct Picture {
     bool uniform = false;
     uint32_t colour = 0;       // ARGB
     mutable float reach = -1;  // VisibleReach of its pixels, found when first turned
-    // Read ahead (see ReadAhead): being read, or read and not drawn yet (its pixels are kept
-    // until it is).
-    bool readingAhead = false, readAhead = false;
+    // Its sprite's id (0: known by its file); being read on the loader's thread (see
+    // ReadAhead, ReadAgain); its file could not be read there.
+    uint32_t id = 0;
+    mutable bool readingAhead = false, readFailed = false;
+    // Read ahead (its halving is read again once it was let go); with its pixels kept until it
+    // is first drawn (a nine-slice: its cells are drawn at about their own size, which no
+    // halving serves).
+    bool wasReadAhead = false, keptUntilDrawn = false;
 };
 
 constexpr uint32_t kUntinted = 0xffffffffu;
@@ -569,7 +574,16 @@ struct SdlRenderer::Impl {
     Picture& SlotOf(const Sprite& sprite);
     void ReadAhead(const std::vector<const Sprite*>& sprites);
     void TakeReadAhead();
-    std::unordered_map<std::string, uint32_t> readingAhead;  // file: sprite id (0: by file)
+    // Asks for a picture's pixels on the loader's thread, when they were let go; false when
+    // they must be read now (no thread, or it failed there).
+    bool ReadAgain(const Picture& p);
+    // Files being read on the loader's thread: the sprite id (0: known by file), and whether
+    // to keep the pixels.
+    struct Reading {
+        uint32_t id = 0;
+        bool keep = false;
+    };
+    std::unordered_map<std::string, Reading> readingAhead;
 };
 
 }  // namespace eng
