@@ -94,13 +94,6 @@ class Engine {
     void LoadSceneImmediate(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
 
-    // ---- draw epochs ----
-    // Every change of what the scene draws is stamped with the current epoch (Transform's
-    // draw marks); a walk of the scene for drawing starts the next one, so that a stamp no later
-    // than a walk's epoch was seen by that walk.
-    uint64_t drawEpoch() const { return drawEpoch_; }
-    uint64_t StartDrawEpoch() { return drawEpoch_++; }
-
     // ---- the frame ----
     // Runs one frame of `realDeltaSeconds` of wall time (game time is scaled and clamped).
     void Tick(double realDeltaSeconds);
@@ -165,7 +158,6 @@ class Engine {
     std::string pendingScene_;
     int pendingSceneDelay_ = -1;  // frames to wait before applying; -1: none
     uint64_t sceneSerial_ = 0;
-    uint64_t drawEpoch_ = 1;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<PointerDispatch> pointers_;

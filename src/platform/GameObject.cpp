@@ -150,14 +150,9 @@ const Transform::Affine& Transform::KeepWorldInverse() const {
     return inverse_;
 }
 
-void Transform::MarkDrawChanged() {
-    drawCache_.changed = drawCache_.below = engine().drawEpoch();
-    if (parent_) parent_->MarkDrawChangedBelow();
-}
-
 void Transform::MarkDrawChangedBelow() {
     // A parent already told of this epoch has told its own parents.
-    const uint64_t epoch = engine().drawEpoch();
+    const uint64_t epoch = DrawEpoch();
     for (Transform* t = this; t && t->drawCache_.below != epoch; t = t->parent_)
         t->drawCache_.below = epoch;
 }

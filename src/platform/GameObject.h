@@ -226,7 +226,7 @@ class Transform : public Component {
     bool worldKept() const { return worldKept_; }
     uint32_t worldLetGo() const { return worldLetGo_; }
 
-    // What the draw walk keeps of this subtree between frames: the engine's draw epoch when this
+    // What the draw walk keeps of this subtree between frames: the draw epoch when this
     // object's own drawn state last changed and when anything in its subtree did, and where the
     // subtree's entries lay in the draw list that walked it last (`list` names that list).
     struct DrawCache {
@@ -236,9 +236,19 @@ class Transform : public Component {
     DrawCache& drawCache() const { return drawCache_; }
     // This object's drawn state changed: its place, size, activity, components or what they draw
     // (its subtree's place with it); every parent learns that something below it changed.
-    void MarkDrawChanged();
+    // Inline: tweens move thousands of transforms a frame.
+    void MarkDrawChanged() {
+        const uint64_t epoch = DrawEpoch();
+        drawCache_.changed = drawCache_.below = epoch;
+        if (parent_ && parent_->drawCache_.below != epoch) parent_->MarkDrawChangedBelow();
+    }
     // Something below this object changed, or its children changed order or left.
     void MarkDrawChangedBelow();
+    // Draw epochs, one count for every engine: each change is stamped with the current one; a
+    // walk of a scene for drawing starts the next, so that a stamp no later than a walk's epoch
+    // was seen by that walk.
+    static uint64_t DrawEpoch() { return drawEpoch_.load(std::memory_order_relaxed); }
+    static uint64_t StartDrawEpoch() { return drawEpoch_.fetch_add(1, std::memory_order_relaxed); }
 
   protected:
     explicit Transform(bool isRect = false) : isRect_(isRect) {}
@@ -279,11 +289,12 @@ class Transform : public Component {
     Vec3 localEuler_;
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
+    mutable DrawCache drawCache_;  // written with every move, beside the parent it reads
     std::vector<Transform*> children_;
     mutable bool inverseKept_ = false;
     mutable Affine world_, inverse_;
     uint32_t worldLetGo_ = 0;
-    mutable DrawCache drawCache_;
+    static inline std::atomic<uint64_t> drawEpoch_{1};
 };
 
 // A UI node: a rectangle placed by anchors inside its parent's rectangle (canvas units, y up).

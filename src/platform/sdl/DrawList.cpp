@@ -453,7 +453,7 @@ void DrawList::Build(Engine& engine, int pixelWidth, int pixelHeight, Vec2 origi
     Context root;
     if (main) root.worldToScreen = CameraToScreen(*main, pixelWidth, pixelHeight, origin);
     // The last walk's entries hold where nothing changed, for the same scene seen the same way.
-    const uint64_t epoch = engine.StartDrawEpoch();
+    const uint64_t epoch = Transform::StartDrawEpoch();
     const auto same = [](const Affine2& a, const Affine2& b) {
         return std::memcmp(&a, &b, sizeof a) == 0;
     };
