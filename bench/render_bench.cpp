@@ -3,6 +3,7 @@
 //   - level 20, once its board has settled, redrawn in full every frame;
 //   - a frame of that level as the window runs it (update, draw list, what changed drawn and
 //     presented): still, and with the star bar draining;
+//   - the spin wheel turning and the star chest's light turning, as their popups show them;
 //   - a bare SDL loop that only clears and presents (the floor any frame costs);
 //   - resizing a picture of the spin wheel's size to sizes a popup scaling in passes.
 #include <benchmark/benchmark.h>
@@ -10,11 +11,15 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PlayScene.h"
+#include "layout/LongLivedServices.h"
+#include "layout/RewardShowcase.h"
 #include "platform/UI.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/DrawList.h"
@@ -22,6 +27,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "play/StarGroup.h"
+#include "rewards/SpinPopup.h"
 
 namespace {
 
@@ -108,6 +114,78 @@ void BM_Level20StarBarFrame(benchmark::State& state) {
     WindowFrames(state, true);
 }
 BENCHMARK(BM_Level20StarBarFrame)->Unit(benchmark::kMillisecond);
+
+// A reward popup opened by itself over the play background, as `--scene Showcase/NAME` shows
+// it, after `settle` seconds of frames drawn as the window draws them.
+struct PopupScene {
+    std::unique_ptr<eng::PrefsStore> prefs = eng::PrefsStore::InMemory();
+    eng::Engine engine;
+    PopupScene(const char* popup) {
+        eng::Log::SetEnabled(false);
+        Config::ResetRunTimeState();
+        Config::Bind(prefs.get());
+        LoadPlayerState();
+        eng::Random::Seed(1);
+        RegisterGameScenes(engine);
+        engine.input.screenWidth = kWidth;
+        engine.input.screenHeight = kHeight;
+        engine.onSceneLoaded.push_back(FitNewScene);
+        CreateLongLivedServices(engine);
+        engine.LoadSceneImmediate(std::string(kShowcasePrefix) + popup);
+    }
+    ~PopupScene() { Config::Bind(nullptr); }
+};
+
+// Frames of a popup's scene as the window draws them; `each` runs before every measured one.
+template <class F>
+void PopupFrames(benchmark::State& state, const char* popup, double settle, F&& each) {
+    Window win;
+    eng::SdlRenderer draw(win.renderer, eng::UiFontFile());
+    eng::DrawList list;
+    PopupScene scene(popup);
+    eng::SyncViewport(scene.engine, kWidth, kHeight);
+    auto frame = [&](bool full) {
+        eng::StepFrame(scene.engine, kWidth, kHeight, bench::kFrame);
+        list.Build(scene.engine, kWidth, kHeight);
+        std::vector<SDL_Rect> rects;
+        long pixels = 0;
+        for (const eng::PixelRect& r : draw.DrawChanges(list, full)) {
+            rects.push_back({r.x, r.y, r.w, r.h});
+            pixels += r.Area();
+        }
+        SDL_RenderFlush(win.renderer);
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(win.window, rects.data(), int(rects.size()));
+        return pixels;
+    };
+    frame(true);
+    for (int i = 0; i < int(settle * 60); ++i) frame(false);
+    long pixels = 0;
+    for (auto _ : state) {
+        each(scene.engine);
+        pixels += frame(false);
+    }
+    state.counters["pixels"] =
+        benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
+    state.counters["calls"] = draw.lastBatchCount();
+}
+
+// The wheel turned a little further every frame (not a multiple of its slots' 45 degrees), its
+// light, slots, hub and pointer still.
+void BM_SpinWheelTurningFrame(benchmark::State& state) {
+    PopupFrames(state, "SpinPopup", 3, [](eng::Engine&) {
+        if (!SpinPopup::instance || !SpinPopup::instance->spinObj) return;
+        eng::Transform& wheel = SpinPopup::instance->spinObj->transform();
+        wheel.SetLocalEulerAngles({0, 0, std::fmod(wheel.localEulerAngles().z + 7.3f, 360.0f)});
+    });
+}
+BENCHMARK(BM_SpinWheelTurningFrame)->Unit(benchmark::kMillisecond);
+
+// The star chest once its show has played: the light turning behind it, sparkles flying.
+void BM_ChestShowFrame(benchmark::State& state) {
+    PopupFrames(state, "ChestPopup", 7, [](eng::Engine&) {});
+}
+BENCHMARK(BM_ChestShowFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareClearAndPresent(benchmark::State& state) {
     Window win;
