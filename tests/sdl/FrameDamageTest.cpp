@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/sdl/Blend.h"
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Resample.h"
 #include "platform/sdl/Rotate.h"
@@ -207,6 +208,23 @@ TEST(Turn, ARoundPictureTurnsInTheBoxOfItsCircleWithEveryPixelAsTheWholeTurnHasI
             }
         EXPECT_GT(shown, 150);
         EXPECT_EQ(differ, 0);
+        // Blended straight over target pixels, for a part of the box reaching past its edge:
+        // what blending the turned picture there gives, and the rest left as it was.
+        const eng::TurnedBox part{box.w / 4, -3, box.w / 2 + 10, box.h / 2};
+        const uint32_t under = 0xff204060u;
+        std::vector<uint32_t> target(size_t(part.w) * part.h, under);
+        eng::TurnOver(ring.data(), kSide, kSide, kSide, exX, exY, eyX, eyY, reach, box, part,
+                      target.data(), part.w);
+        long wrong = 0;
+        for (int j = 0; j < part.h; ++j)
+            for (int i = 0; i < part.w; ++i) {
+                const int x = part.x + i, y = part.y + j;
+                uint32_t want = under;
+                if (x >= 0 && y >= 0 && x < box.w && y < box.h)
+                    eng::BlendRow(&cut[size_t(y) * box.w + size_t(x)], &want, 1);
+                wrong += target[size_t(j) * part.w + size_t(i)] != want;
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -217,6 +217,60 @@ TEST_F(RenderTest, TextDrawsInItsColourWithAnOutlineAndFollowsItsAlignment) {
     }
 }
 
+TEST_F(RenderTest, TurnedTextShowsTheUprightTextTurned) {
+    ASSERT_FALSE(eng::UiFontFile().empty()) << "the UI font is missing";
+    auto& canvas = sdltest::MakeCanvas(engine);
+    canvas.Fit(1080, 1920);
+    auto& t = AddGraphic<eng::Text>(engine, "t", canvas.transform(), {0, 0}, {400, 120});
+    t.text = "+300";
+    t.fontSize = 80;
+    t.color = {1, 1, 0, 1};
+    t.outlineColor = {0, 0, 1, 1};
+    t.outlineWidth = 6;
+    SDL_Surface* upright = SDL_DuplicateSurface(Render(1080, 1920));
+    ASSERT_NE(upright, nullptr);
+    // A screen pixel at (p, q) from the centre shows, a quarter turn anticlockwise, what the
+    // upright text shows at (-q, p); at other angles as much ink shows.
+    struct Case {
+        float degrees;
+        bool quarter;
+    };
+    auto ink = [](SDL_Color p, int* yellow, int* blue) {
+        *yellow += p.r > 200 && p.g > 200 && p.b < 60;
+        *blue += p.b > 200 && p.r < 60 && p.g < 60;
+    };
+    int uprightYellow = 0, uprightBlue = 0;
+    for (int y = 700; y < 1220; ++y)
+        for (int x = 280; x < 800; ++x) ink(PixelAt(upright, x, y), &uprightYellow, &uprightBlue);
+    ASSERT_GT(uprightYellow, 1000);
+    ASSERT_GT(uprightBlue, 1000);
+    for (const Case k : {Case{90, true}, Case{30, false}, Case{-147, false}}) {
+        SCOPED_TRACE(k.degrees);
+        t.transform().SetLocalEulerAngles({0, 0, k.degrees});
+        SDL_Surface* turned = Render(1080, 1920);
+        int yellow = 0, blue = 0;
+        long differ = 0;
+        for (int q = -260; q < 260; ++q)
+            for (int p = -260; p < 260; ++p) {
+                const SDL_Color a = PixelAt(turned, 540 + p, 960 + q);
+                ink(a, &yellow, &blue);
+                if (!k.quarter) continue;
+                bool found = false;  // the two may round an edge to either side
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx) {
+                        const SDL_Color b = PixelAt(upright, 540 - q + dx, 960 + p + dy);
+                        found = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                          std::abs(a.b - b.b)}) <= 24;
+                    }
+                differ += !found;
+            }
+        EXPECT_NEAR(yellow, uprightYellow, uprightYellow / 10);
+        EXPECT_NEAR(blue, uprightBlue, uprightBlue / 10);
+        EXPECT_LT(differ, (uprightYellow + uprightBlue) / 100);
+    }
+    SDL_FreeSurface(upright);
+}
+
 // Pictures and fonts come from libraries opened when first needed. A machine without one still
 // draws the rest of the frame, and the game says once what it leaves out.
 TEST_F(RenderTest, WithoutThePictureOrTheFontLibraryTheRestIsDrawnAndTheGameSaysSoOnce) {

@@ -17,6 +17,7 @@
 
 #include "platform/Render.h"
 #include "platform/UI.h"
+#include "platform/sdl/Blend.h"
 #include "platform/sdl/SdlRendererImpl.h"
 #include "platform/sdl/TextCache.h"
 
@@ -39,8 +40,7 @@ SdlRenderer::Impl::Impl(SDL_Renderer* r, std::string font, uint32_t format)
 SdlRenderer::Impl::~Impl() {
     DropLayers();
     for (auto& [k, s] : scaled) SDL_DestroyTexture(s.texture);
-    for (auto& [k, t] : turned) SDL_DestroyTexture(t.texture);
-    for (Spare& t : spares) SDL_DestroyTexture(t.texture);
+    if (scratch) SDL_DestroyTexture(scratch);
     for (auto& [k, t] : solids) SDL_DestroyTexture(t.texture);
     for (Picture& p : pictures) Free(p);
     for (auto& [f, p] : picturesByFile) Free(p);
@@ -50,6 +50,7 @@ void SdlRenderer::Impl::Prepare(const DrawList& list, bool layers) {
     pieces.clear();
     prepared.clear();
     commands.clear();
+    turns.clear();
     textQuads.clear();
     ownVerts.clear();
     ownIdx.clear();
@@ -352,11 +353,19 @@ void SdlRenderer::Impl::PrepareSprite(const DrawList& list, const DrawItem& item
     if (item.sprite && !Drawable(*pic)) return;
     TurnPlan turn;
     if (!piece.exact && pic && PlanTurn(verts, idx, count, &turn)) {
-        const Turned* t = TurnedOf(*pic, turn);
+        Turned t;
         p.turned = true;
-        if (!t) return;
+        if (!TurnedOf(*pic, turn, &t)) return;
         piece.exact = true;
-        piece.bounds = {turn.cx + t->x, turn.cy + t->y, t->w, t->h};
+        piece.bounds = {turn.cx + t.box.x, turn.cy + t.box.y, t.box.w, t.box.h};
+        // A wheel paints the square inside its opaque disc opaque: what lies under it there is
+        // not drawn.
+        if (verts[idx[0]].a == 255) {
+            const TurnedBox square =
+                OpaqueSquare(t.sw, t.sh, t.ex[0], t.ex[1], t.ey[0], t.ey[1], t.opaqueReach);
+            if (square.w > 0)
+                p.cover = {turn.cx + square.x, turn.cy + square.y, square.w, square.h};
+        }
         return;
     }
     if (!piece.exact) return;
@@ -464,18 +473,12 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
     if (item.sprite && !Drawable(*pic)) return;
     if (!Upright(list, item)) {
         TurnPlan turn;
-        const Turned* t =
-            pic && PlanTurn(verts, idx, count, &turn) ? TurnedOf(*pic, turn) : nullptr;
-        if (!t) {
+        Turned t;
+        if (!pic || !PlanTurn(verts, idx, count, &turn)) {
             AddTriangles(pic ? TextureOf(*pic) : nullptr, verts, idx, count);
             return;
         }
-        Command c;
-        c.texture = t->texture;
-        c.color = ColorOf(verts[idx[0]]);
-        c.src = {0, 0, t->w, t->h};
-        c.dst = {turn.cx + t->x, turn.cy + t->y, t->w, t->h};
-        commands.push_back(c);
+        if (TurnedOf(*pic, turn, &t)) AddTurned(t, turn, ColorOf(verts[idx[0]]));
         return;
     }
     for (int k = 0; k < count; k += 6) {
@@ -553,6 +556,8 @@ int SdlRenderer::Impl::Run(const Command& c) {
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(renderer, &c.dst);
             break;
+        case Command::Kind::Turned:
+            return RunTurned(c);
         case Command::Kind::Triangles:
             if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, c.texture,
@@ -564,9 +569,15 @@ int SdlRenderer::Impl::Run(const Command& c) {
 }
 
 int SdlRenderer::Impl::BlendSolid(const Command& c) {
-    // A see-through fill is copied from an opaque tile of its colour, its alpha the copy's: SDL
-    // blends that several times faster than a see-through fill or a tinted picture.
+    // A see-through fill is blended in place, as SDL blends an opaque picture faded by its
+    // alpha; where the target cannot be read, copied from an opaque tile of its colour with its
+    // alpha the copy's (SDL blends that several times faster than a see-through fill).
     const uint32_t rgb = uint32_t(c.color.r) << 16 | uint32_t(c.color.g) << 8 | c.color.b;
+    const int own = BlendInPlace(c.dst, [&](uint32_t* pixels, int pitch, const SDL_Rect& area) {
+        for (int y = 0; y < area.h; ++y)
+            FadeRow(pixels + size_t(y) * pitch, area.w, rgb, c.color.a);
+    });
+    if (own >= 0) return 1;
     Solid& s = solids[rgb];
     s.lastUsed = frame;
     if (!s.texture) {
@@ -600,32 +611,103 @@ int SdlRenderer::Impl::BlendSolid(const Command& c) {
     return 1;
 }
 
+namespace {
+
+// An area is cut by a cover only where that leaves a large part of it under the cover.
+constexpr long kLeastCovered = 64 * 64;
+constexpr size_t kMostParts = 12;
+// A piece drawn in one more part costs about as much as blending this many pixels.
+constexpr long kPartCost = 2048;
+
+// `r` less `c` (which it meets): the rows above and below `c` whole, and beside it.
+int Outside(const PixelRect& r, const PixelRect& c, PixelRect out[4]) {
+    const PixelRect in = r.Intersect(c);
+    int n = 0;
+    auto add = [&](PixelRect p) {
+        if (!p.Empty()) out[n++] = p;
+    };
+    add({r.x, r.y, r.w, in.y - r.y});
+    add({r.x, in.Bottom(), r.w, r.Bottom() - in.Bottom()});
+    add({r.x, in.y, in.x - r.x, in.h});
+    add({in.Right(), in.y, r.Right() - in.Right(), in.h});
+    return n;
+}
+
+}  // namespace
+
+void SdlRenderer::Impl::SplitByCovers(const PixelRect& a, const std::vector<DrawnPiece>& drawn,
+                                      size_t first, std::vector<AreaPart>& parts) const {
+    parts.clear();
+    std::vector<AreaPart> work{{a, 0}};
+    while (!work.empty()) {
+        const AreaPart part = work.back();
+        work.pop_back();
+        // The topmost piece over the part's first whose cover holds much of it, unless a piece
+        // that would be cut by the new parts' edges draws differently when cut.
+        bool split = false;
+        for (size_t k = drawn.size(); !split && k-- > part.start + 1;) {
+            const PixelRect& cover = prepared[first + k].cover;
+            if (drawn[k].bounds.Empty() || part.rect.Intersect(cover).Area() < kLeastCovered)
+                continue;
+            if (parts.size() + work.size() + 5 > kMostParts) break;
+            PixelRect pieces[5];
+            pieces[0] = part.rect.Intersect(cover);
+            const int n = 1 + Outside(part.rect, cover, pieces + 1);
+            // Worth it when what is not drawn under the cover outweighs drawing the pieces over
+            // it once a part.
+            bool cuts = false;
+            long saved = 0, again = 0;
+            for (size_t i = part.start; i < drawn.size() && !cuts; ++i) {
+                if (!drawn[i].bounds.Intersects(part.rect)) continue;
+                if (i < k) saved += drawn[i].bounds.Intersect(pieces[0]).Area();
+                int meets = 0;
+                for (int q = 0; q < n; ++q) meets += drawn[i].bounds.Intersects(pieces[q]);
+                again += meets - 1;
+                cuts = meets > 1 && !drawn[i].exact;
+            }
+            if (cuts || saved < kLeastCovered + again * kPartCost) continue;
+            work.push_back({pieces[0], k});
+            for (int q = 1; q < n; ++q) work.push_back({pieces[q], part.start});
+            split = true;
+        }
+        if (!split) parts.push_back(part);
+    }
+}
+
 int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas,
                                  SDL_Color clear, const std::vector<DrawnPiece>& drawn,
                                  size_t first, SDL_Texture* under) {
     int calls = 0;
-    for (const PixelRect& a : areas) {
-        const SDL_Rect area{a.x, a.y, a.w, a.h};
-        SDL_RenderSetClipRect(renderer, &area);
-        if (under) {
-            SDL_RenderCopy(renderer, under, &area, &area);
-            ++calls;
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-            SDL_RenderFillRect(renderer, &area);
-        }
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            if (!drawn[i].bounds.Intersects(a)) continue;
-            const Prepared& p = Build(list, first + i);
-            const DrawItem& item = list.items()[first + i];
-            if (item.clipped) {
-                const SDL_Rect inside = ToSdl(a.Intersect(ClipOf(item)));
-                SDL_RenderSetClipRect(renderer, &inside);
+    std::vector<AreaPart> parts;
+    for (const PixelRect& whole : areas) {
+        // Where an opaque piece covers much of the area, what lies under it is not drawn there.
+        SplitByCovers(whole, drawn, first, parts);
+        for (const AreaPart& part : parts) {
+            const PixelRect& a = part.rect;
+            const SDL_Rect area{a.x, a.y, a.w, a.h};
+            SDL_RenderSetClipRect(renderer, &area);
+            if (part.start > 0) {
+                // the piece it starts with paints every pixel of it
+            } else if (under) {
+                SDL_RenderCopy(renderer, under, &area, &area);
+                ++calls;
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+                SDL_RenderFillRect(renderer, &area);
             }
-            for (int k = 0; k < p.commandCount; ++k)
-                calls += Run(commands[size_t(p.firstCommand + k)]);
-            if (item.clipped) SDL_RenderSetClipRect(renderer, &area);
+            for (size_t i = part.start; i < drawn.size(); ++i) {
+                if (!drawn[i].bounds.Intersects(a)) continue;
+                const Prepared& p = Build(list, first + i);
+                const DrawItem& item = list.items()[first + i];
+                if (item.clipped) {
+                    const SDL_Rect inside = ToSdl(a.Intersect(ClipOf(item)));
+                    SDL_RenderSetClipRect(renderer, &inside);
+                }
+                for (int k = 0; k < p.commandCount; ++k)
+                    calls += Run(commands[size_t(p.firstCommand + k)]);
+                if (item.clipped) SDL_RenderSetClipRect(renderer, &area);
+            }
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -419,26 +419,7 @@ void SdlRenderer::Impl::EndFrame() {
         gate.size = run(stale);
         gate.next = stale.next;
     };
-    // A turned copy lives while its picture is on screen at that angle: a turning light
-    // leaves one behind every frame, whose texture the next angle's copy takes over.
-    sweep(gates.turned, turned.size(), true, [&](Staleness& stale) {
-        std::erase_if(turned, [&](auto& kv) {
-            if (!stale(kv.second.lastUsed, 1)) return false;
-            int w = 0, h = 0;
-            SDL_QueryTexture(kv.second.texture, nullptr, nullptr, &w, &h);
-            spares.push_back({kv.second.texture, w, h, frame});
-            return true;
-        });
-        return turned.size();
-    });
-    sweep(gates.spares, spares.size(), true, [&](Staleness& stale) {
-        std::erase_if(spares, [&](const Spare& t) {
-            if (!stale(t.freed, 1)) return false;
-            SDL_DestroyTexture(t.texture);
-            return true;
-        });
-        return spares.size();
-    });
+    DropIdleScratch();
     sweep(gates.resized, resized.size(), true, [&](Staleness& stale) {
         std::erase_if(resized,
                       [&](const auto& kv) { return stale(kv.second.lastUsed, kStaleFrames); });

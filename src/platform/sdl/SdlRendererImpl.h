@@ -1,11 +1,12 @@
 #pragma once
 // The pieces of the SDL renderer shared by its own files (SdlRenderer*.cpp) and by nothing
-// else: what it keeps of pictures, copies, turned copies and layers, and its private state.
+// else: what it keeps of pictures, copies, turned pictures and layers, and its private state.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/PictureLoader.h"
+#include "platform/sdl/Rotate.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/TextCache.h"
 
@@ -77,7 +79,8 @@ struct Picture {
     // Every pixel the same (a dim, an overlay): drawn as a fill of that colour, never resized.
     bool uniform = false;
     uint32_t colour = 0;       // ARGB
-    mutable float reach = -1;  // VisibleReach of its pixels, found when first turned
+    mutable float reach = -1;        // VisibleReach of its pixels, found when first turned
+    mutable float opaqueReach = -1;  // and OpaqueReach
     // Its sprite's id (0: known by its file); being read on the loader's thread (see
     // ReadAhead, ReadAgain); its file could not be read there.
     uint32_t id = 0;
@@ -148,31 +151,17 @@ inline CopySize NearbyCopySize(int w, int h, int dw, int dh) {
     return {NearbySize(dw), NearbySize(dh)};
 }
 
-// A picture turned to one angle at one size (see TurnPlan), placed relative to its centre.
-struct TurnPlan;
-struct TurnKey {
-    const Picture* picture;
-    int rw, rh, ex0, ex1, ey0, ey1;
-    bool operator==(const TurnKey&) const = default;
-};
-struct TurnKeyHash {
-    size_t operator()(const TurnKey& k) const {
-        uint64_t h =
-            Mix(reinterpret_cast<uintptr_t>(k.picture), uint64_t(k.rw) << 32 | uint32_t(k.rh));
-        h = Mix(h, uint64_t(uint32_t(k.ex0)) << 32 | uint32_t(k.ex1));
-        return size_t(Mix(h, uint64_t(uint32_t(k.ey0)) << 32 | uint32_t(k.ey1)));
-    }
-};
+// A single turned quad as it is drawn (TurnedOf): the pixels it samples (a picture resized to its
+// drawn size, or a text as it was made), its edges in target pixels and the box it lands in,
+// relative to its centre's whole pixel. Its pixels are blended straight over the target's when
+// it is drawn (RunTurned): no turned copy is made.
 struct Turned {
-    SDL_Texture* texture = nullptr;  // streaming, at least w x h
-    int x = 0, y = 0, w = 0, h = 0;
-    long lastUsed = 0;
-};
-// The texture of a turned copy no longer shown, for the next copy that fits in it.
-struct Spare {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    long freed = 0;
+    const uint32_t* pixels = nullptr;
+    int pitch = 0, sw = 0, sh = 0;
+    float ex[2]{}, ey[2]{};
+    float reach = -1;       // VisibleReach of the pixels (negative: unknown, the whole rectangle)
+    float opaqueReach = 0;  // OpaqueReach of the pixels
+    TurnedBox box;
 };
 // An opaque tile of one colour, to blend see-through fills from.
 struct Solid {
@@ -184,19 +173,21 @@ constexpr int kSolidW = 1024, kSolidH = 32;
 // A picture resized to a drawn size, kept as pixels to turn.
 struct Resized {
     std::vector<uint32_t> pixels;
-    float reach = -1;  // VisibleReach of the pixels
+    float reach = -1;        // VisibleReach of the pixels
+    float opaqueReach = -1;  // and OpaqueReach
     long lastUsed = 0;
 };
 
 // One call of the software path.
 struct Command {
-    enum class Kind : uint8_t { Copy, Fill, Triangles } kind = Kind::Copy;
+    enum class Kind : uint8_t { Copy, Fill, Triangles, Turned } kind = Kind::Copy;
     bool blend = true;
     bool nearest = false;  // stretched while its size changes: the fast filter is enough
     SDL_Texture* texture = nullptr;
     SDL_Rect src{}, dst{};
     SDL_Color color{};
     int firstIndex = 0, indexCount = 0;  // Triangles: into the renderer's own vertex lists
+                                         // Turned: firstIndex into the frame's `turns`
 };
 
 // One of the quads of a text (the outline, then the fill): texture, local rect, tint.
@@ -309,8 +300,8 @@ struct Prepared {
     // for its key).
     bool planned = false;
     QuadPlan plan;
-    // Its piece before HideCovered (with its key once `keyed`); `turned`: drawn from a turned
-    // copy, which is looked up while the piece is prepared (so never taken from the memo).
+    // Its piece before HideCovered (with its key once `keyed`); `turned`: a turned picture, whose
+    // resized pixels are looked up while the piece is prepared (so never taken from the memo).
     DrawnPiece piece;
     bool keyed = false, turned = false;
 };
@@ -343,9 +334,9 @@ inline uint64_t MixRect(uint64_t h, const SDL_Rect& r) {
                uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h));
 }
 
-// A single turned quad showing its whole picture: copied from a turned copy of the picture,
-// made once per size and angle (to a 256th of a pixel) and placed on the whole pixel nearest its
-// centre, instead of filled as triangles every frame.
+// A single turned quad showing its whole picture: the picture resized to its drawn size, turned
+// to its angle (to a 256th of a pixel) and placed on the whole pixel nearest its centre, blended
+// straight over the target instead of filled as triangles.
 struct TurnPlan {
     int rw = 0, rh = 0;    // the picture resized to the drawn size first
     int ex[2]{}, ey[2]{};  // edges in 256ths of a pixel
@@ -383,8 +374,6 @@ struct SdlRenderer::Impl {
     std::vector<int> redrawSoonLevel, redrawNextLevel;
     int drawingLevel = kLayers;
     std::unordered_map<ScaledKey, int, ScaledKeyHash> opaqueRuns;
-    std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
-    std::vector<Spare> spares;
     std::unordered_map<ScaledKey, Resized, ScaledKeyHash> resized, halved, untinted;
     // Copies made for a size or a tint that was passing by: dropped once not drawn for a frame.
     std::vector<ScaledKey> passingCopies;
@@ -397,8 +386,8 @@ struct SdlRenderer::Impl {
         size_t size = 0;
     };
     struct {
-        SweepGate spares, turned, resized, solids, halved, untinted, passing, pictures, scaled,
-            askedSize, askedRegion, askedTint;
+        SweepGate resized, solids, halved, untinted, passing, pictures, scaled, askedSize,
+            askedRegion, askedTint;
     } gates;
     size_t picturesMade = 0;
 
@@ -444,6 +433,13 @@ struct SdlRenderer::Impl {
     static constexpr size_t kMostCovers = 6;
     PixelRect overCovers[kMostCovers];  // the largest boxes painted opaque over the layers
     size_t overCoverCount = 0;
+
+    // Turned quads: this frame's (by Command::firstIndex), and the texture they are blended in.
+    std::vector<Turned> turns;
+    SDL_Texture* scratch = nullptr;
+    int scratchW = 0, scratchH = 0;
+    uint32_t scratchFormat = 0;
+    long scratchUsed = 0;
 
     Impl(SDL_Renderer* r, std::string font, uint32_t format);
     ~Impl();
@@ -550,9 +546,23 @@ struct SdlRenderer::Impl {
     const Prepared& Build(const DrawList& list, size_t i);
     void BuildSprite(const DrawList& list, const DrawItem& item);
     void BuildText(const DrawItem& item, const Prepared& p);
-    const Turned* TurnedOf(const Picture& pic, const TurnPlan& plan);
-    // A streaming texture of at least w x h for a turned copy: a spare one, or a new one.
-    SDL_Texture* SpareFor(int w, int h);
+    // How a turned quad of the picture is drawn; false when it shows nothing.
+    bool TurnedOf(const Picture& pic, const TurnPlan& plan, Turned* out);
+    // A turned quad of a text texture (the four corners as the draw list gives them).
+    bool TurnedTextOf(SDL_Texture* texture, const DrawVertex* quad, TurnPlan* plan, Turned* out);
+    void AddTurned(const Turned& t, const TurnPlan& plan, SDL_Color color);
+    // Blends a turned quad over the target's pixels within the clip rectangle.
+    int RunTurned(const Command& c);
+    // Reads the target's pixels of `dst` within the clip rectangle, has `blend` change them
+    // (pixels, pitch in pixels, the area read), and puts them back: for blends of our own,
+    // several times faster than SDL's. The SDL calls it made (0: nothing to draw; -1: the
+    // target cannot be read, nothing drawn).
+    using BlendFunction = std::function<void(uint32_t*, int, const SDL_Rect&)>;
+    int BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend);
+    // The streaming texture the target's pixels are read into, blended and copied back from: at
+    // least w x h, in the format they are read in (`scratchFormat`).
+    SDL_Texture* ScratchFor(int w, int h);
+    void DropIdleScratch();
     void AddTriangles(SDL_Texture* tex, const DrawVertex* verts, const int* idx, int count);
     int Run(const Command& c);
     int BlendSolid(const Command& c);
@@ -562,8 +572,18 @@ struct SdlRenderer::Impl {
     // `split` over it into the second, the others over that onto the screen.
     const std::vector<PixelRect>& DrawLayered(const DrawList& list, std::vector<DrawnPiece>&& all,
                                               size_t split, bool full, int* calls);
+    // A part of an area to draw and the first piece drawn in it (0: from the base up).
+    struct AreaPart {
+        PixelRect rect;
+        size_t start = 0;
+    };
+    // Cuts an area where opaque pieces cover much of it: under a cover, drawing starts with the
+    // piece that covers it.
+    void SplitByCovers(const PixelRect& a, const std::vector<DrawnPiece>& drawn, size_t first,
+                       std::vector<AreaPart>& parts) const;
     // Draws the areas from a base (the clear colour, or the layer when given), then the pieces
-    // `drawn`, which are the draw items from `first` on.
+    // `drawn`, which are the draw items from `first` on; where an opaque piece covers much of
+    // an area, from that piece on.
     int DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas, SDL_Color clear,
                   const std::vector<DrawnPiece>& drawn, size_t first, SDL_Texture* under);
     int DrawBatched(const DrawList& list, SDL_Color clear);

@@ -85,6 +85,18 @@ void SdlRenderer::Impl::PrepareText(const DrawItem& item, Prepared& p, DrawnPiec
         const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
         const int ix = int(std::floor(x0)) - 1, iy = int(std::floor(y0)) - 1;
         const PixelRect box{ix, iy, int(std::ceil(x1)) + 1 - ix, int(std::ceil(y1)) + 1 - iy};
+        if (software && !straight) {
+            // Turned: blended from its pixels where it lands, the same however it is cut.
+            std::vector<DrawVertex> v;
+            std::vector<int> ix;
+            drawgeo::Quad(v, ix, item.toScreen, r, {}, quads[i].color);
+            TurnPlan plan;
+            Turned t;
+            if (TurnedTextOf(quads[i].texture, v.data(), &plan, &t)) {
+                bounds = bounds.Union({plan.cx + t.box.x, plan.cy + t.box.y, t.box.w, t.box.h});
+                continue;
+            }
+        }
         if (!software || !straight) {
             bounds = bounds.Union(box);
             piece.exact = !software;
@@ -141,7 +153,13 @@ void SdlRenderer::Impl::BuildText(const DrawItem& item, const Prepared& p) {
         std::vector<int> ix;
         drawgeo::Quad(v, ix, item.toScreen, q.rect, {}, q.color);
         if (!straight) {
-            AddTriangles(q.texture, v.data(), ix.data(), 6);
+            // Turned: blended from the text's pixels like a turned picture, else as triangles.
+            TurnPlan plan;
+            Turned t;
+            if (TurnedTextOf(q.texture, v.data(), &plan, &t))
+                AddTurned(t, plan, Bytes(q.color));
+            else
+                AddTriangles(q.texture, v.data(), ix.data(), 6);
             continue;
         }
         Command c;

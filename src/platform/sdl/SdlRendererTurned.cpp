@@ -1,8 +1,8 @@
-#include "platform/sdl/SdlRendererImpl.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/Rotate.h"
+#include "platform/sdl/SdlRendererImpl.h"
 
 namespace eng {
 
@@ -29,70 +29,127 @@ bool PlanTurn(const DrawVertex* verts, const int* idx, int count, TurnPlan* t) {
     t->cy = int(std::lround((tl.y + br.y) / 2));
     return true;
 }
+
 }  // namespace soft
 
-const Turned* SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& plan) {
-    const TurnKey key{&pic, plan.rw, plan.rh, plan.ex[0], plan.ex[1], plan.ey[0], plan.ey[1]};
-    auto it = turned.find(key);
-    if (it == turned.end()) {
-        const uint32_t* src = nullptr;
-        int pitch = 0;
-        float* reach = &pic.reach;
-        if (plan.rw == pic.w && plan.rh == pic.h) {
-            const SDL_Surface* px = FullOf(pic);
-            src = static_cast<const uint32_t*>(px->pixels);
-            pitch = px->pitch / 4;
-        } else {
-            Resized& r = resized[ScaledKey{&pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh}];
-            if (r.pixels.empty())
-                r.pixels = Resize(pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh, false);
-            r.lastUsed = frame;
-            src = r.pixels.data();
-            pitch = plan.rw;
-            reach = &r.reach;
-        }
-        // A round picture (a wheel, a light) turns within the circle of its visible pixels: a
-        // box of the same size at every angle, smaller than the turned rectangle's.
-        if (*reach < 0) *reach = VisibleReach(src, pitch, plan.rw, plan.rh);
-        const float exX = plan.ex[0] / 256.f, exY = plan.ex[1] / 256.f, eyX = plan.ey[0] / 256.f,
-                    eyY = plan.ey[1] / 256.f;
-        const TurnedBox box = TurnBox(plan.rw, plan.rh, exX, exY, eyX, eyY, *reach);
-        if (box.w <= 0 || box.h <= 0) return nullptr;
-        Turned entry;
-        entry.x = box.x, entry.y = box.y, entry.w = box.w, entry.h = box.h;
-        entry.texture = SpareFor(box.w, box.h);
-        void* pixels = nullptr;
-        int outPitch = 0;
-        const SDL_Rect rect{0, 0, box.w, box.h};
-        if (!entry.texture || SDL_LockTexture(entry.texture, &rect, &pixels, &outPitch) != 0) {
-            if (entry.texture) SDL_DestroyTexture(entry.texture);
-            return nullptr;
-        }
-        TurnInto(src, pitch, plan.rw, plan.rh, exX, exY, eyX, eyY, *reach, box,
-                 static_cast<uint32_t*>(pixels), outPitch / 4);
-        SDL_UnlockTexture(entry.texture);
-        it = turned.emplace(key, entry).first;
-    }
-    it->second.lastUsed = frame;
-    return &it->second;
+namespace {
+
+// The box of a turned quad from its source and edges; false when it shows nothing.
+bool Place(Turned* out, const TurnPlan& plan) {
+    for (int k = 0; k < 2; ++k) out->ex[k] = plan.ex[k] / 256.f, out->ey[k] = plan.ey[k] / 256.f;
+    out->box =
+        TurnBox(out->sw, out->sh, out->ex[0], out->ex[1], out->ey[0], out->ey[1], out->reach);
+    return out->box.w > 0 && out->box.h > 0;
 }
 
-SDL_Texture* SdlRenderer::Impl::SpareFor(int w, int h) {
-    // The smallest spare it fits in, unless that is twice its size: written over in place.
-    auto best = spares.end();
-    for (auto s = spares.begin(); s != spares.end(); ++s)
-        if (s->w >= w && s->h >= h && long(s->w) * s->h <= 2l * w * h &&
-            (best == spares.end() || long(s->w) * s->h < long(best->w) * best->h))
-            best = s;
-    if (best != spares.end()) {
-        SDL_Texture* t = best->texture;
-        spares.erase(best);
-        return t;
+}  // namespace
+
+bool SdlRenderer::Impl::TurnedOf(const Picture& pic, const TurnPlan& plan, Turned* out) {
+    float *reach = &pic.reach, *opaqueReach = &pic.opaqueReach;
+    if (plan.rw == pic.w && plan.rh == pic.h) {
+        const SDL_Surface* px = FullOf(pic);
+        out->pixels = static_cast<const uint32_t*>(px->pixels);
+        out->pitch = px->pitch / 4;
+    } else {
+        Resized& r = resized[ScaledKey{&pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh}];
+        if (r.pixels.empty()) r.pixels = Resize(pic, 0, 0, pic.w, pic.h, plan.rw, plan.rh, false);
+        r.lastUsed = frame;
+        out->pixels = r.pixels.data();
+        out->pitch = plan.rw;
+        reach = &r.reach;
+        opaqueReach = &r.opaqueReach;
     }
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    out->sw = plan.rw, out->sh = plan.rh;
+    // A round picture (a wheel, a light) turns within the circle of its visible pixels: a box
+    // of the same size at every angle, smaller than the turned rectangle's.
+    if (*reach < 0) *reach = VisibleReach(out->pixels, out->pitch, plan.rw, plan.rh);
+    out->reach = *reach;
+    if (*opaqueReach < 0) *opaqueReach = OpaqueReach(out->pixels, out->pitch, plan.rw, plan.rh);
+    out->opaqueReach = *opaqueReach;
+    return Place(out, plan);
+}
+
+bool SdlRenderer::Impl::TurnedTextOf(SDL_Texture* texture, const DrawVertex* quad, TurnPlan* plan,
+                                     Turned* out) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (!texture || !PlanTurn(quad, kQuad, 6, plan)) return false;
+    // Text textures of the software path are streaming: their lock hands out their own pixels.
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    SDL_UnlockTexture(texture);
+    // Sampled as it was made, whatever the size it is drawn at, as a triangle fill samples it.
+    out->pixels = static_cast<const uint32_t*>(pixels);
+    out->pitch = pitch / 4;
+    out->sw = w, out->sh = h;
+    out->reach = -1;
+    return Place(out, *plan);
+}
+
+void SdlRenderer::Impl::AddTurned(const Turned& t, const TurnPlan& plan, SDL_Color color) {
+    Command c;
+    c.kind = Command::Kind::Turned;
+    c.color = color;
+    c.dst = {plan.cx + t.box.x, plan.cy + t.box.y, t.box.w, t.box.h};
+    c.firstIndex = int(turns.size());
+    turns.push_back(t);
+    commands.push_back(c);
+}
+
+int SdlRenderer::Impl::RunTurned(const Command& c) {
+    const Turned& t = turns[size_t(c.firstIndex)];
+    const BlendTint tint{c.color.r, c.color.g, c.color.b, c.color.a};
+    return BlendInPlace(c.dst, [&](uint32_t* pixels, int pitch, const SDL_Rect& area) {
+        TurnOver(t.pixels, t.pitch, t.sw, t.sh, t.ex[0], t.ex[1], t.ey[0], t.ey[1], t.reach, t.box,
+                 {area.x - c.dst.x, area.y - c.dst.y, area.w, area.h}, pixels, pitch, tint);
+    });
+}
+
+int SdlRenderer::Impl::BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend) {
+    SDL_Rect clip, area = dst;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&dst, &clip, &area)) return 0;
+    if (area.w <= 0 || area.h <= 0) return 0;
+    // The target's pixels there, blended over, copied back in place.
+    SDL_Texture* tex = ScratchFor(area.w, area.h);
+    const SDL_Rect part{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tex || SDL_LockTexture(tex, &part, &pixels, &pitch) != 0) return -1;
+    const bool read = SDL_RenderReadPixels(renderer, &area, scratchFormat, pixels, pitch) == 0;
+    if (read) blend(static_cast<uint32_t*>(pixels), pitch / 4, area);
+    SDL_UnlockTexture(tex);
+    if (!read) return -1;
+    SDL_RenderCopy(renderer, tex, &part, &area);
+    return 1;
+}
+
+SDL_Texture* SdlRenderer::Impl::ScratchFor(int w, int h) {
+    scratchUsed = frame;
+    if (scratch && scratchW >= w && scratchH >= h) return scratch;
+    if (scratch) SDL_DestroyTexture(scratch);
+    // Read in the target's own format where that is a plain 32-bit one (a copy each way), else
+    // converted both ways.
+    scratchFormat =
+        targetFormat == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    scratchW = std::max(w, scratchW), scratchH = std::max(h, scratchH);
+    scratch =
+        SDL_CreateTexture(renderer, scratchFormat, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
+    if (scratch) SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    if (!scratch) scratchW = scratchH = 0;
+    return scratch;
+}
+
+void SdlRenderer::Impl::DropIdleScratch() {
+    if (!scratch || frame - scratchUsed <= kStaleNearbyFrames) return;
+    SDL_DestroyTexture(scratch);
+    scratch = nullptr;
+    scratchW = scratchH = 0;
 }
 
 }  // namespace eng

@@ -28,9 +28,29 @@ struct Entry {
     long lastUsed = 0;
 };
 
+// SDL's software renderer keeps a streaming texture in the same pixels as a static one, and its
+// lock hands them out: there text textures are streaming ARGB8888, so that a turned text can be
+// blended from its pixels.
+bool OnSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* s) {
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_Texture* t = nullptr;
+    if (OnSoftwareRenderer(renderer)) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  argb->w, argb->h);
+            if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+                SDL_DestroyTexture(t);
+                t = nullptr;
+            }
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (!t) t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
