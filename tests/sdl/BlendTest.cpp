@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/Blend.h"
@@ -76,20 +77,29 @@ TEST(Blend, PicturesBlendedOverTheTargetGiveSdlsBytes) {
     }
 }
 
-TEST(Blend, AColourFadedOverTheTargetGivesSdlsBytesForAnOpaquePictureFadedSo) {
+TEST(Blend, OpaquePixelsFadedOverTheTargetGiveSdlsBytesForAnOpaquePictureFadedSo) {
     constexpr int kN = 1027;
-    for (int alpha : {1, 17, 127, 128, 129, 176, 254}) {
-        SCOPED_TRACE(alpha);
-        const uint32_t rgb = 0x3c0a7f;
-        const std::vector<uint32_t> under = Pixels(kN, unsigned(alpha));
-        const std::vector<uint32_t> want =
-            SdlBlit(std::vector<uint32_t>(kN, 0xff000000u | rgb), under, SDL_PIXELFORMAT_RGB888,
-                    SDL_PIXELFORMAT_RGB888, {255, 255, 255, uint8_t(alpha)});
-        std::vector<uint32_t> got = under;
-        eng::FadeRow(got.data(), kN, rgb, uint8_t(alpha));
-        int differ = 0;
-        for (int i = 0; i < kN; ++i) differ += ((got[size_t(i)] ^ want[size_t(i)]) & 0xffffff) != 0;
-        EXPECT_EQ(differ, 0);
+    const uint32_t rgb = 0x3c0a7f;
+    for (bool ofOneColour : {true, false}) {
+        for (int alpha : {1, 17, 127, 128, 129, 176, 254}) {
+            SCOPED_TRACE(std::string(ofOneColour ? "one colour, alpha " : "a picture, alpha ") +
+                         std::to_string(alpha));
+            std::vector<uint32_t> picture = Pixels(kN, 7);
+            for (uint32_t& p : picture) p = 0xff000000u | (ofOneColour ? rgb : p);
+            const std::vector<uint32_t> under = Pixels(kN, unsigned(alpha));
+            const std::vector<uint32_t> want =
+                SdlBlit(picture, under, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888,
+                        {255, 255, 255, uint8_t(alpha)});
+            std::vector<uint32_t> got = under;
+            if (ofOneColour)
+                eng::FadeRow(got.data(), kN, rgb, uint8_t(alpha));
+            else
+                eng::FadeOverRow(picture.data(), got.data(), kN, uint8_t(alpha));
+            int differ = 0;
+            for (int i = 0; i < kN; ++i)
+                differ += ((got[size_t(i)] ^ want[size_t(i)]) & 0xffffff) != 0;
+            EXPECT_EQ(differ, 0);
+        }
     }
 }
 

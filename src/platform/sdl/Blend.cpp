@@ -82,6 +82,37 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n, BlendTint tint) {
     for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
 }
 
+void FadeOverRow(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha) {
+    // d + (s - d) a / 256 = (d (256 - a) + s a) / 256, which stays within 16 bits.
+    const uint32_t a = alpha, na = 256 - a;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto lane = [](uint32_t v) { return short(uint16_t(v)); };
+    // The alpha lane keeps the target's: times 256 and back, the picture's times 0.
+    const __m128i mulD =
+        _mm_set_epi16(256, lane(na), lane(na), lane(na), 256, lane(na), lane(na), lane(na));
+    const __m128i mulS = _mm_set_epi16(0, lane(a), lane(a), lane(a), 0, lane(a), lane(a), lane(a));
+    auto half = [&](__m128i s, __m128i d) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, mulD), _mm_mullo_epi16(s, mulS)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        auto* p = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(p);
+        _mm_storeu_si128(
+            p, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t s = src[i], d = dst[i];
+        dst[i] = (d & 0xff000000u) | ((d >> 16 & 0xff) * na + (s >> 16 & 0xff) * a) >> 8 << 16 |
+                 ((d >> 8 & 0xff) * na + (s >> 8 & 0xff) * a) >> 8 << 8 |
+                 ((d & 0xff) * na + (s & 0xff) * a) >> 8;
+    }
+}
+
 void FadeRow(uint32_t* dst, int n, uint32_t rgb, uint8_t alpha) {
     // d + (c - d) a / 256 = (d (256 - a) + c a) / 256, which stays within 16 bits.
     const uint32_t a = alpha, na = 256 - a;

@@ -17,6 +17,11 @@ struct BlendTint {
 // dst[i] = src[i] over dst[i] for n pixels.
 void BlendRow(const uint32_t* src, uint32_t* dst, int n, BlendTint tint = {});
 
+// Opaque pixels faded to `alpha` over n target pixels, as SDL blends an opaque picture faded by
+// its alpha: each channel moves from the target's towards the picture's by alpha / 256. The
+// target's alpha byte is kept.
+void FadeOverRow(const uint32_t* src, uint32_t* dst, int n, uint8_t alpha);
+
 // An opaque colour (RGB) faded to `alpha` over n target pixels, as SDL blends an opaque picture
 // faded by its alpha: each channel moves from the target's towards the colour by alpha / 256.
 // The target's alpha byte is kept.

@@ -542,6 +542,7 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
 int SdlRenderer::Impl::Run(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Copy:
+            if (int calls = 0; c.blend && RunOwnCopy(c, &calls)) return calls;
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -202,7 +202,7 @@ SDL_Texture* SdlRenderer::Impl::TextureOf(Picture& p, bool passing) {
     p.textureKept = std::max(p.textureKept, frame + (passing ? kStaleNearbyFrames : kStaleFrames));
     if (!p.texture && p.w > 0) {
         ++picturesMade;
-        p.texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(FullOf(p)));
+        p.texture = TextureFrom(FullOf(p), p.opaque);
         if (p.texture) {
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
@@ -256,7 +256,7 @@ const Scaled* SdlRenderer::Impl::ScaledOf(const Picture& p, int x, int y, int w,
         if (SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
                 out.data(), dw, dh, 32, dw * 4,
                 s.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888)) {
-            s.texture = SDL_CreateTextureFromSurface(renderer, surf);
+            s.texture = TextureFrom(surf, s.opaque);
             SDL_FreeSurface(surf);
         }
         if (!s.texture) return nullptr;

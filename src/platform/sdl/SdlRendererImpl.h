@@ -343,6 +343,14 @@ struct TurnPlan {
     int cx = 0, cy = 0;    // the centre's whole pixel
 };
 
+// A streaming texture's own pixels on the software path (ARGB8888 or RGB888; null otherwise).
+struct TexturePixels {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;  // pitch in pixels
+    uint32_t format = 0;
+};
+TexturePixels PixelsOf(SDL_Texture* texture);
+
 // Whether the six indices draw one turned quad of the whole picture, and how to turn it.
 bool PlanTurn(const DrawVertex* verts, const int* idx, int count, TurnPlan* t);
 
@@ -559,6 +567,13 @@ struct SdlRenderer::Impl {
     // target cannot be read, nothing drawn).
     using BlendFunction = std::function<void(uint32_t*, int, const SDL_Rect&)>;
     int BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend);
+    // A texture of an ARGB8888 or RGB888 surface (`opaque`: without its alpha). On the software
+    // path a streaming one, which keeps its pixels where SDL's lock hands them out (the same
+    // memory as a static one there), so that it can be blended by our own blend.
+    SDL_Texture* TextureFrom(const SDL_Surface* s, bool opaque);
+    // A copy of a texture's pixels blended in place by our own blend (its own size, untinted or
+    // an opaque one faded); false when that cannot be done, and SDL is to copy it.
+    bool RunOwnCopy(const Command& c, int* calls);
     // The streaming texture the target's pixels are read into, blended and copied back from: at
     // least w x h, in the format they are read in (`scratchFormat`).
     SDL_Texture* ScratchFor(int w, int h);

@@ -74,19 +74,12 @@ bool SdlRenderer::Impl::TurnedTextOf(SDL_Texture* texture, const DrawVertex* qua
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (!texture || !PlanTurn(quad, kQuad, 6, plan)) return false;
     // Text textures of the software path are streaming: their lock hands out their own pixels.
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
-        return false;
-    SDL_UnlockTexture(texture);
+    const TexturePixels px = PixelsOf(texture);
+    if (!px.pixels || px.format != SDL_PIXELFORMAT_ARGB8888) return false;
     // Sampled as it was made, whatever the size it is drawn at, as a triangle fill samples it.
-    out->pixels = static_cast<const uint32_t*>(pixels);
-    out->pitch = pitch / 4;
-    out->sw = w, out->sh = h;
+    out->pixels = px.pixels;
+    out->pitch = px.pitch;
+    out->sw = px.w, out->sh = px.h;
     out->reach = -1;
     return Place(out, *plan);
 }
@@ -108,48 +101,6 @@ int SdlRenderer::Impl::RunTurned(const Command& c) {
         TurnOver(t.pixels, t.pitch, t.sw, t.sh, t.ex[0], t.ex[1], t.ey[0], t.ey[1], t.reach, t.box,
                  {area.x - c.dst.x, area.y - c.dst.y, area.w, area.h}, pixels, pitch, tint);
     });
-}
-
-int SdlRenderer::Impl::BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend) {
-    SDL_Rect clip, area = dst;
-    SDL_RenderGetClipRect(renderer, &clip);
-    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&dst, &clip, &area)) return 0;
-    if (area.w <= 0 || area.h <= 0) return 0;
-    // The target's pixels there, blended over, copied back in place.
-    SDL_Texture* tex = ScratchFor(area.w, area.h);
-    const SDL_Rect part{0, 0, area.w, area.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!tex || SDL_LockTexture(tex, &part, &pixels, &pitch) != 0) return -1;
-    const bool read = SDL_RenderReadPixels(renderer, &area, scratchFormat, pixels, pitch) == 0;
-    if (read) blend(static_cast<uint32_t*>(pixels), pitch / 4, area);
-    SDL_UnlockTexture(tex);
-    if (!read) return -1;
-    SDL_RenderCopy(renderer, tex, &part, &area);
-    return 1;
-}
-
-SDL_Texture* SdlRenderer::Impl::ScratchFor(int w, int h) {
-    scratchUsed = frame;
-    if (scratch && scratchW >= w && scratchH >= h) return scratch;
-    if (scratch) SDL_DestroyTexture(scratch);
-    // Read in the target's own format where that is a plain 32-bit one (a copy each way), else
-    // converted both ways.
-    scratchFormat =
-        targetFormat == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    scratchW = std::max(w, scratchW), scratchH = std::max(h, scratchH);
-    scratch =
-        SDL_CreateTexture(renderer, scratchFormat, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
-    if (scratch) SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
-    if (!scratch) scratchW = scratchH = 0;
-    return scratch;
-}
-
-void SdlRenderer::Impl::DropIdleScratch() {
-    if (!scratch || frame - scratchUsed <= kStaleNearbyFrames) return;
-    SDL_DestroyTexture(scratch);
-    scratch = nullptr;
-    scratchW = scratchH = 0;
 }
 
 }  // namespace eng
