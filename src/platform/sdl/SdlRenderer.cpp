@@ -540,9 +540,16 @@ void SdlRenderer::Impl::BuildSprite(const DrawList& list, const DrawItem& item) 
 }
 
 int SdlRenderer::Impl::Run(const Command& c) {
+    if (int calls = 0; c.kind == Command::Kind::Copy && RunOwnCopy(c, &calls)) return calls;
+    if (c.kind == Command::Kind::Fill && !c.blend && software) {
+        if (const int calls = FillInPlace(c.dst, c.color); calls >= 0) return calls;
+    }
+    if (c.kind == Command::Kind::Fill && c.blend) return BlendSolid(c);
+    if (c.kind == Command::Kind::Turned) return std::max(RunTurned(c), 0);
+    // SDL draws over what the blends of ours left.
+    const int closed = CloseCanvas();
     switch (c.kind) {
         case Command::Kind::Copy:
-            if (int calls = 0; c.blend && RunOwnCopy(c, &calls)) return calls;
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -551,14 +558,13 @@ int SdlRenderer::Impl::Run(const Command& c) {
             if (c.nearest) SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
             break;
         case Command::Kind::Fill:
-            if (c.blend) return BlendSolid(c);
             SDL_SetRenderDrawBlendMode(renderer,
                                        c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(renderer, &c.dst);
             break;
         case Command::Kind::Turned:
-            return RunTurned(c);
+            break;
         case Command::Kind::Triangles:
             if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, c.texture,
@@ -566,7 +572,7 @@ int SdlRenderer::Impl::Run(const Command& c) {
                                int(ownVerts.size()), ownIdx.data() + c.firstIndex, c.indexCount);
             break;
     }
-    return 1;
+    return closed + 1;
 }
 
 int SdlRenderer::Impl::BlendSolid(const Command& c) {
@@ -578,7 +584,8 @@ int SdlRenderer::Impl::BlendSolid(const Command& c) {
         for (int y = 0; y < area.h; ++y)
             FadeRow(pixels + size_t(y) * pitch, area.w, rgb, c.color.a);
     });
-    if (own >= 0) return 1;
+    if (own >= 0) return own;
+    CloseCanvas();
     Solid& s = solids[rgb];
     s.lastUsed = frame;
     if (!s.texture) {
@@ -687,12 +694,13 @@ int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRe
             const PixelRect& a = part.rect;
             const SDL_Rect area{a.x, a.y, a.w, a.h};
             SDL_RenderSetClipRect(renderer, &area);
+            canvasBounds = area;
             if (part.start > 0) {
                 // the piece it starts with paints every pixel of it
             } else if (under) {
                 SDL_RenderCopy(renderer, under, &area, &area);
                 ++calls;
-            } else {
+            } else if (!software || FillInPlace(area, clear) < 0) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
                 SDL_RenderFillRect(renderer, &area);
@@ -709,8 +717,10 @@ int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRe
                     calls += Run(commands[size_t(p.firstCommand + k)]);
                 if (item.clipped) SDL_RenderSetClipRect(renderer, &area);
             }
+            calls += CloseCanvas();
         }
     }
+    canvasBounds = {};
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return calls;

@@ -47,45 +47,97 @@ bool SdlRenderer::Impl::RunOwnCopy(const Command& c, int* calls) {
         return false;
     const BlendTint tint{c.color.r, c.color.g, c.color.b, c.color.a};
     const bool opaque = px.format == SDL_PIXELFORMAT_RGB888;
-    // An opaque copy is blended only to fade it (its colour is in its pixels).
-    if (opaque && (c.color.r & c.color.g & c.color.b) != 255) return false;
-    *calls = BlendInPlace(c.dst, [&](uint32_t* pixels, int pitch, const SDL_Rect& area) {
-        const uint32_t* from = px.pixels + size_t(c.src.y + area.y - c.dst.y) * px.pitch +
-                               (c.src.x + area.x - c.dst.x);
-        for (int y = 0; y < area.h; ++y) {
-            const uint32_t* row = from + size_t(y) * px.pitch;
-            uint32_t* to = pixels + size_t(y) * pitch;
-            if (opaque)
-                FadeOverRow(row, to, area.w, c.color.a);
-            else
-                BlendRow(row, to, area.w, tint);
-        }
-    });
-    if (*calls < 0) return false;
-    return true;
+    // An opaque copy is blended only to fade it (its colour is in its pixels), and a copy that
+    // replaces the target is not tinted.
+    if ((opaque || !c.blend) && (c.color.r & c.color.g & c.color.b) != 255) return false;
+    if (!c.blend && c.color.a != 255) return false;
+    *calls = BlendInPlace(
+        c.dst,
+        [&](uint32_t* pixels, int pitch, const SDL_Rect& area) {
+            const uint32_t* from = px.pixels + size_t(c.src.y + area.y - c.dst.y) * px.pitch +
+                                   (c.src.x + area.x - c.dst.x);
+            for (int y = 0; y < area.h; ++y) {
+                const uint32_t* row = from + size_t(y) * px.pitch;
+                uint32_t* to = pixels + size_t(y) * pitch;
+                if (!c.blend && opaque)
+                    for (int x = 0; x < area.w; ++x) to[x] = row[x] | 0xff000000u;
+                else if (!c.blend)
+                    std::copy(row, row + area.w, to);
+                else if (opaque)
+                    FadeOverRow(row, to, area.w, c.color.a);
+                else
+                    BlendRow(row, to, area.w, tint);
+            }
+        },
+        !c.blend);
+    return *calls >= 0;
 }
 
-int SdlRenderer::Impl::BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend) {
+int SdlRenderer::Impl::FillInPlace(const SDL_Rect& dst, SDL_Color color) {
+    const uint32_t argb = 0xff000000u | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+    return BlendInPlace(
+        dst,
+        [&](uint32_t* pixels, int pitch, const SDL_Rect& area) {
+            for (int y = 0; y < area.h; ++y) {
+                uint32_t* row = pixels + size_t(y) * pitch;
+                std::fill(row, row + area.w, argb);
+            }
+        },
+        true);
+}
+
+int SdlRenderer::Impl::BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend,
+                                    bool paintsAll) {
+    // Within the clip rectangle (an empty one, as SDL clips, shows nothing).
     SDL_Rect clip, area = dst;
     SDL_RenderGetClipRect(renderer, &clip);
-    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&dst, &clip, &area)) return 0;
+    if (SDL_RenderIsClipEnabled(renderer) && !SDL_IntersectRect(&dst, &clip, &area)) return 0;
     if (area.w <= 0 || area.h <= 0) return 0;
-    // The target's pixels there, blended over, copied back in place.
-    SDL_Texture* tex = ScratchFor(area.w, area.h);
-    const SDL_Rect part{0, 0, area.w, area.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!tex || SDL_LockTexture(tex, &part, &pixels, &pitch) != 0) return -1;
-    const bool read = SDL_RenderReadPixels(renderer, &area, scratchFormat, pixels, pitch) == 0;
-    if (read) blend(static_cast<uint32_t*>(pixels), pitch / 4, area);
-    SDL_UnlockTexture(tex);
-    if (!read) return -1;
-    SDL_RenderCopy(renderer, tex, &part, &area);
+    auto holds = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    int calls = 0;
+    if (!canvas.open || !holds(canvas.rect, area)) {
+        // The target's pixels of the part being drawn, read once for every blend of ours in it
+        // (unless the first paints all of them) and copied back before SDL draws again.
+        calls = CloseCanvas();
+        const SDL_Rect rect = holds(canvasBounds, area) ? canvasBounds : area;
+        SDL_Texture* tex = ScratchFor(rect.w, rect.h);
+        const SDL_Rect part{0, 0, rect.w, rect.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!tex || SDL_LockTexture(tex, &part, &pixels, &pitch) != 0) return -1;
+        const bool whole = paintsAll && SDL_RectEquals(&rect, &area);
+        if (!whole && SDL_RenderReadPixels(renderer, &rect, scratchFormat, pixels, pitch) != 0) {
+            SDL_UnlockTexture(tex);
+            return -1;
+        }
+        canvas = {true, rect, static_cast<uint32_t*>(pixels), pitch / 4};
+    }
+    blend(canvas.pixels + size_t(area.y - canvas.rect.y) * canvas.pitch + (area.x - canvas.rect.x),
+          canvas.pitch, area);
+    return calls;
+}
+
+int SdlRenderer::Impl::CloseCanvas() {
+    if (!canvas.open) return 0;
+    canvas.open = false;
+    SDL_UnlockTexture(scratch);
+    // All of it goes back, whatever the clip rectangle is now (a masked piece's, inside it).
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderSetClipRect(renderer, &canvas.rect);
+    const SDL_Rect part{0, 0, canvas.rect.w, canvas.rect.h};
+    SDL_RenderCopy(renderer, scratch, &part, &canvas.rect);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     return 1;
 }
 
 SDL_Texture* SdlRenderer::Impl::ScratchFor(int w, int h) {
     scratchUsed = frame;
+    CloseCanvas();
     if (scratch && scratchW >= w && scratchH >= h) return scratch;
     if (scratch) SDL_DestroyTexture(scratch);
     // Read in the target's own format where that is a plain 32-bit one (a copy each way), else

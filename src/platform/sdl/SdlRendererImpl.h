@@ -442,6 +442,14 @@ struct SdlRenderer::Impl {
     PixelRect overCovers[kMostCovers];  // the largest boxes painted opaque over the layers
     size_t overCoverCount = 0;
 
+    // The target's pixels being drawn by our own blends (see BlendInPlace), in `scratch`.
+    struct Canvas {
+        bool open = false;
+        SDL_Rect rect{};
+        uint32_t* pixels = nullptr;
+        int pitch = 0;  // in pixels
+    } canvas;
+    SDL_Rect canvasBounds{};
     // Turned quads: this frame's (by Command::firstIndex), and the texture they are blended in.
     std::vector<Turned> turns;
     SDL_Texture* scratch = nullptr;
@@ -561,18 +569,24 @@ struct SdlRenderer::Impl {
     void AddTurned(const Turned& t, const TurnPlan& plan, SDL_Color color);
     // Blends a turned quad over the target's pixels within the clip rectangle.
     int RunTurned(const Command& c);
-    // Reads the target's pixels of `dst` within the clip rectangle, has `blend` change them
-    // (pixels, pitch in pixels, the area read), and puts them back: for blends of our own,
-    // several times faster than SDL's. The SDL calls it made (0: nothing to draw; -1: the
-    // target cannot be read, nothing drawn).
+    // Has `blend` change the target's pixels of `dst` within the clip rectangle (pixels, pitch in
+    // pixels, the area), in a canvas of the part being drawn (`canvasBounds`): its pixels read
+    // once for every blend of ours in it, unless the first `paintsAll` of them, and copied back
+    // before SDL draws anything else (CloseCanvas). Blends of our own give the bytes SDL's would,
+    // several times faster. The SDL calls it made; -1: the target cannot be read, nothing drawn.
     using BlendFunction = std::function<void(uint32_t*, int, const SDL_Rect&)>;
-    int BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend);
+    int BlendInPlace(const SDL_Rect& dst, const BlendFunction& blend, bool paintsAll = false);
+    // An opaque fill of the canvas.
+    int FillInPlace(const SDL_Rect& dst, SDL_Color color);
+    // Copies the canvas back to the target; the SDL calls made.
+    int CloseCanvas();
     // A texture of an ARGB8888 or RGB888 surface (`opaque`: without its alpha). On the software
     // path a streaming one, which keeps its pixels where SDL's lock hands them out (the same
     // memory as a static one there), so that it can be blended by our own blend.
     SDL_Texture* TextureFrom(const SDL_Surface* s, bool opaque);
-    // A copy of a texture's pixels blended in place by our own blend (its own size, untinted or
-    // an opaque one faded); false when that cannot be done, and SDL is to copy it.
+    // A copy of a texture's pixels drawn in place by our own blend (its own size: one that
+    // replaces the target, or blends untinted, or an opaque one faded); false when that cannot
+    // be done, and SDL is to copy it.
     bool RunOwnCopy(const Command& c, int* calls);
     // The streaming texture the target's pixels are read into, blended and copied back from: at
     // least w x h, in the format they are read in (`scratchFormat`).
