@@ -78,7 +78,7 @@ struct Picture {
     bool opaque = false;
     // Every pixel the same (a dim, an overlay): drawn as a fill of that colour, never resized.
     bool uniform = false;
-    uint32_t colour = 0;       // ARGB
+    uint32_t colour = 0;             // ARGB
     mutable float reach = -1;        // VisibleReach of its pixels, found when first turned
     mutable float opaqueReach = -1;  // and OpaqueReach
     // Its sprite's id (0: known by its file); being read on the loader's thread (see
