@@ -221,7 +221,8 @@ struct Visit {
     uint32_t seq = 0;
     // The last walk's entries, and what tells whether a subtree's entries there still hold: the
     // list's number in the transforms' draw caches, and the draw epoch of that walk (marks after
-    // it are changes). Null when the last walk's entries cannot be taken at all.
+    // it are changes). When they cannot be taken at all, the roots are walked without a place
+    // in them.
     const std::vector<DrawList::Entry>* last = nullptr;
     uint32_t list = 0;
     uint64_t seen = 0;
