@@ -70,7 +70,22 @@ void BM_Level20FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Level20FullRedraw)->Unit(benchmark::kMillisecond);
 
-// One window frame: update, draw list, the changed areas drawn and presented.
+// One window frame: update, draw list, the changed areas drawn and presented; the pixels drawn.
+long WindowFrame(Window& win, eng::SdlRenderer& draw, eng::DrawList& list, eng::Engine& engine,
+                 bool full) {
+    eng::StepFrame(engine, kWidth, kHeight, bench::kFrame);
+    list.Build(engine, kWidth, kHeight);
+    std::vector<SDL_Rect> rects;
+    long pixels = 0;
+    for (const eng::PixelRect& r : draw.DrawChanges(list, full)) {
+        rects.push_back({r.x, r.y, r.w, r.h});
+        pixels += r.Area();
+    }
+    SDL_RenderFlush(win.renderer);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(win.window, rects.data(), int(rects.size()));
+    return pixels;
+}
+
 void WindowFrames(benchmark::State& state, bool drainBar) {
     Window win;
     eng::SdlRenderer draw(win.renderer, eng::UiFontFile());
@@ -90,16 +105,7 @@ void WindowFrames(benchmark::State& state, bool drainBar) {
             stars->imgProgress->fillAmount = stars->imgProgress->fillAmount > 0.01f
                                                  ? stars->imgProgress->fillAmount - 0.001f
                                                  : 1;
-        eng::StepFrame(scene.engine, kWidth, kHeight, bench::kFrame);
-        list.Build(scene.engine, kWidth, kHeight);
-        std::vector<SDL_Rect> rects;
-        for (const eng::PixelRect& r : draw.DrawChanges(list, false)) {
-            rects.push_back({r.x, r.y, r.w, r.h});
-            pixels += r.Area();
-        }
-        SDL_RenderFlush(win.renderer);
-        if (!rects.empty())
-            SDL_UpdateWindowSurfaceRects(win.window, rects.data(), int(rects.size()));
+        pixels += WindowFrame(win, draw, list, scene.engine, false);
     }
     state.counters["pixels"] =
         benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
@@ -144,20 +150,7 @@ void PopupFrames(benchmark::State& state, const char* popup, double settle, F&& 
     eng::DrawList list;
     PopupScene scene(popup);
     eng::SyncViewport(scene.engine, kWidth, kHeight);
-    auto frame = [&](bool full) {
-        eng::StepFrame(scene.engine, kWidth, kHeight, bench::kFrame);
-        list.Build(scene.engine, kWidth, kHeight);
-        std::vector<SDL_Rect> rects;
-        long pixels = 0;
-        for (const eng::PixelRect& r : draw.DrawChanges(list, full)) {
-            rects.push_back({r.x, r.y, r.w, r.h});
-            pixels += r.Area();
-        }
-        SDL_RenderFlush(win.renderer);
-        if (!rects.empty())
-            SDL_UpdateWindowSurfaceRects(win.window, rects.data(), int(rects.size()));
-        return pixels;
-    };
+    auto frame = [&](bool full) { return WindowFrame(win, draw, list, scene.engine, full); };
     frame(true);
     for (int i = 0; i < int(settle * 60); ++i) frame(false);
     long pixels = 0;
