@@ -35,7 +35,8 @@ uint32_t Shown(uint32_t p, uint32_t format) {
 }
 
 // Pixels of every kind: random, wholly transparent, wholly opaque, and runs of each (the blend
-// takes four at a time and skips or copies whole groups).
+// takes eight or four at a time and skips or copies whole groups; the lengths leave some of
+// each kind of step).
 std::vector<uint32_t> Pixels(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<uint32_t> px(static_cast<size_t>(n));
@@ -56,8 +57,8 @@ TEST(Blend, PicturesBlendedOverTheTargetGiveSdlsBytes) {
         int n;
     };
     const Case cases[] = {
-        {"untinted over ARGB", {}, SDL_PIXELFORMAT_ARGB8888, 4099},
-        {"untinted over RGB", {}, SDL_PIXELFORMAT_RGB888, 4099},
+        {"untinted over ARGB", {}, SDL_PIXELFORMAT_ARGB8888, 4103},
+        {"untinted over RGB", {}, SDL_PIXELFORMAT_RGB888, 4101},
         {"faded", {255, 255, 255, 150}, SDL_PIXELFORMAT_ARGB8888, 1001},
         {"coloured", {200, 77, 255, 255}, SDL_PIXELFORMAT_RGB888, 1001},
         {"coloured and faded", {92, 48, 18, 30}, SDL_PIXELFORMAT_ARGB8888, 1001},

@@ -3,6 +3,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors that have them blend eight pixels a step (chosen when the program runs).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TILETRIO_BLEND_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
@@ -38,6 +43,46 @@ inline uint32_t OverTinted(uint32_t s, uint32_t d, BlendTint t) {
     return da << 24 | dr << 16 | dg << 8 | db;
 }
 
+#if defined(TILETRIO_BLEND_AVX2)
+// Eight pixels at a time, as BlendRow's four (the lanes' halves keep their pixels in order);
+// returns how many it blended.
+__attribute__((target("avx2"))) int OverInEights(const uint32_t* src, uint32_t* dst, int n) {
+    const __m256i zero = _mm256_setzero_si256(), ff = _mm256_set1_epi32(0xff);
+    const __m256i alphaLane =
+        _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m256i low8 = _mm256_set1_epi16(0xff);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a32 = _mm256_srli_epi32(s, 24);
+        const __m256i none = _mm256_cmpeq_epi32(a32, zero), full = _mm256_cmpeq_epi32(a32, ff);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        auto* out = reinterpret_cast<__m256i*>(dst + i);
+        if (_mm256_movemask_epi8(full) == -1) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i a2 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+        // (no lambda: it would not take the function's instruction set)
+        const __m256i sLo = _mm256_unpacklo_epi8(s, zero), dLo = _mm256_unpacklo_epi8(d, zero);
+        const __m256i sHi = _mm256_unpackhi_epi8(s, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+        const __m256i lo = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(sLo, _mm256_or_si256(aLo, alphaLane)), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(dLo, _mm256_xor_si256(aLo, low8)), 8));
+        const __m256i hi = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(sHi, _mm256_or_si256(aHi, alphaLane)), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(dHi, _mm256_xor_si256(aHi, low8)), 8));
+        __m256i r = _mm256_packus_epi16(lo, hi);
+        r = _mm256_blendv_epi8(r, s, full);
+        r = _mm256_blendv_epi8(r, d, none);
+        _mm256_storeu_si256(out, r);
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void BlendRow(const uint32_t* src, uint32_t* dst, int n, BlendTint tint) {
@@ -46,6 +91,10 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n, BlendTint tint) {
         return;
     }
     int i = 0;
+#if defined(TILETRIO_BLEND_AVX2)
+    static const bool eights = __builtin_cpu_supports("avx2");
+    if (eights) i = OverInEights(src, dst, n);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes, the same arithmetic as Over.
     const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi32(0xff);
