@@ -455,31 +455,46 @@ TEST(Redraw, APictureThatGrowsEndsDrawnAtItsOwnSizeAsAFullRedrawDrawsIt) {
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 
-TEST(Redraw, APictureReadAheadWhileHiddenShowsAsOneLoadedWhenDrawn) {
-    // A large see-through picture on a hidden node, read ahead on the loader's thread; then its
-    // file goes (its pixels were kept) and the node shows, scaling in and coming to rest below
-    // half the picture's size (drawn from the halving read with it).
-    Scene scene;
-    auto ring = scene.assets.Png("ring", 480, 480, {250, 200, 40, 255}, 60, {30, 90, 200, 120});
+// A square picture of side `side` with a see-through ring of another colour round it.
+eng::SpritePtr RingPng(Scene& scene, const std::string& name, int side) {
+    return scene.assets.Png(name, side, side, {250, 200, 40, 255}, side / 8, {30, 90, 200, 120});
+}
+
+// That picture on the scene's canvas, `units` across.
+eng::Image& RingOnCanvas(Scene& scene, const std::string& name, int side, float units) {
     auto& canvas = *scene.engine.FindObjectOfType<eng::Canvas>();
-    auto& wheel =
-        AddGraphic<eng::Image>(scene.engine, "wheel", canvas.transform(), {0, 100}, {500, 500});
-    wheel.sprite = ring;
-    wheel.gameObject().SetActive(false);
-    Target target;
-    target.Frame(scene.engine);
-    target.draw.ReadAhead({ring.get()});
+    auto& image =
+        AddGraphic<eng::Image>(scene.engine, name, canvas.transform(), {0, 100}, {units, units});
+    image.sprite = RingPng(scene, name, side);
+    return image;
+}
+
+// Frames for half a second, giving the loader's thread time to read what it was asked for.
+void FramesWhileTheLoaderReads(Scene& scene, Target& target) {
     for (int i = 0; i < 50; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         target.Frame(scene.engine);
     }
+}
+
+TEST(Redraw, APictureReadAheadWhileHiddenShowsAsOneLoadedWhenDrawn) {
+    // A large see-through picture on a hidden node, read ahead on the loader's thread; then its
+    // file goes (only its halving was kept) and the node shows, scaling in and coming to rest
+    // below half the picture's size: drawn from the halving, with no file to read.
+    Scene scene;
+    eng::Image& wheel = RingOnCanvas(scene, "ring", 480, 500);
+    wheel.gameObject().SetActive(false);
+    Target target;
+    target.Frame(scene.engine);
+    target.draw.ReadAhead({wheel.sprite.get()});
+    FramesWhileTheLoaderReads(scene, target);
     std::filesystem::remove(scene.assets.root() / "ring.png");
     wheel.gameObject().SetActive(true);
     wheel.transform().SetLocalScale({0.2f, 0.2f, 1});
     scene.engine.tweens().Scale(wheel.transform(), 0.9f, 0.3f);
     for (int i = 0; i < 24; ++i) target.Frame(scene.engine);
     EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
-    scene.assets.Png("ring", 480, 480, {250, 200, 40, 255}, 60, {30, 90, 200, 120});
+    RingPng(scene, "ring", 480);  // the file back, for the full redraw
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
 
@@ -488,11 +503,7 @@ TEST(Redraw, APictureWhosePixelsWereLetGoIsDrawnFromItsHalvingUntilTheyAreReadAg
     // until its own pixels are let go; a new large size neither waits for the file nor stays
     // coarse: the halving stands in until the loader's thread has read the file again.
     Scene scene;
-    auto disc = scene.assets.Png("disc", 200, 200, {250, 200, 40, 255}, 30, {30, 90, 200, 120});
-    auto& canvas = *scene.engine.FindObjectOfType<eng::Canvas>();
-    auto& image =
-        AddGraphic<eng::Image>(scene.engine, "disc", canvas.transform(), {0, 100}, {700, 700});
-    image.sprite = disc;
+    eng::Image& image = RingOnCanvas(scene, "disc", 200, 700);
     image.transform().SetLocalScale({0.4f, 0.4f, 1});
     Target target;
     target.Frame(scene.engine);
@@ -501,10 +512,7 @@ TEST(Redraw, APictureWhosePixelsWereLetGoIsDrawnFromItsHalvingUntilTheyAreReadAg
     image.transform().SetLocalScale({1.2f, 1.2f, 1});
     target.Frame(scene.engine);
     EXPECT_GT(StalePixels(scene.engine, target), 0) << "it waited for the file";
-    for (int i = 0; i < 50; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        target.Frame(scene.engine);
-    }
+    FramesWhileTheLoaderReads(scene, target);
     EXPECT_EQ(target.Frame(scene.engine), 0) << "it keeps being drawn at rest";
     EXPECT_EQ(StalePixels(scene.engine, target), 0);
 }
