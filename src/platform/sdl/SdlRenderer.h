@@ -5,8 +5,9 @@
 // Every frame is compared with the one before (FrameDamage): an unchanged picture is not drawn
 // again. On a GPU the list is submitted as textured triangles, one call per run of a texture,
 // whenever anything changed. On SDL's software renderer, whose target keeps its pixels, only
-// the changed areas are drawn again, and axis-aligned pictures are copied as blits from copies
-// resized once to the size they are drawn at (triangles only for rotated pictures and shapes).
+// the changed areas are drawn again, and axis-aligned pictures are copied from copies resized
+// once to the size they are drawn at; turned pictures and text are sampled where they land, and
+// the blends are our own, in the area's pixels read once (triangles only for shapes).
 // There, what lies under a see-through piece over the whole screen (a popup's dim) is kept as a
 // layer of its own: while the dim fades, each frame copies the layer and blends the dim over it
 // instead of drawing the screen under it again; the layer itself is drawn again only where the
@@ -46,8 +47,8 @@ class SdlRenderer {
     void ReadAhead(const std::vector<const Sprite*>& sprites);
     // Whether only the changed areas are drawn (else every changed frame is drawn whole).
     bool drawsAreas() const;
-    // SDL calls of the last drawn frame (copies, triangle batches, fills; a see-through fill
-    // counts once, however many tiles of its colour it is copied from).
+    // SDL calls of the last drawn frame (copies, triangle batches, fills; the blends of our own
+    // in a part of an area count once, as the copy of its pixels back).
     int lastBatchCount() const { return batches_; }
 
   private:
