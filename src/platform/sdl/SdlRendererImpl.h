@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -365,7 +366,8 @@ struct SdlRenderer::Impl {
     // SDL's software renderer: keeps its target's pixels, blits fast, draws triangles slowly.
     bool software = false;
 
-    std::vector<Picture> pictures;                            // by sprite id
+    // By sprite id; a deque, as copies and memos keep the addresses of pictures while more come.
+    std::deque<Picture> pictures;
     std::unordered_map<std::string, Picture> picturesByFile;  // sprites without an id
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     long scaledBytes = 0;
