@@ -682,6 +682,13 @@ void SdlRenderer::Impl::SplitByCovers(const PixelRect& a, const std::vector<Draw
     }
 }
 
+namespace {
+bool AnyDrawnIn(const std::vector<DrawnPiece>& drawn, size_t from, const PixelRect& area) {
+    return std::any_of(drawn.begin() + long(from), drawn.end(),
+                       [&](const DrawnPiece& p) { return p.bounds.Intersects(area); });
+}
+}  // namespace
+
 int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas,
                                  SDL_Color clear, const std::vector<DrawnPiece>& drawn,
                                  size_t first, SDL_Texture* under) {
@@ -700,7 +707,10 @@ int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRe
             } else if (under) {
                 SDL_RenderCopy(renderer, under, &area, &area);
                 ++calls;
-            } else if (!software || FillInPlace(area, clear) < 0) {
+            } else if (!software || !AnyDrawnIn(drawn, part.start, a) ||
+                       FillInPlace(area, clear) < 0) {
+                // Cleared by SDL where nothing is drawn over the clear (a first frame): the
+                // canvas of the blends would be made, filled and copied back for nothing.
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
                 SDL_RenderFillRect(renderer, &area);
