@@ -682,13 +682,6 @@ void SdlRenderer::Impl::SplitByCovers(const PixelRect& a, const std::vector<Draw
     }
 }
 
-namespace {
-bool AnyDrawnIn(const std::vector<DrawnPiece>& drawn, size_t from, const PixelRect& area) {
-    return std::any_of(drawn.begin() + long(from), drawn.end(),
-                       [&](const DrawnPiece& p) { return p.bounds.Intersects(area); });
-}
-}  // namespace
-
 int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRect>& areas,
                                  SDL_Color clear, const std::vector<DrawnPiece>& drawn,
                                  size_t first, SDL_Texture* under) {
@@ -702,20 +695,22 @@ int SdlRenderer::Impl::DrawAreas(const DrawList& list, const std::vector<PixelRe
             const SDL_Rect area{a.x, a.y, a.w, a.h};
             SDL_RenderSetClipRect(renderer, &area);
             canvasBounds = area;
+            // The first piece drawn in this part (pieces before it lie outside).
+            size_t from = part.start;
+            while (from < drawn.size() && !drawn[from].bounds.Intersects(a)) ++from;
             if (part.start > 0) {
                 // the piece it starts with paints every pixel of it
             } else if (under) {
                 SDL_RenderCopy(renderer, under, &area, &area);
                 ++calls;
-            } else if (!software || !AnyDrawnIn(drawn, part.start, a) ||
-                       FillInPlace(area, clear) < 0) {
+            } else if (!software || from == drawn.size() || FillInPlace(area, clear) < 0) {
                 // Cleared by SDL where nothing is drawn over the clear (a first frame): the
                 // canvas of the blends would be made, filled and copied back for nothing.
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
                 SDL_RenderFillRect(renderer, &area);
             }
-            for (size_t i = part.start; i < drawn.size(); ++i) {
+            for (size_t i = from; i < drawn.size(); ++i) {
                 if (!drawn[i].bounds.Intersects(a)) continue;
                 const Prepared& p = Build(list, first + i);
                 const DrawItem& item = list.items()[first + i];
